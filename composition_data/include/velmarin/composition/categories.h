@@ -1,0 +1,31 @@
+// The fixed table of the three material categories and where their data live.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace velmarin::composition {
+
+// Category 1 is the one selected at start-up.
+enum class CategoryId : int { One = 1, Two = 2, Three = 3 };
+
+struct CategoryInfo {
+    CategoryId id;
+    std::string_view caption;      // UTF-8 caption of the option button
+    std::string_view folder;       // data folder, relative to the working directory
+    std::string_view optionButton; // design name of the option button
+    std::string_view fileList;     // design name of the file list
+};
+
+inline constexpr std::array<CategoryInfo, 3> kCategories{{
+    {CategoryId::One, "人体組織・臓器", "Data-1", "Option1", "File1"},
+    {CategoryId::Two, "ファントム物質", "Data-2", "Option2", "File2"},
+    {CategoryId::Three, "その他，測定関連物質など", "Data-3", "Option3", "File3"},
+}};
+
+constexpr const CategoryInfo &category(CategoryId id)
+{
+    return kCategories[static_cast<std::size_t>(static_cast<int>(id) - 1)];
+}
+
+} // namespace velmarin::composition

@@ -1,0 +1,26 @@
+// A failed file-system operation, in the numbering users of the original
+// program know from its run-time error report.
+#pragma once
+
+#include <string>
+
+namespace velmarin::composition {
+
+enum class ErrorNumber : int {
+    FileNotFound = 53,     // the file is gone
+    DeviceIo = 57,         // read() failed
+    PermissionDenied = 70, // EACCES / EPERM
+    PathFileAccess = 75,   // not a regular file (directory, FIFO, device ...)
+    PathNotFound = 76,     // the folder is gone or is not a folder
+};
+
+struct FileError {
+    ErrorNumber number;
+    int sysErrno = 0; // errno that caused it, 0 when none
+    std::string path; // the path as it was opened (raw bytes)
+};
+
+// Maps an errno from open()/opendir() to the error number shown to the user.
+ErrorNumber errorNumberForOpen(int err, bool isFolder);
+
+} // namespace velmarin::composition

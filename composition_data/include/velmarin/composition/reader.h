@@ -1,0 +1,80 @@
+// Reading a data file into display lines.
+//
+// A line ends at CR or at a CR LF pair; a lone LF is kept inside the line. Each
+// display line is the line's text with one space put before it, decoded to
+// UTF-16. Lines are handed over one by one as soon as they are complete, so a
+// caller never needs the whole file in memory.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "velmarin/composition/categories.h"
+#include "velmarin/composition/errors.h"
+
+namespace velmarin::composition {
+
+enum class Encoding { Cp932, Utf8, Utf16Le, Utf16Be };
+
+// What the caller wants after a line.
+enum class SinkAction {
+    Continue, // hand over the next line too
+    Drain,    // read on to the end (so read errors are still seen), decode nothing more
+};
+
+struct DisplayLine {
+    std::u16string_view text; // starts with the added space
+    bool truncated;           // bytes of this line were skipped to bound memory
+};
+
+using LineSink = std::function<SinkAction(const DisplayLine &)>;
+
+struct ReadLimits {
+    // Bytes kept per LF-separated segment of a line; the rest of the segment is
+    // scanned for its end but not decoded. SIZE_MAX keeps everything.
+    std::size_t maxSegmentBytes = 4096;
+    // UTF-16 units kept per display line (all segments together).
+    std::size_t maxLineUnits = 65536;
+};
+
+// Push decoder: bytes in (any chunking), display lines out. The encoding is
+// settled from a byte-order mark, or from the first `kSniffBytes` bytes: text
+// that is valid UTF-8 there is read as UTF-8, anything else as code page 932.
+class LineDecoder {
+public:
+    static constexpr std::size_t kSniffBytes = 64 * 1024;
+
+    explicit LineDecoder(LineSink sink, ReadLimits limits = {});
+    ~LineDecoder();
+    LineDecoder(const LineDecoder &) = delete;
+    LineDecoder &operator=(const LineDecoder &) = delete;
+
+    // Returns false once the sink asked to drain; later bytes are ignored.
+    bool feed(std::string_view bytes);
+    // End of input: hands over a last line that has no line end.
+    void finish();
+
+    std::optional<Encoding> encoding() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Joins folder and file name with the platform's separator.
+std::string dataFilePath(const CategoryInfo &category, std::string_view fileName);
+
+// Opens `path` (never blocking: FIFOs and devices are refused), reads it to the
+// end and hands each display line to `sink`. Returns the error, if any; lines
+// handed over before an error stay handed over.
+std::optional<FileError> readDataFile(const std::string &path, const LineSink &sink,
+                                      ReadLimits limits = {});
+
+// Decoding of single strings, used for code page 932 text outside files.
+std::u16string decodeCp932(std::string_view bytes);
+
+} // namespace velmarin::composition

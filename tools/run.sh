@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Set up, build (release) and start the viewer on the bundled data.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/setup.sh"
+cmake --preset release -S "$root" >/dev/null
+cmake --build "$root/build/release" --target velmarin
+# The program finds Data-1..3 in its working directory.
+cd "$root/data"
+exec "$root/build/release/app/velmarin" "$@"
