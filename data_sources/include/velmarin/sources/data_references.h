@@ -1,0 +1,59 @@
+// The data references window (Form2) and its lifecycle: created on first
+// opening, hidden by its "閉じる" button, destroyed by its close box.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <span>
+
+#include "velmarin/toolkit/design.h"
+
+namespace velmarin::sources {
+
+// Hosts of the cited web addresses, kept in one place; the paths are fixed.
+struct ReferenceHosts {
+    static constexpr const char16_t *stoppingPower = u"physics.nist.gov";
+    static constexpr const char16_t *attenuation = u"www.nist.gov";
+    static constexpr const char16_t *trs398 = u"www-pub.iaea.org";
+};
+
+QString stoppingPowerAddress(); // Text1
+QString attenuationAddress();   // Text2
+QString trs398Address();        // Text3
+
+class Form2 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Form2(QWidget *parent = nullptr);
+
+    static const toolkit::FormDesign &formDesign();
+    static std::span<const toolkit::ControlDesign> controlDesign();
+    QWidget *control(const QString &name) const { return m_controls.value(name); }
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+
+  private:
+    QHash<QString, QWidget *> m_controls;
+};
+
+class DataReferences : public QObject {
+    Q_OBJECT
+  public:
+    explicit DataReferences(QObject *parent = nullptr);
+    ~DataReferences() override;
+
+    // Creates the window if it is not loaded, resets Text1 and Text2, shows it
+    // in front. Text3 keeps what the user typed while the window stays loaded.
+    void open();
+    // The loaded window, or nullptr when it is not loaded.
+    Form2 *window() const { return m_window.data(); }
+
+  private:
+    QPointer<Form2> m_window;
+};
+
+} // namespace velmarin::sources

@@ -1,0 +1,44 @@
+#include "velmarin/mainwin/composition_panel.h"
+
+#include "velmarin/composition/reader.h"
+
+namespace velmarin::mainwin {
+
+using composition::DisplayLine;
+using composition::SinkAction;
+
+std::optional<composition::FileError> printDataFile(toolkit::PictureBox &panel,
+                                                    const QByteArray &path)
+{
+    panel.cls();
+    // Four empty lines bring the print position below the header rule.
+    for (int i = 0; i < 4; ++i)
+        panel.print();
+
+    QString continued;
+    const auto sink = [&](const DisplayLine &line) {
+        const QStringView text(line.text.data(), qsizetype(line.text.size()));
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype lf = text.indexOf(u'\n', start);
+            const QStringView piece = text.mid(start, lf < 0 ? -1 : lf - start);
+            bool more;
+            if (start == 0) {
+                more = panel.print(piece);
+            } else {
+                continued.resize(0);
+                continued.append(u' ').append(piece);
+                more = panel.print(continued);
+            }
+            // Nothing further would be visible: let the reader finish unseen.
+            if (!more)
+                return SinkAction::Drain;
+            if (lf < 0)
+                return SinkAction::Continue;
+            start = lf + 1;
+        }
+    };
+    return composition::readDataFile(path.toStdString(), sink);
+}
+
+} // namespace velmarin::mainwin

@@ -1,0 +1,315 @@
+#include "velmarin/mainwin/form1.h"
+
+#include "velmarin/composition/reader.h"
+#include "velmarin/mainwin/composition_panel.h"
+#include "velmarin/sources/data_references.h"
+#include "velmarin/toolkit/runtime_error.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <array>
+
+namespace velmarin::mainwin {
+
+using composition::CategoryId;
+using toolkit::Charset;
+using toolkit::Colour;
+using toolkit::ControlDesign;
+using toolkit::ControlKind;
+using toolkit::FontSpec;
+
+namespace {
+
+constexpr FontSpec kWindowFont{u"メイリオ", 12, Charset::ShiftJis};
+constexpr FontSpec kCaption{u"メイリオ", 14.25, Charset::ShiftJis};
+constexpr FontSpec kPanelFont{u"ＭＳ ゴシック", 15.75, Charset::ShiftJis};
+constexpr Colour kBlue = Colour::rgb(0, 0, 255);
+constexpr Colour kButtonFace = Colour::rgb(255, 255, 192);
+constexpr unsigned kLabel = toolkit::Transparent | toolkit::AutoSize;
+
+constexpr std::array<ControlDesign, 23> kControls{{
+    {ControlKind::Frame, "Frame1", nullptr, {480, 120, 3855, 2055}, u"物質の分類", kCaption, kBlue},
+    {ControlKind::OptionButton,
+     "Option1",
+     "Frame1",
+     {360, 480, 2175, 360},
+     u"人体組織・臓器",
+     {},
+     {},
+     {},
+     16},
+    {ControlKind::OptionButton,
+     "Option2",
+     "Frame1",
+     {360, 960, 2175, 360},
+     u"ファントム物質",
+     {},
+     {},
+     {},
+     17},
+    {ControlKind::OptionButton,
+     "Option3",
+     "Frame1",
+     {360, 1440, 3255, 360},
+     u"その他，測定関連物質など",
+     {},
+     {},
+     {},
+     18},
+    {ControlKind::FileListBox, "File1", nullptr, {480, 2280, 3855, 5130}, u"", {}, {}, {}, 1},
+    {ControlKind::FileListBox, "File2", nullptr, {480, 2280, 3855, 5130}, u"", {}, {}, {}, 9},
+    {ControlKind::FileListBox, "File3", nullptr, {480, 2280, 3855, 5130}, u"", {}, {}, {}, 10},
+    {ControlKind::Label,
+     "Label10",
+     nullptr,
+     {5040, 120, 8190, 465},
+     u"放射線計測，被ばく評価に関係する各種物質の組成・密度",
+     {u"メイリオ", 15.75, Charset::ShiftJis},
+     kBlue,
+     {},
+     -1,
+     kLabel},
+    {ControlKind::PictureBox,
+     "Picture1",
+     nullptr,
+     {5040, 600, 8295, 6255},
+     u"",
+     kPanelFont,
+     {},
+     Colour::rgb(255, 255, 255),
+     0},
+    // The panel's fixed header: labels and rules lie over the printed text.
+    {ControlKind::Label,
+     "Label2",
+     "Picture1",
+     {4200, 120, 825, 315},
+     u"組 成",
+     kPanelFont,
+     {},
+     {},
+     -1,
+     kLabel},
+    {ControlKind::Label,
+     "Label3",
+     "Picture1",
+     {6600, 120, 825, 315},
+     u"密 度",
+     kPanelFont,
+     {},
+     {},
+     -1,
+     kLabel},
+    {ControlKind::Label,
+     "Label1",
+     "Picture1",
+     {600, 360, 1980, 315},
+     u"物質の名称等",
+     kPanelFont,
+     {},
+     {},
+     -1,
+     kLabel},
+    {ControlKind::Label,
+     "Label4",
+     "Picture1",
+     {3600, 480, 1980, 315},
+     u"元素　重量比",
+     kPanelFont,
+     {},
+     {},
+     -1,
+     kLabel},
+    {ControlKind::Label,
+     "Label5",
+     "Picture1",
+     {6720, 480, 660, 315},
+     u"g/cm",
+     kPanelFont,
+     {},
+     {},
+     -1,
+     kLabel},
+    {ControlKind::Label,
+     "Label6",
+     "Picture1",
+     {7440, 480, 120, 240},
+     u"3",
+     {u"ＭＳ ゴシック", 12, Charset::ShiftJis},
+     {},
+     {},
+     -1,
+     kLabel},
+    {ControlKind::Line, "Line1", "Picture1", {0, 960, 8520, 960}},
+    {ControlKind::Line, "Line3", "Picture1", {3360, 0, 3360, 6600}},
+    {ControlKind::Line, "Line2", "Picture1", {6000, 0, 6000, 6600}},
+    {ControlKind::CommandButton,
+     "Command2",
+     nullptr,
+     {5040, 6960, 2175, 615},
+     u"データ出典",
+     kCaption,
+     {},
+     kButtonFace,
+     14,
+     toolkit::Graphical},
+    {ControlKind::Label,
+     "Label11",
+     nullptr,
+     {8160, 7200, 2295, 255},
+     u"Velmarin 1.00 (2026)",
+     {u"Times New Roman", 11.25, Charset::Western},
+     Colour::rgb(128, 128, 128),
+     {},
+     -1,
+     kLabel},
+    {ControlKind::PictureBox,
+     "Picture2",
+     nullptr,
+     {10800, 7080, 480, 480},
+     u"",
+     {},
+     {},
+     Colour::sys(Colour::System::Window),
+     13,
+     toolkit::NoBorder},
+    {ControlKind::CommandButton,
+     "Command1",
+     nullptr,
+     {11760, 6960, 1575, 615},
+     u"END",
+     {u"メイリオ", 14.25, Charset::Western},
+     {},
+     kButtonFace,
+     8,
+     toolkit::Graphical},
+}};
+
+constexpr toolkit::FormDesign kForm{u"Velmarin", 13725, 7830, kWindowFont};
+
+QString designName(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+} // namespace
+
+const toolkit::FormDesign &Form1::formDesign()
+{
+    return kForm;
+}
+
+std::span<const ControlDesign> Form1::controlDesign()
+{
+    return kControls;
+}
+
+Form1::Form1(QWidget *parent) : QWidget(parent)
+{
+    toolkit::applyFormDesign(this, kForm);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/velmarin-32.png"));
+    icon.addFile(QStringLiteral(":/icons/velmarin-16.png"));
+    setWindowIcon(icon);
+    m_controls = toolkit::buildForm(this, kControls);
+    m_references = new sources::DataReferences(this);
+
+    auto *dog = static_cast<toolkit::PictureBox *>(control(QStringLiteral("Picture2")));
+    const QPixmap picture(QStringLiteral(":/images/dog-32.png"));
+    dog->setPicture(picture);
+    if (!picture.isNull())
+        dog->setFixedSize(picture.deviceIndependentSize().toSize());
+    dog->setAccessibleName(QStringLiteral("犬"));
+    panel()->setAccessibleName(QStringLiteral("物質の組成と密度"));
+
+    for (const composition::CategoryInfo &info : composition::kCategories) {
+        const CategoryId id = info.id;
+        auto *option = static_cast<QRadioButton *>(control(designName(info.optionButton)));
+        connect(option, &QRadioButton::clicked, this, [this, id] { selectCategory(id); });
+        connect(fileList(id), &toolkit::FileListBox::fileClicked, this,
+                [this, id] { showChosenFile(id); });
+    }
+    connect(static_cast<QPushButton *>(control(QStringLiteral("Command1"))), &QPushButton::clicked,
+            this, [] { QCoreApplication::exit(0); });
+    connect(static_cast<QPushButton *>(control(QStringLiteral("Command2"))), &QPushButton::clicked,
+            m_references, &sources::DataReferences::open);
+}
+
+Form1::~Form1() = default;
+
+toolkit::FileListBox *Form1::fileList(CategoryId id) const
+{
+    return static_cast<toolkit::FileListBox *>(
+        control(designName(composition::category(id).fileList)));
+}
+
+toolkit::PictureBox *Form1::panel() const
+{
+    return static_cast<toolkit::PictureBox *>(control(QStringLiteral("Picture1")));
+}
+
+std::optional<composition::FileError> Form1::load()
+{
+    for (const composition::CategoryInfo &info : composition::kCategories) {
+        const QByteArray folder(info.folder.data(), qsizetype(info.folder.size()));
+        if (auto error = fileList(info.id)->setPath(folder))
+            return error;
+    }
+    static_cast<QRadioButton *>(control(QStringLiteral("Option1")))->setChecked(true);
+    selectCategory(CategoryId::One);
+    // The same visibility the switch leaves, set again so start-up does not rest on it.
+    fileList(CategoryId::One)->setVisible(true);
+    fileList(CategoryId::Two)->setVisible(false);
+    fileList(CategoryId::Three)->setVisible(false);
+    return std::nullopt;
+}
+
+void Form1::selectCategory(CategoryId id)
+{
+    panel()->cls();
+    const std::optional<composition::FileError> error = fileList(id)->refresh();
+    for (const composition::CategoryInfo &info : composition::kCategories)
+        fileList(info.id)->setVisible(info.id == id);
+    if (error)
+        toolkit::reportRuntimeError(this, *error);
+}
+
+void Form1::showChosenFile(CategoryId id)
+{
+    const QByteArray name = fileList(id)->fileName();
+    if (name.isEmpty())
+        return;
+    const std::string path =
+        composition::dataFilePath(composition::category(id), name.toStdString());
+    if (auto error = printDataFile(*panel(), QByteArray::fromStdString(path)))
+        toolkit::reportRuntimeError(this, *error);
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    toolkit::setSkipTaskbar(this);
+    QWidget::showEvent(event);
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // The close box ends the program like "END", the references window with it.
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
+                                            screen->availableGeometry()));
+}
+
+} // namespace velmarin::mainwin

@@ -1,0 +1,28 @@
+// The run-time error report: error number, a Japanese description and the
+// path, in a modal message box.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+#include "velmarin/composition/errors.h"
+
+namespace velmarin::toolkit {
+
+QString errorDescription(composition::ErrorNumber number);
+
+// The full text of the report; `detail` (may be empty) goes on a line of its own.
+QString runtimeErrorText(const composition::FileError &error, const QString &detail = {});
+
+// Shows the report (modal) and writes it to standard error.
+void reportRuntimeError(QWidget *parent, const composition::FileError &error,
+                        const QString &detail = {});
+
+// Tests replace the modal box; pass an empty function to restore it.
+using RuntimeErrorHandler =
+    std::function<void(const composition::FileError &, const QString &text)>;
+void setRuntimeErrorHandler(RuntimeErrorHandler handler);
+
+} // namespace velmarin::toolkit

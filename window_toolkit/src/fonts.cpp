@@ -1,0 +1,43 @@
+#include "velmarin/toolkit/fonts.h"
+
+#include "velmarin/toolkit/geometry.h"
+
+namespace velmarin::toolkit {
+
+QStringList fontFamiliesFor(QStringView face)
+{
+    QStringList families{face.toString()};
+    if (face == u"メイリオ") {
+        families << QStringLiteral("Meiryo") << QStringLiteral("Noto Sans CJK JP")
+                 << QStringLiteral("IPAPGothic");
+    } else if (face == u"ＭＳ ゴシック") {
+        // The panel's columns rely on a fixed pitch with half-width = half of full-width.
+        families << QStringLiteral("MS Gothic") << QStringLiteral("IPAGothic")
+                 << QStringLiteral("Noto Sans Mono CJK JP");
+    } else if (face == u"Times New Roman") {
+        families << QStringLiteral("Liberation Serif");
+    }
+    return families;
+}
+
+QFont makeFont(const FontSpec &spec)
+{
+    QFont font;
+    const QStringList families = fontFamiliesFor(QStringView(spec.face));
+    font.setFamilies(families);
+    font.setPixelSize(pointsToPixels(spec.points));
+    const QStringView face(spec.face);
+    if (face == u"Times New Roman") {
+        font.setStyleHint(QFont::Serif);
+    } else if (face == u"ＭＳ ゴシック") {
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+    } else {
+        font.setStyleHint(QFont::SansSerif);
+    }
+    // Hinting would round advances to whole pixels and break the 10.5 px pitch.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+} // namespace velmarin::toolkit

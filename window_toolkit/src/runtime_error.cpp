@@ -1,0 +1,70 @@
+#include "velmarin/toolkit/runtime_error.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstring>
+
+namespace velmarin::toolkit {
+
+using composition::ErrorNumber;
+
+namespace {
+RuntimeErrorHandler &handlerSlot()
+{
+    static RuntimeErrorHandler handler;
+    return handler;
+}
+} // namespace
+
+QString errorDescription(ErrorNumber number)
+{
+    switch (number) {
+    case ErrorNumber::FileNotFound:
+        return QStringLiteral("ファイルが見つかりません。");
+    case ErrorNumber::DeviceIo:
+        return QStringLiteral("デバイス I/O エラーです。");
+    case ErrorNumber::PermissionDenied:
+        return QStringLiteral("アクセスが拒否されました。");
+    case ErrorNumber::PathFileAccess:
+        return QStringLiteral("パス/ファイル アクセス エラーです。");
+    case ErrorNumber::PathNotFound:
+        return QStringLiteral("パスが見つかりません。");
+    }
+    return QStringLiteral("不明なエラーです。");
+}
+
+QString runtimeErrorText(const composition::FileError &error, const QString &detail)
+{
+    QString text = QStringLiteral("実行時エラー '%1':\n\n%2\n\n%3")
+                       .arg(int(error.number))
+                       .arg(errorDescription(error.number),
+                            QFile::decodeName(QByteArray::fromStdString(error.path)));
+    if (error.sysErrno != 0)
+        text += QStringLiteral("\n(%1)").arg(QString::fromLocal8Bit(std::strerror(error.sysErrno)));
+    if (!detail.isEmpty())
+        text += QLatin1Char('\n') + detail;
+    return text;
+}
+
+void reportRuntimeError(QWidget *parent, const composition::FileError &error, const QString &detail)
+{
+    const QString text = runtimeErrorText(error, detail);
+    std::fprintf(stderr, "velmarin: %s\n", text.simplified().toLocal8Bit().constData());
+    if (const RuntimeErrorHandler &handler = handlerSlot()) {
+        handler(error, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void setRuntimeErrorHandler(RuntimeErrorHandler handler)
+{
+    handlerSlot() = std::move(handler);
+}
+
+} // namespace velmarin::toolkit
