@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -94,7 +95,10 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 
 int PictureBox::lineHeight() const
 {
-    return std::max(1, int(std::ceil(QFontMetricsF(font()).height())));
+    // A text line is one em high (315 twips for the 15.75 pt panel font), as
+    // the header's layout assumes; the face's own line spacing is larger.
+    const int em = QFontInfo(font()).pixelSize();
+    return em > 0 ? em : std::max(1, int(std::ceil(QFontMetricsF(font()).height())));
 }
 
 qsizetype PictureBox::visibleLineCapacity() const
