@@ -1,0 +1,329 @@
+#!/usr/bin/python3
+"""Writes the bundled material files data/Data-1..3 from the reference table.
+
+Inputs: data/reference/materials.tsv (the numbers) and tools/data/names.tsv
+(file name and Japanese name per material). Output files are cp932 text with
+CR LF line ends, laid out for the viewer's three-column panel.
+
+    gen_data.py [--out DIR]     write DIR/Data-1..3 (default: data/)
+    gen_data.py --check         regenerate into a temporary folder and compare
+                                with the committed files; exit 1 on any change
+"""
+
+import argparse
+import filecmp
+import os
+import re
+import sys
+import tempfile
+from decimal import Decimal
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+MATERIALS_TSV = os.path.join(ROOT, "data", "reference", "materials.tsv")
+NAMES_TSV = os.path.join(ROOT, "tools", "data", "names.tsv")
+
+FOLDERS = {"tissue": "Data-1", "phantom": "Data-2", "measurement": "Data-3"}
+
+# Character cells of the file line (the viewer puts one extra space in front,
+# so file cell c is drawn at x = 10.5 * (c + 1) px with IPAGothic 21 px).
+# Rules sit at 224 px and 400 px, the panel ends at 553 px:
+#   cells 0..19  end by 220.5 px           -> name column
+#   cells 21..36 lie within 231..399 px    -> element column
+#   cells 38..50 lie within 409.5..546 px  -> density column
+NAME_CELLS = 20
+SYMBOL_CELL = 22          # one blank cell of air after the first rule
+FRACTION_CELL = 26        # two-letter symbol plus two spaces
+ELEMENT_LAST_CELL = 36
+DENSITY_CELL = 39
+DENSITY_LAST_CELL = 50
+MAX_LINES = 15
+FRACTION_DECIMALS = 6     # the primary sources print 6 decimals; shorter ones get zeros
+
+SRC_SRD126 = "NIST SRD 126"
+SRC_ESTAR = "ESTAR (NIST SRD 124)"
+SRC_EGSNRC = "EGSnrc"
+SRC_GEANT4 = "Geant4 11.4"
+DENSITY_FROM_EGSNRC = "密度: EGSnrc値"
+
+FORBIDDEN_IN_FILE_NAMES = set('/\\:*?"<>|')
+
+
+class DataError(Exception):
+    pass
+
+
+def cells(text):
+    """Half-width cells a string takes on screen: one per cp932 byte."""
+    return len(text.encode("cp932"))
+
+
+def read_tsv(path, expected_header):
+    with open(path, encoding="utf-8", newline="") as f:
+        lines = f.read().split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    header = lines[0].rstrip("\r").split("\t")
+    if header[: len(expected_header)] != expected_header:
+        raise DataError(f"{path}: unexpected header {header}")
+    rows = []
+    for number, line in enumerate(lines[1:], start=2):
+        fields = line.rstrip("\r").split("\t")
+        if len(fields) < len(expected_header):
+            fields += [""] * (len(expected_header) - len(fields))
+        if len(fields) != len(expected_header):
+            raise DataError(f"{path}:{number}: {len(fields)} fields")
+        rows.append(dict(zip(expected_header, fields), line=number))
+    return rows
+
+
+def load_materials(path=MATERIALS_TSV):
+    """Materials in TSV order, each with its element rows."""
+    rows = read_tsv(path, ["material", "density_g_cm3", "symbol", "Z",
+                           "mass_fraction", "source_a", "source_b", "note"])
+    materials = {}
+    for row in rows:
+        name = row["material"]
+        m = materials.get(name)
+        if m is None:
+            match = re.search(r"category: (\w+)", row["note"])
+            if not match or match.group(1) not in FOLDERS:
+                raise DataError(f"line {row['line']}: first row of {name!r} names no category")
+            m = materials[name] = {
+                "name": name,
+                "category": match.group(1),
+                "density": row["density_g_cm3"],
+                "source_a": row["source_a"],
+                "note": row["note"],
+                "elements": [],
+                "rows": [],
+            }
+        elif m["density"] != row["density_g_cm3"] or m["source_a"] != row["source_a"]:
+            raise DataError(f"line {row['line']}: {name!r} changes density or source mid-material")
+        m["elements"].append((row["symbol"], row["mass_fraction"]))
+        m["rows"].append(row)
+    return list(materials.values())
+
+
+def load_names(path=NAMES_TSV):
+    rows = read_tsv(path, ["material", "stem", "ja", "en"])
+    names = {}
+    for row in rows:
+        if row["material"] in names:
+            raise DataError(f"{path}:{row['line']}: {row['material']!r} listed twice")
+        names[row["material"]] = row
+    return names
+
+
+def pad_fraction(text):
+    """The fraction as printed, with zeros appended up to FRACTION_DECIMALS.
+
+    Only zeros are ever added, so the value and every printed digit stay;
+    exponent forms are left exactly as given."""
+    if not re.fullmatch(r"\d+(\.\d+)?([eE][-+]?\d+)?", text):
+        raise DataError(f"mass fraction {text!r} is not a plain number")
+    if "e" in text.lower():
+        return text
+    if "." not in text:
+        text += "."
+    decimals = len(text) - text.index(".") - 1
+    return text + "0" * max(0, FRACTION_DECIMALS - decimals)
+
+
+def wrap_english(name, width=NAME_CELLS):
+    """Greedy wrap at spaces; a word wider than a line breaks after a hyphen
+    if it has one, else at the edge."""
+    lines, current = [], ""
+    for word in name.split(" "):
+        while len(word) > width:
+            cut = word.rfind("-", 0, width) + 1 or width
+            if current:
+                lines.append(current)
+                current = ""
+            lines.append(word[:cut])
+            word = word[cut:]
+        if not current:
+            current = word
+        elif len(current) + 1 + len(word) <= width:
+            current += " " + word
+        else:
+            lines.append(current)
+            current = word
+    if current:
+        lines.append(current)
+    return lines
+
+
+def density_really_differs_from_xraylib(m):
+    """xraylib prints densities with 6 decimals, so only a difference beyond
+    that rounding means ESTAR's list carries another density."""
+    match = re.search(r"density xraylib: ([0-9.]+)", m["note"])
+    if not match:
+        return False
+    ours = Decimal(m["density"]).quantize(Decimal("0.000001"))
+    return ours != Decimal(match.group(1))
+
+
+def source_lines(m):
+    """Short citation for the numbers, chosen from the row's primary source."""
+    source = m["source_a"]
+    if source.startswith("kczimm/Attenuations.jl:"):
+        return [SRC_SRD126]
+    if source.startswith("Geant4/geant4:"):
+        return [SRC_GEANT4]
+    if source.startswith("nrc-cnrc/EGSnrc:"):
+        # Materials xraylib also lists belong to the ESTAR set; the rest
+        # (ICRU 1986 organs, most substitutes, alloys, concretes) only EGSnrc has.
+        in_estar = any("xraylib" in r["source_b"] or "xraylib" in r["note"] for r in m["rows"])
+        if not in_estar:
+            return [SRC_EGSNRC]
+        if density_really_differs_from_xraylib(m):
+            return [SRC_ESTAR, DENSITY_FROM_EGSNRC]
+        return [SRC_ESTAR]
+    raise DataError(f"{m['name']!r}: unknown source {source!r}")
+
+
+def name_column(m, entry):
+    ja = entry["ja"].split("|")
+    en = entry["en"].split("|") if entry["en"] else wrap_english(m["name"])
+    if "".join(en).replace(" ", "") != m["name"].replace(" ", ""):
+        raise DataError(f"{m['name']!r}: English lines {en} do not spell the name")
+    lines = ja + en + [""] + source_lines(m)
+    for line in lines:
+        if cells(line) > NAME_CELLS:
+            raise DataError(f"{m['name']!r}: name line {line!r} is {cells(line)} cells wide")
+    return lines
+
+
+def place(line, cell, text):
+    if cells(line) > cell - 1 and line.strip():
+        raise DataError(f"{text!r} would touch {line!r}")
+    return line + " " * (cell - cells(line)) + text
+
+
+def render(m, entry):
+    """The file's text lines (no line ends)."""
+    col1 = name_column(m, entry)
+    elements = m["elements"]
+    count = max(len(col1), len(elements))
+    if count > MAX_LINES:
+        raise DataError(f"{m['name']!r}: {count} lines, the panel shows {MAX_LINES}")
+    density = m["density"]
+    if not re.fullmatch(r"\d+(\.\d+)?", density):
+        raise DataError(f"{m['name']!r}: density {density!r} is not a plain number")
+    lines = []
+    for i in range(count):
+        line = col1[i] if i < len(col1) else ""
+        if i < len(elements):
+            symbol, fraction = elements[i]
+            line = place(line, SYMBOL_CELL, symbol)
+            line = place(line, FRACTION_CELL, pad_fraction(fraction))
+            if cells(line) - 1 > ELEMENT_LAST_CELL:
+                raise DataError(f"{m['name']!r}: element line {line!r} too wide")
+        if i == 0:
+            line = place(line, DENSITY_CELL, density)
+            if cells(line) - 1 > DENSITY_LAST_CELL:
+                raise DataError(f"{m['name']!r}: density {density!r} too wide")
+        lines.append(line.rstrip(" "))
+    return lines
+
+
+def encode(lines):
+    data = "".join(line + "\r\n" for line in lines).encode("cp932")
+    if data.decode("cp932") != "".join(line + "\r\n" for line in lines):
+        raise DataError(f"text does not survive cp932: {lines[0]!r}")
+    return data
+
+
+def check_file_name(stem):
+    name = stem + ".txt"
+    bad = FORBIDDEN_IN_FILE_NAMES.intersection(name)
+    if bad or any(ord(c) < 0x20 for c in name):
+        raise DataError(f"file name {name!r} has characters Windows or Linux refuse: {sorted(bad)}")
+    if not re.match(r"\d\d_", stem) or stem != stem.strip() or "  " in stem:
+        raise DataError(f"file name {name!r}: want 'NN_name', single spaces")
+    return name
+
+
+def build(materials, names):
+    """{folder: {file name: bytes}} for every material."""
+    unknown = sorted(set(names) - {m["name"] for m in materials})
+    if unknown:
+        raise DataError(f"names table lists materials the TSV lacks: {unknown}")
+    out = {folder: {} for folder in FOLDERS.values()}
+    for m in materials:
+        entry = names.get(m["name"])
+        if entry is None:
+            raise DataError(f"no file name for {m['name']!r} in {NAMES_TSV}")
+        folder = out[FOLDERS[m["category"]]]
+        file_name = check_file_name(entry["stem"])
+        if file_name.casefold() in {n.casefold() for n in folder}:
+            raise DataError(f"two materials would share {file_name!r}")
+        folder[file_name] = encode(render(m, entry))
+    return out
+
+
+def write(out, target):
+    for folder, files in sorted(out.items()):
+        path = os.path.join(target, folder)
+        os.makedirs(path, exist_ok=True)
+        # The viewer lists everything in these folders, so nothing else may stay.
+        for old in sorted(os.listdir(path)):
+            if old not in files and os.path.isfile(os.path.join(path, old)):
+                os.remove(os.path.join(path, old))
+                print(f"removed {folder}/{old}")
+        for name, data in sorted(files.items()):
+            with open(os.path.join(path, name), "wb") as f:
+                f.write(data)
+
+
+def compare(fresh, committed):
+    """Differences between two data trees, as readable lines."""
+    problems = []
+    for folder in sorted(FOLDERS.values()):
+        a = os.path.join(fresh, folder)
+        b = os.path.join(committed, folder)
+        want = set(os.listdir(a))
+        have = set(os.listdir(b)) if os.path.isdir(b) else set()
+        for name in sorted(want - have):
+            problems.append(f"missing: {folder}/{name}")
+        for name in sorted(have - want):
+            problems.append(f"extra:   {folder}/{name}")
+        for name in sorted(want & have):
+            if not filecmp.cmp(os.path.join(a, name), os.path.join(b, name), shallow=False):
+                problems.append(f"differs: {folder}/{name}")
+    return problems
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--out", default=os.path.join(ROOT, "data"),
+                        help="folder that receives Data-1..3 (default: data/)")
+    parser.add_argument("--check", action="store_true",
+                        help="compare the committed files with a fresh run")
+    parser.add_argument("--materials", default=MATERIALS_TSV, help=argparse.SUPPRESS)
+    parser.add_argument("--names", default=NAMES_TSV, help=argparse.SUPPRESS)
+    args = parser.parse_args(argv)
+    try:
+        out = build(load_materials(args.materials), load_names(args.names))
+    except DataError as e:
+        print(f"gen_data: {e}", file=sys.stderr)
+        return 2
+    if not args.check:
+        write(out, args.out)
+        total = sum(len(files) for files in out.values())
+        print(f"wrote {total} files: " + ", ".join(f"{k} {len(v)}" for k, v in sorted(out.items())))
+        return 0
+    with tempfile.TemporaryDirectory() as tmp:
+        write(out, tmp)
+        problems = compare(tmp, args.out)
+    if problems:
+        print("data files are out of date (run tools/gen_data.py):", file=sys.stderr)
+        for line in problems:
+            print("  " + line, file=sys.stderr)
+        return 1
+    print("data files up to date")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
