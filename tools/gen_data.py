@@ -54,7 +54,10 @@ class DataError(Exception):
 
 def cells(text):
     """Half-width cells a string takes on screen: one per cp932 byte."""
-    return len(text.encode("cp932"))
+    try:
+        return len(text.encode("cp932"))
+    except UnicodeEncodeError as e:
+        raise DataError(f"{text!r} has characters cp932 cannot hold") from e
 
 
 def read_tsv(path, expected_header):

@@ -1,0 +1,253 @@
+#!/usr/bin/python3
+"""Reads the committed data files back and holds them against the reference TSV.
+
+Deliberately independent of tools/gen_data.py: columns are recovered from the
+panel geometry (rules at 224 and 400 px, right edge 553 px, 10.5 px per
+half-width cell, one space put in front of each line by the viewer), not from
+the generator's constants, so a layout slip in the generator shows up here.
+
+    check_data_files.py [REPO_ROOT]
+"""
+
+import os
+import re
+import sys
+import unicodedata
+import unittest
+from collections import defaultdict
+from decimal import Decimal
+
+ROOT = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 and not sys.argv[1].startswith("-") \
+    else os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+DATA = os.path.join(ROOT, "data")
+TSV = os.path.join(DATA, "reference", "materials.tsv")
+
+FOLDER_OF = {"tissue": "Data-1", "phantom": "Data-2", "measurement": "Data-3"}
+CELL_PX = 10.5
+RULE_1, RULE_2, RIGHT_EDGE = 224.0, 400.0, 553.0
+MAX_LINES = 15
+WINDOWS_FORBIDDEN = set('/\\:*?"<>|')
+
+
+def load_tsv():
+    with open(TSV, encoding="utf-8", newline="") as f:
+        lines = f.read().split("\n")
+    header = lines[0].split("\t")
+    materials = {}
+    for line in lines[1:]:
+        if not line:
+            continue
+        row = dict(zip(header, line.split("\t")))
+        m = materials.setdefault(row["material"], {"rows": []})
+        m["rows"].append(row)
+    for name, m in materials.items():
+        first = m["rows"][0]
+        m["category"] = re.search(r"category: (\w+)", first["note"]).group(1)
+        m["density"] = first["density_g_cm3"]
+        m["source_a"] = first["source_a"]
+    return materials
+
+
+def split_columns(line):
+    """(col1, col2, col3, faults) of one decoded file line, by pixel position."""
+    cols = ["", "", ""]
+    faults = []
+    cell = 1  # the viewer's leading space occupies cell 0
+    for ch in line:
+        width = len(ch.encode("cp932"))
+        left, right = cell * CELL_PX, (cell + width) * CELL_PX
+        cell += width
+        if ch == " ":
+            col = 0 if left < RULE_1 else 1 if left < RULE_2 else 2
+            cols[col] += ch
+            continue
+        if right <= RULE_1:
+            cols[0] += ch
+        elif left >= RULE_1 and right <= RULE_2:
+            cols[1] += ch
+        elif left >= RULE_2 and right <= RIGHT_EDGE:
+            cols[2] += ch
+        else:
+            faults.append(f"{ch!r} spans {left}..{right} px")
+            cols[0 if left < RULE_1 else 1 if left < RULE_2 else 2] += ch
+    return cols[0].strip(), cols[1].strip(), cols[2].strip(), faults
+
+
+def data_files():
+    for folder in sorted(FOLDER_OF.values()):
+        path = os.path.join(DATA, folder)
+        for name in sorted(os.listdir(path)):
+            yield folder, name, os.path.join(path, name)
+
+
+def shown_as_published(shown, published):
+    """The file may add trailing zeros to a decimal fraction, nothing else."""
+    if shown == published:
+        return True
+    return ("." in published and "e" not in published.lower()
+            and shown.startswith(published) and set(shown[len(published):]) == {"0"})
+
+
+class ParsedFile:
+    def __init__(self, folder, name, path):
+        self.folder, self.name = folder, name
+        with open(path, "rb") as f:
+            self.raw = f.read()
+        self.text = self.raw.decode("cp932")  # strict: undecodable bytes raise
+        self.lines = self.text.split("\r\n")
+        assert self.lines[-1] == "", "last line has no CR LF"
+        self.lines.pop()
+        self.col1, self.elements, self.col3, self.faults = [], [], [], []
+        for i, line in enumerate(self.lines):
+            c1, c2, c3, faults = split_columns(line)
+            self.faults += [f"line {i + 1}: {f}" for f in faults]
+            self.col1.append(c1)
+            self.col3.append(c3)
+            if c2:
+                m = re.fullmatch(r"([A-Z][a-z]?) +(\S+)", c2)
+                if not m:
+                    self.faults.append(f"line {i + 1}: element column {c2!r} is not 'Symbol fraction'")
+                else:
+                    self.elements.append((m.group(1), m.group(2)))
+            elif self.elements and i < len(self.lines) and any(
+                    split_columns(l)[1] for l in self.lines[i + 1:]):
+                self.faults.append(f"line {i + 1}: gap in the element list")
+        # Name block: lines up to the first empty name line; then the source.
+        while self.col1 and self.col1[-1] == "":
+            self.col1.pop()
+        if "" in self.col1:
+            cut = self.col1.index("")
+            self.name_lines, self.source_lines = self.col1[:cut], self.col1[cut + 1:]
+        else:
+            self.name_lines, self.source_lines = self.col1, []
+
+    def identify(self, by_key):
+        """The TSV material whose English name the trailing name lines spell.
+
+        The Japanese lines come first and may themselves hold ASCII (a
+        designation such as "(Type 03)"), so the longest matching tail wins."""
+        for k in range(len(self.name_lines)):
+            key = "".join(self.name_lines[k:]).replace(" ", "")
+            if key in by_key:
+                self.japanese_lines = self.name_lines[:k]
+                return by_key[key]
+        self.japanese_lines = self.name_lines
+        return None
+
+
+class CommittedDataFiles(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.materials = load_tsv()
+        cls.by_key = {name.replace(" ", ""): name for name in cls.materials}
+        cls.parsed = {}
+        cls.read_errors = []
+        for folder, name, path in data_files():
+            try:
+                f = cls.parsed[(folder, name)] = ParsedFile(folder, name, path)
+                f.material = f.identify(cls.by_key)
+            except (UnicodeDecodeError, AssertionError) as e:
+                cls.read_errors.append(f"{folder}/{name}: {e}")
+
+    def test_folders_hold_only_data_files(self):
+        for folder in FOLDER_OF.values():
+            for name in os.listdir(os.path.join(DATA, folder)):
+                path = os.path.join(DATA, folder, name)
+                with self.subTest(file=f"{folder}/{name}"):
+                    self.assertTrue(os.path.isfile(path) and not os.path.islink(path), "not a regular file")
+                    self.assertTrue(name.endswith(".txt"), "data files end in .txt")
+                    self.assertRegex(name, r"^\d\d_", "two-digit group prefix missing")
+                    self.assertFalse(WINDOWS_FORBIDDEN.intersection(name), "character Windows refuses")
+                    self.assertFalse(any(ord(c) < 0x20 for c in name), "control character")
+                    self.assertEqual(name, unicodedata.normalize("NFC", name), "file name not NFC")
+                    self.assertEqual(name, name.strip())
+
+    def test_file_names_unique_ignoring_case(self):
+        for folder in FOLDER_OF.values():
+            names = [n.casefold() for n in os.listdir(os.path.join(DATA, folder))]
+            self.assertEqual(len(names), len(set(names)), f"{folder}: names collide on a case-blind disk")
+
+    def test_encoding_and_line_ends(self):
+        for (folder, name), f in self.parsed.items():
+            with self.subTest(file=f"{folder}/{name}"):
+                self.assertNotIn("\ufffd", f.text)
+                self.assertEqual(f.text.encode("cp932"), f.raw, "bytes do not round-trip through cp932")
+                stripped = f.raw.replace(b"\r\n", b"")
+                self.assertNotIn(b"\r", stripped, "lone CR")
+                self.assertNotIn(b"\n", stripped, "lone LF")
+                self.assertNotIn(b"\t", f.raw, "tab")
+                self.assertFalse(any(ord(c) < 0x20 for c in f.text.replace("\r\n", "")), "control character")
+                # The viewer reads a file as UTF-8 when its bytes happen to be valid UTF-8.
+                if not f.raw.isascii():
+                    with self.assertRaises(UnicodeDecodeError, msg="cp932 bytes would be read as UTF-8"):
+                        f.raw.decode("utf-8")
+        self.assertEqual(self.read_errors, [], "files that could not be read at all")
+
+    def test_lines_fit_the_panel(self):
+        for (folder, name), f in self.parsed.items():
+            with self.subTest(file=f"{folder}/{name}"):
+                self.assertLessEqual(len(f.lines), MAX_LINES)
+                self.assertEqual(f.faults, [])
+                for line in f.lines:
+                    self.assertEqual(line, line.rstrip(" "), "trailing spaces")
+                self.assertTrue(f.col1[0], "first line has no material name")
+                self.assertTrue(f.col3[0], "no density on the first line")
+                self.assertEqual([c for c in f.col3[1:] if c], [], "density column used below line 1")
+
+    def test_every_material_present_once_in_its_folder(self):
+        self.assertEqual(len(self.by_key), len(self.materials), "TSV names collide once spaces are removed")
+        seen = defaultdict(list)
+        for (folder, name), f in self.parsed.items():
+            with self.subTest(file=f"{folder}/{name}"):
+                material = f.material
+                self.assertIsNotNone(material, f"name lines {f.name_lines!r} end in no TSV material name")
+                if material:
+                    seen[material].append(f"{folder}/{name}")
+                    self.assertEqual(folder, FOLDER_OF[self.materials[material]["category"]])
+        self.assertEqual(sorted(set(self.materials) - set(seen)), [], "materials without a file")
+        self.assertEqual({m: p for m, p in seen.items() if len(p) > 1}, {}, "materials in several files")
+
+    def test_values_as_published(self):
+        for (folder, name), f in self.parsed.items():
+            material = f.material
+            if material is None:
+                continue  # reported by test_every_material_present_once_in_its_folder
+            m = self.materials[material]
+            with self.subTest(file=f"{folder}/{name}"):
+                self.assertEqual(f.col3[0], m["density"], "density not as published")
+                self.assertEqual([s for s, _ in f.elements], [r["symbol"] for r in m["rows"]])
+                for (symbol, shown), row in zip(f.elements, m["rows"]):
+                    published = row["mass_fraction"]
+                    self.assertEqual(Decimal(shown), Decimal(published), f"{symbol}: value changed")
+                    self.assertTrue(shown_as_published(shown, published),
+                                    f"{symbol}: {shown!r} is not {published!r} (zeros may only be appended)")
+                total = sum(Decimal(shown) for _, shown in f.elements)
+                self.assertLessEqual(abs(total - 1), Decimal("1e-5"), f"fractions sum to {total}")
+
+    def test_names_and_cited_source(self):
+        for (folder, name), f in self.parsed.items():
+            material = f.material
+            if material is None:
+                continue
+            m = self.materials[material]
+            with self.subTest(file=f"{folder}/{name}"):
+                self.assertTrue(f.japanese_lines, "no Japanese name before the English one")
+                self.assertFalse(f.japanese_lines[0].isascii(), "Japanese name should lead")
+                self.assertTrue(f.source_lines, "no source line after the name")
+                cited = f.source_lines[0]
+                source = m["source_a"].split(":")[0]
+                if source == "kczimm/Attenuations.jl":
+                    self.assertEqual(cited, "NIST SRD 126")
+                elif source == "Geant4/geant4":
+                    self.assertTrue(cited.startswith("Geant4"), cited)
+                else:
+                    self.assertEqual(source, "nrc-cnrc/EGSnrc")
+                    self.assertIn(cited, ("ESTAR (NIST SRD 124)", "EGSnrc"))
+                    if cited.startswith("ESTAR"):
+                        # Only a listing in xraylib's ESTAR set justifies naming ESTAR.
+                        self.assertTrue(any("xraylib" in r["source_b"] + r["note"] for r in m["rows"]),
+                                        "cited as ESTAR without an ESTAR-list entry")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)

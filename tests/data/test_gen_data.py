@@ -1,0 +1,213 @@
+#!/usr/bin/python3
+"""Unit tests of tools/gen_data.py: number formatting, wrapping, layout limits
+and the --check comparison, on small fixtures."""
+
+import contextlib
+import io
+import os
+import sys
+import tempfile
+import unittest
+from decimal import Decimal
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import gen_data  # noqa: E402
+
+TSV_HEADER = "material\tdensity_g_cm3\tsymbol\tZ\tmass_fraction\tsource_a\tsource_b\tnote\n"
+SRD = "kczimm/Attenuations.jl:src/materials.jl"
+EGS = "nrc-cnrc/EGSnrc:HEN_HOUSE/pegs4/density_corrections/compounds/x.density"
+
+
+def tsv_rows(name, density, elements, source=SRD, category="phantom", first_note_extra=""):
+    rows = []
+    for i, (symbol, z, fraction) in enumerate(elements):
+        note = f"category: {category}{first_note_extra}" if i == 0 else ""
+        rows.append(f"{name}\t{density}\t{symbol}\t{z}\t{fraction}\t{source}\t\t{note}\n")
+    return "".join(rows)
+
+
+def read_tree(root):
+    files = {}
+    for folder in sorted(os.listdir(root)):
+        for name in sorted(os.listdir(os.path.join(root, folder))):
+            with open(os.path.join(root, folder, name), "rb") as f:
+                files[f"{folder}/{name}"] = f.read()
+    return files
+
+
+class Fixture:
+    """A two-material reference table and names table in a temporary folder."""
+
+    def __init__(self, tmp, materials=None, names=None):
+        self.materials = os.path.join(tmp, "materials.tsv")
+        self.names = os.path.join(tmp, "names.tsv")
+        self.out = os.path.join(tmp, "out")
+        with open(self.materials, "w", encoding="utf-8", newline="") as f:
+            f.write(TSV_HEADER + (materials if materials is not None else
+                    tsv_rows("Water, Liquid", "1.0", [("H", 1, "0.111898"), ("O", 8, "0.888102")])
+                    + tsv_rows("Air, Dry (near sea level)", "0.001205",
+                               [("C", 6, "0.000124"), ("N", 7, "0.755268"), ("O", 8, "0.231781"),
+                                ("Ar", 18, "0.012827")], category="measurement")))
+        with open(self.names, "w", encoding="utf-8", newline="") as f:
+            f.write("material\tstem\tja\ten\n" + (names if names is not None else
+                    "Water, Liquid\t01_水 液体\t水 (液体)\t\n"
+                    "Air, Dry (near sea level)\t01_乾燥空気\t乾燥空気\t\n"))
+
+    def run(self, *extra):
+        err = io.StringIO()
+        with contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(err):
+            code = gen_data.main(["--materials", self.materials, "--names", self.names,
+                                  "--out", self.out, *extra])
+        return code, err.getvalue()
+
+
+class FractionFormatting(unittest.TestCase):
+    def test_padding_only_appends_zeros(self):
+        cases = [
+            ("0.114", "0.114000"),
+            ("0.10133", "0.101330"),
+            ("0.0221", "0.022100"),
+            ("0.111898", "0.111898"),
+            ("0.01427958", "0.01427958"),  # more decimals than usual: nothing dropped
+            ("2.2e-05", "2.2e-05"),        # exponent form stays as printed
+            ("7.87E-06", "7.87E-06"),
+            ("1", "1.000000"),
+        ]
+        for published, shown in cases:
+            with self.subTest(published=published):
+                self.assertEqual(gen_data.pad_fraction(published), shown)
+                self.assertEqual(Decimal(gen_data.pad_fraction(published)), Decimal(published))
+
+    def test_rejects_what_is_not_a_number(self):
+        for bad in ["", "0,114", "-0.1", "0.1 ", "abc", "1e"]:
+            with self.subTest(bad=bad), self.assertRaises(gen_data.DataError):
+                gen_data.pad_fraction(bad)
+
+
+class EnglishWrapping(unittest.TestCase):
+    def test_lines_fit_and_spell_the_name(self):
+        cases = [
+            "Water, Liquid",
+            "Tissue, Soft, Adult Male (Geant4 G4_TISSUE_SOFT_ICRP, ICRU 44/46)",
+            "Ethanol-Monochlorobenzene Dosimeter Solution",
+            "Polytrifluorochloroethylene",
+            "A-150 Tissue-Equivalent Plastic",
+            "x" * 45,
+        ]
+        for name in cases:
+            with self.subTest(name=name):
+                lines = gen_data.wrap_english(name)
+                self.assertTrue(all(0 < len(line) <= gen_data.NAME_CELLS for line in lines), lines)
+                self.assertEqual("".join(lines).replace(" ", ""), name.replace(" ", ""))
+
+    def test_long_word_breaks_after_its_hyphen(self):
+        self.assertEqual(gen_data.wrap_english("Ethanol-Monochlorobenzene Dosimeter"),
+                         ["Ethanol-", "Monochlorobenzene", "Dosimeter"])
+
+
+class SourceCitation(unittest.TestCase):
+    def material(self, source, note="category: measurement", source_b=""):
+        return {"name": "m", "source_a": source, "note": note, "density": "0.00246455",
+                "rows": [{"source_b": source_b, "note": note}]}
+
+    def test_citation_follows_primary_source(self):
+        xraylib = "tschoonj/xraylib:src/xraylib-nist-compounds-internal.h [x]"
+        cases = [
+            (self.material(SRD), ["NIST SRD 126"]),
+            (self.material("Geant4/geant4:source/materials/src/G4NistMaterialBuilder.cc"), ["Geant4 11.4"]),
+            (self.material(EGS), ["EGSnrc"]),
+            (self.material(EGS, source_b=xraylib), ["ESTAR (NIST SRD 124)"]),
+            # xraylib's 6-decimal print of the same density is no disagreement...
+            (self.material(EGS, note="category: measurement | density xraylib: 0.002465"),
+             ["ESTAR (NIST SRD 124)"]),
+            # ...but another value is, and the file says whose density it shows.
+            (self.material(EGS, note="category: measurement | density xraylib: 0.002493"),
+             ["ESTAR (NIST SRD 124)", gen_data.DENSITY_FROM_EGSNRC]),
+        ]
+        for m, expected in cases:
+            with self.subTest(source=m["source_a"], note=m["note"]):
+                self.assertEqual(gen_data.source_lines(m), expected)
+
+
+class Rendering(unittest.TestCase):
+    def test_fourteen_elements_fit_fifteen_lines(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            symbols = ["H", "C", "N", "O", "Na", "Mg", "Si", "P", "S", "Cl", "K", "Ca", "Fe", "Zn"]
+            rows = tsv_rows("Blood (ICRP)", "1.06", [(s, i + 1, "0.071428") for i, s in enumerate(symbols)],
+                            source=EGS, category="tissue")
+            fx = Fixture(tmp, rows, "Blood (ICRP)\t06_血液 ICRP\t血液\t\n")
+            m = gen_data.load_materials(fx.materials)[0]
+            lines = gen_data.render(m, gen_data.load_names(fx.names)["Blood (ICRP)"])
+            self.assertEqual(len(lines), 14)
+            self.assertTrue(all(line == line.rstrip() for line in lines))
+
+    def test_too_much_for_the_panel_is_refused(self):
+        sixteen = [("H", 1, "0.0625")] * 16
+        cases = [
+            ("16 elements", tsv_rows("M", "1.0", sixteen), "M\t01_m\tエム\t\n"),
+            ("wide Japanese line", tsv_rows("M", "1.0", [("H", 1, "1.0")]), "M\t01_m\t" + "骨" * 11 + "\t\n"),
+            ("wide density", tsv_rows("M", "0.0000012345678", [("H", 1, "1.0")]), "M\t01_m\tエム\t\n"),
+            ("no category", "M\t1.0\tH\t1\t1.0\t" + SRD + "\t\t\n", "M\t01_m\tエム\t\n"),
+            ("missing name", tsv_rows("M", "1.0", [("H", 1, "1.0")]), ""),
+            ("bad file name", tsv_rows("M", "1.0", [("H", 1, "1.0")]), "M\t01_a:b\tエム\t\n"),
+            ("no group prefix", tsv_rows("M", "1.0", [("H", 1, "1.0")]), "M\tm\tエム\t\n"),
+            ("not in cp932", tsv_rows("M", "1.0", [("H", 1, "1.0")]), "M\t01_m\t水\U0001F600\t\n"),
+            # U+2212 encodes, but reads back as U+FF0D: the file would not say what the table says
+            ("no cp932 round trip", tsv_rows("M", "1.0", [("H", 1, "1.0")]), "M\t01_m\t水\u2212\t\n"),
+            ("english override misspells", tsv_rows("M N", "1.0", [("H", 1, "1.0")]), "M N\t01_m\tエム\tM|X\n"),
+            ("two files one name",
+             tsv_rows("M", "1.0", [("H", 1, "1.0")]) + tsv_rows("N", "1.0", [("H", 1, "1.0")]),
+             "M\t01_m\tエム\t\nN\t01_M\tエヌ\t\n"),
+        ]
+        for label, materials, names in cases:
+            with self.subTest(label), tempfile.TemporaryDirectory() as tmp:
+                fx = Fixture(tmp, materials, names)
+                code, err = fx.run()
+                self.assertEqual(code, 2, err)
+                self.assertTrue(err.startswith("gen_data: "), err)
+
+
+class CheckMode(unittest.TestCase):
+    def test_reports_each_kind_of_drift(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            fx = Fixture(tmp)
+            self.assertEqual(fx.run()[0], 0)
+            self.assertEqual(fx.run("--check"), (0, ""))
+            water = os.path.join(fx.out, "Data-2", "01_水 液体.txt")
+            air = os.path.join(fx.out, "Data-3", "01_乾燥空気.txt")
+            with open(water, "ab") as f:
+                f.write(b" ")
+            os.remove(air)
+            with open(os.path.join(fx.out, "Data-1", "README.txt"), "w") as f:
+                f.write("notes")
+            code, err = fx.run("--check")
+            self.assertEqual(code, 1)
+            self.assertIn("differs: Data-2/01_水 液体.txt", err)
+            self.assertIn("missing: Data-3/01_乾燥空気.txt", err)
+            self.assertIn("extra:   Data-1/README.txt", err)
+
+    def test_writing_removes_stale_files(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            fx = Fixture(tmp)
+            fx.run()
+            stale = os.path.join(fx.out, "Data-2", "01_水 旧名.txt")
+            with open(stale, "w") as f:
+                f.write("old")
+            fx.run()
+            self.assertFalse(os.path.exists(stale))
+            self.assertEqual(fx.run("--check")[0], 0)
+
+    def test_output_is_deterministic(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            fx = Fixture(tmp)
+            fx.run()
+            first = read_tree(fx.out)
+            fx.run()
+            second = read_tree(fx.out)
+            self.assertEqual(first, second)
+            self.assertTrue(all(b.endswith(b"\r\n") for b in first.values()))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)
