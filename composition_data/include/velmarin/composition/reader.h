@@ -37,7 +37,8 @@ struct ReadLimits {
     // Bytes kept per LF-separated segment of a line; the rest of the segment is
     // scanned for its end but not decoded. SIZE_MAX keeps everything.
     std::size_t maxSegmentBytes = 4096;
-    // UTF-16 units kept per display line (all segments together).
+    // UTF-16 units kept per display line (all segments together), not
+    // counting the added space. A surrogate pair is never split.
     std::size_t maxLineUnits = 65536;
 };
 

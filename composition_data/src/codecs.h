@@ -1,0 +1,55 @@
+// Byte-to-UTF-16 decoders shared by the line decoder and decodeCp932().
+//
+// Each decoder writes at most one UTF-16 unit per input byte, so a caller can
+// size the output from the input. With `final` false, an incomplete sequence
+// at the end of the input is left unconsumed for the caller to carry over;
+// such a tail is always a single maximal subpart, i.e. one U+FFFD if the
+// input ends there.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace velmarin::composition::detail {
+
+inline constexpr char16_t kReplacement = u'\uFFFD';
+
+struct DecodeStep {
+    std::size_t consumed; // input bytes used
+    std::size_t produced; // UTF-16 units written
+};
+
+DecodeStep decodeUtf8(const unsigned char *in, std::size_t n, bool final, char16_t *out);
+DecodeStep decodeCp932Bytes(const unsigned char *in, std::size_t n, bool final, char16_t *out);
+
+enum class Utf8Status { Valid, Incomplete, Invalid };
+
+struct Utf8Check {
+    Utf8Status status;
+    std::size_t end; // Valid: n; Incomplete: start of the cut-off tail; Invalid: offending byte
+    bool nonAscii;   // a byte >= 0x80 was seen (including a cut-off tail)
+};
+
+Utf8Check checkUtf8(const unsigned char *in, std::size_t n);
+
+// Copies the leading ASCII bytes of `in` to `out`; returns how many.
+inline std::size_t copyAscii(const unsigned char *in, std::size_t n, char16_t *out)
+{
+    std::size_t i = 0;
+    while (i + 8 <= n) {
+        std::uint64_t w;
+        __builtin_memcpy(&w, in + i, 8);
+        if (w & 0x8080808080808080ULL)
+            break;
+        for (std::size_t k = 0; k < 8; ++k)
+            out[i + k] = in[i + k];
+        i += 8;
+    }
+    while (i < n && in[i] < 0x80) {
+        out[i] = in[i];
+        ++i;
+    }
+    return i;
+}
+
+} // namespace velmarin::composition::detail

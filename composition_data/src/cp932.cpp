@@ -1,0 +1,157 @@
+// Code page 932 as Windows decodes it.
+//
+// The mapping is taken from glibc's CP932 converter, which agrees with Windows
+// on every double-byte code (NEC row 13, the NEC-selected IBM extensions, the
+// IBM extensions and the user-defined area). It is read out once into a table
+// so that decoding is a lookup per character instead of an iconv() call per
+// run of non-ASCII bytes.
+#include "codecs.h"
+
+#include <array>
+#include <cerrno>
+#include <iconv.h>
+
+namespace velmarin::composition::detail {
+namespace {
+
+constexpr char16_t kNone = 0xFFFF; // U+FFFF is never the image of a CP932 code
+
+constexpr bool isLeadByte(unsigned b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+constexpr unsigned leadRow(unsigned b)
+{
+    return b <= 0x9F ? b - 0x81 : b - 0xE0 + (0x9F - 0x81 + 1);
+}
+
+constexpr unsigned kLeadRows = (0x9F - 0x81 + 1) + (0xFC - 0xE0 + 1);
+
+struct Table {
+    std::array<char16_t, 256> single{};
+    std::array<char16_t, kLeadRows * 256> pair{};
+};
+
+// Single bytes Windows maps but glibc rejects.
+char16_t windowsOnlySingle(unsigned b)
+{
+    switch (b) {
+    case 0x80:
+        return 0x0080;
+    case 0xA0:
+        return 0xF8F0;
+    case 0xFD:
+        return 0xF8F1;
+    case 0xFE:
+        return 0xF8F2;
+    case 0xFF:
+        return 0xF8F3;
+    default:
+        return kNone;
+    }
+}
+
+// Converts one code; kNone if iconv has no mapping for it.
+char16_t convert(iconv_t cd, const unsigned char *bytes, std::size_t n)
+{
+    char in[2] = {static_cast<char>(bytes[0]), n > 1 ? static_cast<char>(bytes[1]) : '\0'};
+    char outBuf[8];
+    char *inPtr = in;
+    char *outPtr = outBuf;
+    std::size_t inLeft = n, outLeft = sizeof outBuf;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
+        inLeft != 0 || sizeof outBuf - outLeft != 2)
+        return kNone;
+    return static_cast<char16_t>(static_cast<unsigned char>(outBuf[0]) |
+                                 (static_cast<unsigned char>(outBuf[1]) << 8));
+}
+
+Table buildTable()
+{
+    Table t;
+    t.single.fill(kNone);
+    t.pair.fill(kNone);
+    for (unsigned b = 0; b < 0x80; ++b)
+        t.single[b] = static_cast<char16_t>(b);
+
+    iconv_t cd = iconv_open("UTF-16LE", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        // Without the converter (a stripped-down gconv) only the single-byte
+        // part can be decoded; double-byte codes come out as U+FFFD.
+        for (unsigned b = 0xA1; b <= 0xDF; ++b)
+            t.single[b] = static_cast<char16_t>(0xFF61 + (b - 0xA1));
+    } else {
+        for (unsigned b = 0x80; b <= 0xFF; ++b) {
+            if (isLeadByte(b))
+                continue;
+            const unsigned char byte = static_cast<unsigned char>(b);
+            t.single[b] = convert(cd, &byte, 1);
+        }
+        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+            if (!isLeadByte(lead))
+                continue;
+            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+                if (trail == 0x7F)
+                    continue;
+                const unsigned char code[2] = {static_cast<unsigned char>(lead),
+                                               static_cast<unsigned char>(trail)};
+                t.pair[leadRow(lead) * 256 + trail] = convert(cd, code, 2);
+            }
+        }
+        iconv_close(cd);
+    }
+    for (unsigned b = 0x80; b <= 0xFF; ++b)
+        if (t.single[b] == kNone && !isLeadByte(b))
+            t.single[b] = windowsOnlySingle(b);
+    return t;
+}
+
+const Table &table()
+{
+    static const Table t = buildTable();
+    return t;
+}
+
+} // namespace
+
+DecodeStep decodeCp932Bytes(const unsigned char *in, std::size_t n, bool final, char16_t *out)
+{
+    const Table &t = table();
+    std::size_t i = 0, o = 0;
+    while (i < n) {
+        const unsigned b = in[i];
+        if (b < 0x80) {
+            const std::size_t run = copyAscii(in + i, n - i, out + o);
+            i += run;
+            o += run;
+            continue;
+        }
+        if (isLeadByte(b)) {
+            if (i + 1 == n) {
+                if (!final)
+                    break; // the trail byte may come with the next chunk
+                out[o++] = kReplacement;
+                ++i;
+                continue;
+            }
+            const char16_t u = t.pair[leadRow(b) * 256 + in[i + 1]];
+            if (u != kNone) {
+                out[o++] = u;
+                i += 2;
+            } else {
+                // Only the lead byte is lost; the next byte is read afresh.
+                out[o++] = kReplacement;
+                ++i;
+            }
+            continue;
+        }
+        const char16_t u = t.single[b];
+        out[o++] = u != kNone ? u : kReplacement;
+        ++i;
+    }
+    return {i, o};
+}
+
+} // namespace velmarin::composition::detail
