@@ -43,6 +43,6 @@ file "$unpacked/usr/bin/velmarin" | grep -q 'not stripped' && fail "the packaged
 rm -rf "$unpacked"
 
 # Errors fail the test; warnings are shown for the record.
-lintian --fail-on error --display-info --tag-display-limit 0 "$deb" ||
+LC_ALL=C.UTF-8 lintian --fail-on error --display-info --tag-display-limit 0 "$deb" ||
     fail "lintian found errors in $deb"
 echo "PASS: $deb"
