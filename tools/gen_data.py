@@ -121,11 +121,12 @@ def pad_fraction(text):
     """The fraction as printed, with zeros appended up to FRACTION_DECIMALS.
 
     Only zeros are ever added, so the value and every printed digit stay;
-    exponent forms are left exactly as given."""
+    an exponent form is written out positionally first (2.2e-05 -> 0.000022,
+    the same value exactly), so it lines up with the others in the column."""
     if not re.fullmatch(r"\d+(\.\d+)?([eE][-+]?\d+)?", text):
         raise DataError(f"mass fraction {text!r} is not a plain number")
     if "e" in text.lower():
-        return text
+        text = format(Decimal(text), "f")
     if "." not in text:
         text += "."
     decimals = len(text) - text.index(".") - 1

@@ -81,11 +81,14 @@ def data_files():
 
 
 def shown_as_published(shown, published):
-    """The file may add trailing zeros to a decimal fraction, nothing else."""
+    """The file may write an exponent form out positionally and add trailing
+    zeros to a decimal fraction, nothing else."""
     if shown == published:
         return True
-    return ("." in published and "e" not in published.lower()
-            and shown.startswith(published) and set(shown[len(published):]) == {"0"})
+    if "e" in published.lower():
+        published = format(Decimal(published), "f")
+    return ("." in published and shown.startswith(published)
+            and set(shown[len(published):]) <= {"0"})
 
 
 class ParsedFile:

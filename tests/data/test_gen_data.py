@@ -70,7 +70,7 @@ class FractionFormatting(unittest.TestCase):
             ("0.0221", "0.022100"),
             ("0.111898", "0.111898"),
             ("0.01427958", "0.01427958"),  # more decimals than usual: nothing dropped
-            ("2.2e-05", "2.2e-05"),        # exponent form stays as printed
+            ("2.2e-05", "0.000022"),       # exponent form written out, same value
             ("7.87E-06", "7.87E-06"),
             ("1", "1.000000"),
         ]
