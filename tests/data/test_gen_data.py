@@ -71,7 +71,7 @@ class FractionFormatting(unittest.TestCase):
             ("0.111898", "0.111898"),
             ("0.01427958", "0.01427958"),  # more decimals than usual: nothing dropped
             ("2.2e-05", "0.000022"),       # exponent form written out, same value
-            ("7.87E-06", "7.87E-06"),
+            ("7.87E-06", "0.00000787"),
             ("1", "1.000000"),
         ]
         for published, shown in cases:
