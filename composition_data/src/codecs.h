@@ -10,6 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace velmarin::composition::detail {
 
 inline constexpr char16_t kReplacement = u'\uFFFD';
@@ -32,10 +36,23 @@ struct Utf8Check {
 
 Utf8Check checkUtf8(const unsigned char *in, std::size_t n);
 
-// Copies the leading ASCII bytes of `in` to `out`; returns how many.
+// Copies the leading ASCII bytes of `in` to `out`; returns how many. Plain
+// data files spend most of their decoding time here. `out` must have room for
+// `n` units: the vector path may write past the ASCII it reports.
 inline std::size_t copyAscii(const unsigned char *in, std::size_t n, char16_t *out)
 {
     std::size_t i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    while (i + 16 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(v, zero));
+        if (const int high = _mm_movemask_epi8(v); high != 0)
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(high)));
+        i += 16;
+    }
+#else
     while (i + 8 <= n) {
         std::uint64_t w;
         __builtin_memcpy(&w, in + i, 8);
@@ -45,6 +62,7 @@ inline std::size_t copyAscii(const unsigned char *in, std::size_t n, char16_t *o
             out[i + k] = in[i + k];
         i += 8;
     }
+#endif
     while (i < n && in[i] < 0x80) {
         out[i] = in[i];
         ++i;

@@ -28,14 +28,35 @@ struct Decoded {
     std::optional<Encoding> encoding;
 };
 
-Decoded decode(const std::string &input, std::size_t chunk, ReadLimits limits = {})
+// Short inputs without a byte-order mark are held until finish() and then
+// decoded in one go, which would hide every chunk boundary. Putting a full
+// window of ASCII in front settles the encoding (as CP932) first, so that the
+// input itself really arrives in pieces.
+const std::string kAsciiWindow = std::string(LineDecoder::kSniffBytes - 2, 'x') + "\r\n";
+
+Decoded decode(const std::string &input, std::size_t chunk, ReadLimits limits = {},
+               bool afterAsciiWindow = false)
 {
     Collector c;
     LineDecoder decoder(c.sink(), limits);
+    if (afterAsciiWindow) {
+        decoder.feed(kAsciiWindow);
+        EXPECT_EQ(decoder.encoding(), Encoding::Cp932);
+    }
     for (std::size_t i = 0; i < input.size(); i += std::min(chunk, input.size() - i))
         decoder.feed(std::string_view(input).substr(i, std::min(chunk, input.size() - i)));
     decoder.finish();
+    if (afterAsciiWindow) {
+        EXPECT_FALSE(c.lines.empty());
+        if (!c.lines.empty())
+            c.lines.erase(c.lines.begin());
+    }
     return {c.lines, decoder.encoding()};
+}
+
+bool startsWithBom(const std::string &s)
+{
+    return s.starts_with(kUtf8Bom) || s.starts_with(kLeBom) || s.starts_with(kBeBom);
 }
 
 std::vector<Line> plain(std::initializer_list<std::u16string> texts)
@@ -80,6 +101,10 @@ TEST_P(DecodeCase, SameLinesForAnyChunking)
         const Decoded d = decode(c.input, chunk);
         EXPECT_EQ(d.lines, c.expected);
         EXPECT_EQ(d.encoding, c.encoding);
+        if (c.encoding == Encoding::Cp932) {
+            SCOPED_TRACE("after an ASCII window");
+            EXPECT_EQ(decode(c.input, chunk, {}, true).lines, c.expected);
+        }
     }
 }
 
@@ -264,6 +289,10 @@ TEST_P(LimitsCase, KeepsOnlyWhatTheLimitsAllow)
     for (std::size_t chunk : kChunkSizes) {
         SCOPED_TRACE(chunk == kWhole ? std::string("whole") : "chunk " + std::to_string(chunk));
         EXPECT_EQ(decode(c.input, chunk, c.limits).lines, c.expected);
+        if (!startsWithBom(c.input)) {
+            SCOPED_TRACE("after an ASCII window");
+            EXPECT_EQ(decode(c.input, chunk, c.limits, true).lines, c.expected);
+        }
     }
 }
 
