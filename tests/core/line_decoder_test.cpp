@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ Decoded decode(const std::string &input, std::size_t chunk, ReadLimits limits = 
             c.lines.erase(c.lines.begin());
     }
     return {c.lines, decoder.encoding()};
+}
+
+bool isHighSurrogateAtEnd(std::u16string_view s)
+{
+    return !s.empty() && s.back() >= 0xD800 && s.back() <= 0xDBFF;
 }
 
 bool startsWithBom(const std::string &s)
@@ -344,6 +350,50 @@ TEST(Limits, DefaultLimitsBoundAHugeLine)
     EXPECT_TRUE(d.lines[0].truncated);
     EXPECT_EQ(d.lines[0].text.size(), defaults.maxSegmentBytes + 1);
     EXPECT_EQ(d.lines[1], (Line{u" next", false}));
+}
+
+// ---- chunking never changes the result ------------------------------------
+
+TEST(Chunking, RandomSplitsGiveTheSameLinesAsOneFeed)
+{
+    // Bytes that start, end or break characters and lines in every encoding.
+    const unsigned char alphabet[] = {'a',  ' ',  '\r', '\n', 0x00, 0x81, 0x82, 0xA0, 0x40,
+                                      0xE3, 0x9F, 0xF0, 0x98, 0xBF, 0xD8, 0xDC, 0xFF, 0xFE};
+    const std::string prefixes[] = {"", kUtf8Bom, kLeBom, kBeBom, kAsciiWindow};
+    std::mt19937 rng(20240611);
+    for (int round = 0; round < 3000; ++round) {
+        std::string body(rng() % 40, '\0');
+        for (char &ch : body)
+            ch = static_cast<char>(alphabet[rng() % std::size(alphabet)]);
+        const std::string &prefix = prefixes[round % std::size(prefixes)];
+        const std::string input = prefix + body;
+        const ReadLimits limits{rng() % 3 == 0 ? rng() % 8 : SIZE_MAX,
+                                rng() % 3 == 0 ? rng() % 8 : SIZE_MAX};
+        const Decoded whole = decode(input, kWhole, limits);
+
+        Collector c;
+        LineDecoder decoder(c.sink(), limits);
+        // The long ASCII window goes in whole; only what follows it is split.
+        std::size_t start = 0;
+        if (&prefix == &prefixes[std::size(prefixes) - 1]) {
+            decoder.feed(prefix);
+            start = prefix.size();
+        }
+        for (std::size_t i = start; i < input.size();) {
+            const std::size_t n = std::min<std::size_t>(1 + rng() % 5, input.size() - i);
+            decoder.feed(std::string_view(input).substr(i, n));
+            i += n;
+        }
+        decoder.finish();
+        ASSERT_EQ(c.lines, whole.lines)
+            << "round " << round << ", input " << testing::PrintToString(input);
+        for (const Line &line : c.lines) {
+            ASSERT_FALSE(line.text.empty());
+            ASSERT_EQ(line.text.front(), u' ');
+            ASSERT_LE(line.text.size() - 1, limits.maxLineUnits);
+            ASSERT_FALSE(isHighSurrogateAtEnd(line.text)) << "round " << round;
+        }
+    }
 }
 
 // ---- draining ---------------------------------------------------------------
