@@ -33,7 +33,8 @@ constexpr Colour kBlue = Colour::rgb(0, 0, 255);
 constexpr Colour kButtonFace = Colour::rgb(255, 255, 192);
 constexpr unsigned kLabel = toolkit::Transparent | toolkit::AutoSize;
 
-constexpr std::array<ControlDesign, 23> kControls{{
+// Sized by its rows: a spare element would become a nameless control at 0,0.
+constexpr ControlDesign kControls[] = {
     {ControlKind::Frame, "Frame1", nullptr, {480, 120, 3855, 2055}, u"物質の分類", kCaption, kBlue},
     {ControlKind::OptionButton,
      "Option1",
@@ -188,7 +189,7 @@ constexpr std::array<ControlDesign, 23> kControls{{
      kButtonFace,
      8,
      toolkit::Graphical},
-}};
+};
 
 constexpr toolkit::FormDesign kForm{u"Velmarin", 13725, 7830, kWindowFont};
 
