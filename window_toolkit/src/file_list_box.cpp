@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <QFile>
+#include <QLocale>
 
 #include <algorithm>
 #include <numeric>
@@ -58,7 +59,12 @@ std::optional<composition::FileError> FileListBox::refresh()
         shown.push_back(displayName(QByteArray::fromStdString(name)));
 
     // Natural order in the user's locale: "2_" before "10_", case folded.
-    QCollator collator;
+    // Qt's collator drops numeric mode for the C locale of a bare session, so
+    // that one sorts by the language-neutral rules instead.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<QCollatorSortKey> keys;
