@@ -123,6 +123,22 @@ void applyLook(const ControlDesign &c, QWidget *w, QWidget *form)
         w->setFocusPolicy(Qt::NoFocus);
 }
 
+// An auto-sized label is as wide as its text. The stand-in faces run a few
+// per cent wider than the faces the forms were laid out with, so a label that
+// would run past its container's edge is narrowed just enough to stay whole.
+void placeAutoSizeLabel(QWidget *label, QPoint topLeft, const QWidget *container)
+{
+    const int room = container->width() - topLeft.x();
+    QSize hint = label->sizeHint();
+    if (room > 0 && hint.width() > room) {
+        QFont font = label->font();
+        font.setStretch(std::max(50, 100 * room / hint.width()));
+        label->setFont(font);
+        hint = label->sizeHint();
+    }
+    label->setGeometry(QRect(topLeft, hint));
+}
+
 } // namespace
 
 QHash<QString, QWidget *> buildForm(QWidget *form, std::span<const ControlDesign> controls)
@@ -139,7 +155,7 @@ QHash<QString, QWidget *> buildForm(QWidget *form, std::span<const ControlDesign
         applyLook(c, w, form);
         const QRect r = designRect(c);
         if (c.kind == ControlKind::Label && (c.flags & AutoSize))
-            w->setGeometry(QRect(r.topLeft(), w->sizeHint()));
+            placeAutoSizeLabel(w, r.topLeft(), container);
         else
             w->setGeometry(r);
         byName.insert(w->objectName(), w);
