@@ -1,0 +1,120 @@
+// Checks shared by both forms: each control against its row of the form's
+// design table, and the keyboard focus order.
+#pragma once
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include <span>
+
+#include "velmarin/toolkit/design.h"
+
+// The text a control shows, whatever its kind.
+inline QString shownText(const QWidget *w)
+{
+    if (auto *box = qobject_cast<const QGroupBox *>(w))
+        return box->title();
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return label->text();
+    if (auto *edit = qobject_cast<const QLineEdit *>(w))
+        return edit->text();
+    return {};
+}
+
+// Adds one row per design row, named after the control.
+inline void addDesignRows(std::span<const velmarin::toolkit::ControlDesign> rows)
+{
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].name)
+            QTest::newRow(rows[i].name) << int(i);
+        else
+            QTest::addRow("row %d", int(i)) << int(i);
+    }
+}
+
+// Every row names a control of its own, and the form holds no control that
+// the table does not describe (a stray default row would add one at 0,0).
+inline void checkTableCoversForm(std::span<const velmarin::toolkit::ControlDesign> rows,
+                                 const QWidget *form)
+{
+    QStringList names;
+    for (const velmarin::toolkit::ControlDesign &row : rows) {
+        QVERIFY2(row.name && *row.name,
+                 qPrintable(QStringLiteral("row %1 has no name").arg(names.size())));
+        QVERIFY2(!names.contains(QString::fromLatin1(row.name)), row.name);
+        names << QString::fromLatin1(row.name);
+        if (row.container)
+            QVERIFY2(names.contains(QString::fromLatin1(row.container)), row.name);
+    }
+    for (const QWidget *child : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        QVERIFY2(names.contains(child->objectName()),
+                 qPrintable(QStringLiteral("unlisted control '%1' (%2) at %3,%4")
+                                .arg(child->objectName(),
+                                     QString::fromLatin1(child->metaObject()->className()))
+                                .arg(child->x())
+                                .arg(child->y())));
+    }
+}
+
+// Placement: the design rectangle exactly, except that an AutoSize label is
+// as large as its text and must still fit inside its container.
+inline void checkPlacement(const velmarin::toolkit::ControlDesign &row, const QWidget *w,
+                           const QWidget *form)
+{
+    using velmarin::toolkit::ControlKind;
+    QVERIFY(w);
+    QCOMPARE(w->objectName(), QString::fromLatin1(row.name));
+    const QWidget *container = w->parentWidget();
+    QVERIFY(container);
+    if (row.container)
+        QCOMPARE(container->objectName(), QString::fromLatin1(row.container));
+    else
+        QCOMPARE(container, form);
+    const QRect designed = velmarin::toolkit::designRect(row);
+    if (row.kind == ControlKind::Label && (row.flags & velmarin::toolkit::AutoSize)) {
+        QCOMPARE(w->geometry().topLeft(), designed.topLeft());
+        QCOMPARE(w->size(), w->sizeHint());
+        QVERIFY2(container->rect().contains(w->geometry()),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 leaves its container %6x%7")
+                                .arg(w->objectName())
+                                .arg(w->x())
+                                .arg(w->y())
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(container->width())
+                                .arg(container->height())));
+    } else {
+        QCOMPARE(w->geometry(), designed);
+    }
+}
+
+// Widgets that Tab can reach, in focus-chain order, starting at `first`.
+inline QStringList tabChain(QWidget *first, qsizetype count)
+{
+    QStringList names;
+    QWidget *w = first;
+    for (int guard = 0; guard < 10000 && names.size() < count; ++guard) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->objectName().isEmpty())
+            names << w->objectName();
+        w = w->nextInFocusChain();
+    }
+    return names;
+}
+
+inline bool sameRgb(const QColor &a, const QColor &b)
+{
+    return a.red() == b.red() && a.green() == b.green() && a.blue() == b.blue();
+}

@@ -1,0 +1,302 @@
+// The main window's layout and look: each control against the design table,
+// fonts, colours, focus order and the window's frame.
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+
+#include "data_folders.h"
+#include "design_checks.h"
+#include "velmarin/mainwin/form1.h"
+#include "velmarin/resources.h"
+#include "velmarin/toolkit/controls.h"
+#include "velmarin/toolkit/fonts.h"
+
+using velmarin::mainwin::Form1;
+using velmarin::toolkit::ControlDesign;
+
+namespace {
+
+const ControlDesign *designRow(const QString &name)
+{
+    for (const ControlDesign &row : Form1::controlDesign()) {
+        if (name == QLatin1String(row.name))
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class Form1Design : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<DataFolders> m_data;
+    std::unique_ptr<Form1> m_form;
+
+  private slots:
+    void initTestCase()
+    {
+        velmarinInitResources();
+        m_data = std::make_unique<DataFolders>();
+        QVERIFY(m_data->isValid());
+        QVERIFY(m_data->write(1, QStringLiteral("water.txt"), QByteArrayLiteral("Water\r\n")));
+        m_form = std::make_unique<Form1>();
+        QVERIFY(!m_form->load());
+    }
+    void cleanupTestCase()
+    {
+        m_form.reset();
+        m_data.reset();
+    }
+
+    void tableCoversForm() { checkTableCoversForm(Form1::controlDesign(), m_form.get()); }
+
+    void placement_data() { addDesignRows(Form1::controlDesign()); }
+    void placement()
+    {
+        QFETCH(int, index);
+        const ControlDesign &row = Form1::controlDesign()[std::size_t(index)];
+        checkPlacement(row, m_form->control(QString::fromLatin1(row.name)), m_form.get());
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Frame1") << "Frame1" << QStringLiteral("物質の分類");
+        QTest::newRow("Option1") << "Option1" << QStringLiteral("人体組織・臓器");
+        QTest::newRow("Option2") << "Option2" << QStringLiteral("ファントム物質");
+        QTest::newRow("Option3") << "Option3" << QStringLiteral("その他，測定関連物質など");
+        QTest::newRow("Label10") << "Label10"
+                                 << QStringLiteral("放射線計測，被ばく評価に関係する各種物質の組成・密度");
+        QTest::newRow("Label1") << "Label1" << QStringLiteral("物質の名称等");
+        QTest::newRow("Label2") << "Label2" << QStringLiteral("組 成");
+        QTest::newRow("Label3") << "Label3" << QStringLiteral("密 度");
+        QTest::newRow("Label4") << "Label4" << QStringLiteral("元素　重量比");
+        QTest::newRow("Label5") << "Label5" << QStringLiteral("g/cm");
+        QTest::newRow("Label6") << "Label6" << QStringLiteral("3");
+        QTest::newRow("Command1") << "Command1" << QStringLiteral("END");
+        QTest::newRow("Command2") << "Command2" << QStringLiteral("データ出典");
+        QTest::newRow("Label11") << "Label11" << QStringLiteral("Velmarin 1.00 (2026)");
+    }
+    void captions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QWidget *w = m_form->control(name);
+        QVERIFY(w);
+        QCOMPARE(shownText(w), text);
+        const ControlDesign *row = designRow(name);
+        QVERIFY(row);
+        QCOMPARE(QString::fromUtf16(row->caption), text);
+        // Screen readers announce the caption.
+        QCOMPARE(w->accessibleName(), text);
+    }
+
+    void windowCaptionAndFrame()
+    {
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Velmarin"));
+        const Qt::WindowFlags flags = m_form->windowFlags();
+        QVERIFY(flags.testFlag(Qt::Window));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        // 13725 x 7830 twips of client area, and the user cannot resize it.
+        QCOMPARE(m_form->size(), QSize(915, 522));
+        QCOMPARE(m_form->minimumSize(), QSize(915, 522));
+        QCOMPARE(m_form->maximumSize(), QSize(915, 522));
+        QVERIFY(!m_form->windowIcon().isNull());
+    }
+
+    void fonts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QString>("face");
+        const QString meiryo = QStringLiteral("メイリオ");
+        const QString gothic = QStringLiteral("ＭＳ ゴシック");
+        const QString times = QStringLiteral("Times New Roman");
+        QTest::newRow("form") << QString() << 16 << meiryo;
+        QTest::newRow("Frame1") << "Frame1" << 19 << meiryo;
+        // The option buttons take the window's font, not their frame's.
+        QTest::newRow("Option1") << "Option1" << 16 << meiryo;
+        QTest::newRow("Option2") << "Option2" << 16 << meiryo;
+        QTest::newRow("Option3") << "Option3" << 16 << meiryo;
+        QTest::newRow("File1") << "File1" << 16 << meiryo;
+        QTest::newRow("File2") << "File2" << 16 << meiryo;
+        QTest::newRow("File3") << "File3" << 16 << meiryo;
+        QTest::newRow("Label10") << "Label10" << 21 << meiryo;
+        QTest::newRow("Picture1") << "Picture1" << 21 << gothic;
+        QTest::newRow("Label1") << "Label1" << 21 << gothic;
+        QTest::newRow("Label2") << "Label2" << 21 << gothic;
+        QTest::newRow("Label3") << "Label3" << 21 << gothic;
+        QTest::newRow("Label4") << "Label4" << 21 << gothic;
+        QTest::newRow("Label5") << "Label5" << 21 << gothic;
+        QTest::newRow("Label6") << "Label6" << 16 << gothic;
+        QTest::newRow("Command1") << "Command1" << 19 << meiryo;
+        QTest::newRow("Command2") << "Command2" << 19 << meiryo;
+        QTest::newRow("Label11") << "Label11" << 15 << times;
+    }
+    void fonts()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, pixels);
+        QFETCH(QString, face);
+        QWidget *w = name.isEmpty() ? m_form.get() : m_form->control(name);
+        QVERIFY(w);
+        const QFont font = w->font();
+        QCOMPARE(font.pixelSize(), pixels);
+        QCOMPARE(QFontInfo(font).pixelSize(), pixels);
+        QVERIFY(!font.families().isEmpty());
+        QCOMPARE(font.families().front(), face);
+        // Whatever face the machine resolves it to must be one of its stand-ins.
+        const QStringList allowed = velmarin::toolkit::fontFamiliesFor(face);
+        QVERIFY2(allowed.contains(QFontInfo(font).family()),
+                 qPrintable(QFontInfo(font).family() + QStringLiteral(" not in ") +
+                            allowed.join(QLatin1Char(','))));
+    }
+
+    // The panel's columns line up only if a half-width character is exactly
+    // half as wide as a full-width one.
+    void panelFontHasFixedHalfAndFullWidthPitch()
+    {
+        const QFont font = m_form->panel()->font();
+        QVERIFY(font.fixedPitch());
+        const QFontMetricsF fm(font);
+        QCOMPARE(fm.horizontalAdvance(QStringLiteral("0")), 10.5);
+        QCOMPARE(fm.horizontalAdvance(QStringLiteral("０")), 21.0);
+        QCOMPARE(fm.horizontalAdvance(QStringLiteral("H  0.111894")), 11 * 10.5);
+        QCOMPARE(fm.horizontalAdvance(QStringLiteral("水（液体）")), 5 * 21.0);
+        QCOMPARE(m_form->panel()->lineHeight(), 21);
+    }
+
+    void colours_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QColor>("colour");
+        const QColor blue(0, 0, 255);
+        const QColor face(255, 255, 192);
+        QTest::newRow("Frame1 caption") << "Frame1" << int(QPalette::WindowText) << blue;
+        QTest::newRow("Label10 text") << "Label10" << int(QPalette::WindowText) << blue;
+        QTest::newRow("END face") << "Command1" << int(QPalette::Button) << face;
+        QTest::newRow("データ出典 face") << "Command2" << int(QPalette::Button) << face;
+        QTest::newRow("Label11 text") << "Label11" << int(QPalette::WindowText)
+                                      << QColor(128, 128, 128);
+        QTest::newRow("panel") << "Picture1" << int(QPalette::Window) << QColor(255, 255, 255);
+    }
+    void colours()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QColor, colour);
+        QWidget *w = m_form->control(name);
+        QVERIFY(w);
+        const QColor actual = w->palette().color(QPalette::ColorRole(role));
+        QVERIFY2(sameRgb(actual, colour), qPrintable(actual.name()));
+    }
+
+    // The frame's blue caption must not colour the option buttons in it.
+    void optionButtonsKeepPlainColours()
+    {
+        const QColor blue(0, 0, 255);
+        for (const char *name : {"Option1", "Option2", "Option3"}) {
+            QWidget *w = m_form->control(QString::fromLatin1(name));
+            QVERIFY(!sameRgb(w->palette().color(QPalette::WindowText), blue));
+            QVERIFY(!sameRgb(w->palette().color(QPalette::ButtonText), blue));
+        }
+    }
+
+    // Drawn, the panel is white below the header and the header has dark text.
+    void panelPaintsWhiteUnderItsHeader()
+    {
+        QWidget *panel = m_form->panel();
+        const QImage image = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), QSize(553, 417));
+        // The two column rules run down the whole panel.
+        const QRect rule2 = m_form->control(QStringLiteral("Line2"))->geometry();
+        const QRect rule3 = m_form->control(QStringLiteral("Line3"))->geometry();
+        QCOMPARE(rule2.height(), 440);
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (rule2.contains(x, y) || rule3.contains(x, y))
+                    QVERIFY(qGray(c.rgb()) < 128);
+                else if (y > 70)
+                    QVERIFY2(c == Qt::white, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                else if (qGray(c.rgb()) < 128)
+                    ++dark;
+            }
+        }
+        QVERIFY(dark > 200);
+    }
+
+    void tabOrder()
+    {
+        const QStringList expected{
+            QStringLiteral("Picture1"), QStringLiteral("File1"),    QStringLiteral("Command1"),
+            QStringLiteral("File2"),    QStringLiteral("File3"),    QStringLiteral("Picture2"),
+            QStringLiteral("Command2"), QStringLiteral("Option1"),  QStringLiteral("Option2"),
+            QStringLiteral("Option3")};
+        QCOMPARE(tabChain(m_form->control(QStringLiteral("Picture1")), 2 * expected.size()),
+                 expected + expected);
+    }
+
+    // With the window shown, Tab walks the visible controls in that order;
+    // the category buttons are one stop, at the checked one.
+    void tabKeyWalk_data()
+    {
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<QStringList>("expected");
+        const auto walk = [](QStringList middle) {
+            return QStringList{QStringLiteral("Picture1")} + middle +
+                   QStringList{QStringLiteral("Picture1")};
+        };
+        // The lists keep their own places in the order, hidden or not.
+        QTest::newRow("category 1") << 1
+                                    << walk({"File1", "Command1", "Picture2", "Command2", "Option1"});
+        QTest::newRow("category 2") << 2
+                                    << walk({"Command1", "File2", "Picture2", "Command2", "Option2"});
+        QTest::newRow("category 3") << 3
+                                    << walk({"Command1", "File3", "Picture2", "Command2", "Option3"});
+    }
+    void tabKeyWalk()
+    {
+        QFETCH(int, checked);
+        QFETCH(QStringList, expected);
+        const QString option = QStringLiteral("Option%1").arg(checked);
+        // A window of its own: re-activating a hidden one is unreliable offscreen.
+        Form1 form;
+        QVERIFY(!form.load());
+        static_cast<QRadioButton *>(form.control(option))->click();
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget *start = form.control(QStringLiteral("Picture1"));
+        start->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+        QStringList visited{start->objectName()};
+        while (visited.size() < expected.size()) {
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY2(focused, qPrintable(visited.join(QLatin1Char(' '))));
+            QTest::keyClick(focused, Qt::Key_Tab);
+            QVERIFY2(QApplication::focusWidget(), qPrintable(visited.join(QLatin1Char(' '))));
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QEXPECT_FAIL("category 2", "Qt enters a radio group at its first button, not the checked one", Abort);
+        QEXPECT_FAIL("category 3", "Qt enters a radio group at its first button, not the checked one", Abort);
+        QCOMPARE(visited, expected);
+        // Shift+Tab walks back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), option);
+    }
+};
+
+QTEST_MAIN(Form1Design)
+#include "tst_form1_design.moc"

@@ -1,0 +1,292 @@
+// The data references window: how "データ出典", "閉じる" and the close box
+// create, hide and destroy it, what it keeps, and its layout.
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "data_folders.h"
+#include "design_checks.h"
+#include "form_helpers.h"
+#include "velmarin/mainwin/form1.h"
+#include "velmarin/resources.h"
+#include "velmarin/sources/data_references.h"
+
+using velmarin::composition::CategoryId;
+using velmarin::mainwin::Form1;
+using velmarin::sources::DataReferences;
+using velmarin::sources::Form2;
+using velmarin::toolkit::ControlDesign;
+
+namespace {
+
+QLineEdit *address(const Form2 *window, int n)
+{
+    return qobject_cast<QLineEdit *>(window->control(QStringLiteral("Text%1").arg(n)));
+}
+
+int loadedReferenceWindows()
+{
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Form2 *>(w))
+            ++n;
+    }
+    return n;
+}
+
+void checkDesignedAddresses(const Form2 *window)
+{
+    QCOMPARE(address(window, 1)->text(), velmarin::sources::stoppingPowerAddress());
+    QCOMPARE(address(window, 2)->text(), velmarin::sources::attenuationAddress());
+    QCOMPARE(address(window, 3)->text(), velmarin::sources::trs398Address());
+}
+
+} // namespace
+
+class References : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<DataFolders> m_data;
+    std::unique_ptr<Form1> m_form;
+
+    QPushButton *button(const QString &name) const
+    {
+        return static_cast<QPushButton *>(m_form->control(name));
+    }
+    // A click on "データ出典", then the window it brings up.
+    Form2 *pressReferences()
+    {
+        QTest::mouseClick(button(QStringLiteral("Command2")), Qt::LeftButton);
+        Form2 *window = m_form->references()->window();
+        if (window && !QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        return window;
+    }
+    static void pressClose(Form2 *window)
+    {
+        QTest::mouseClick(static_cast<QPushButton *>(window->control(QStringLiteral("Command1"))),
+                          Qt::LeftButton);
+    }
+
+  private slots:
+    void initTestCase() { velmarinInitResources(); }
+
+    void init()
+    {
+        m_data = std::make_unique<DataFolders>();
+        QVERIFY(m_data->isValid());
+        QVERIFY(m_data->write(1, QStringLiteral("water.txt"), QByteArrayLiteral("Water\r\nH\r\n")));
+        QVERIFY(m_data->write(2, QStringLiteral("air.txt"), QByteArrayLiteral("Air\r\nN\r\n")));
+        m_form = std::make_unique<Form1>();
+        QVERIFY(!m_form->load());
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        QTRY_COMPARE(loadedReferenceWindows(), 0);
+        m_data.reset();
+    }
+
+    void notLoadedBeforeFirstOpening()
+    {
+        QVERIFY(!m_form->references()->window());
+        QCOMPARE(loadedReferenceWindows(), 0);
+    }
+
+    void openingTwiceGivesOneWindowAndResetsAddresses()
+    {
+        Form2 *first = pressReferences();
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        checkDesignedAddresses(first);
+        address(first, 1)->setText(QStringLiteral("edited 1"));
+        address(first, 2)->clear();
+
+        Form2 *second = pressReferences();
+        QCOMPARE(second, first);
+        QCOMPARE(loadedReferenceWindows(), 1);
+        QVERIFY(second->isVisible());
+        checkDesignedAddresses(second);
+    }
+
+    // "閉じる" only hides: the window stays loaded and Text3 keeps the user's
+    // text; Text1 and Text2 are set again on every opening.
+    void closeButtonHidesAndKeepsText3()
+    {
+        Form2 *window = pressReferences();
+        QVERIFY(window);
+        QPointer<Form2> guard(window);
+        QTest::keyClicks(address(window, 3), QStringLiteral(" (see page 12)"));
+        const QString typed = address(window, 3)->text();
+        QVERIFY(typed != velmarin::sources::trs398Address());
+        address(window, 1)->setText(QStringLiteral("edited 1"));
+
+        pressClose(window);
+        QVERIFY(!window->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(guard);
+        QCOMPARE(m_form->references()->window(), window);
+
+        QCOMPARE(pressReferences(), window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(address(window, 1)->text(), velmarin::sources::stoppingPowerAddress());
+        QCOMPARE(address(window, 2)->text(), velmarin::sources::attenuationAddress());
+        QCOMPARE(address(window, 3)->text(), typed);
+    }
+
+    void closeBoxUnloadsWindow()
+    {
+        Form2 *window = pressReferences();
+        QVERIFY(window);
+        QPointer<Form2> guard(window);
+        address(window, 3)->setText(QStringLiteral("edited 3"));
+        address(window, 1)->setText(QStringLiteral("edited 1"));
+
+        QVERIFY(window->close());
+        QTRY_VERIFY(!guard);
+        QVERIFY(!m_form->references()->window());
+        QCOMPARE(loadedReferenceWindows(), 0);
+        // The main window is not affected.
+        QVERIFY(m_form->isVisible());
+
+        Form2 *fresh = pressReferences();
+        QVERIFY(fresh);
+        QVERIFY(fresh->isVisible());
+        checkDesignedAddresses(fresh);
+        QCOMPARE(loadedReferenceWindows(), 1);
+    }
+
+    // Hidden by "閉じる", then unloaded by the main window going away: no
+    // window stays behind.
+    void goesWithTheMainWindow()
+    {
+        Form2 *window = pressReferences();
+        QVERIFY(window);
+        QPointer<Form2> guard(window);
+        pressClose(window);
+        m_form.reset();
+        QVERIFY(!guard);
+    }
+
+    void mainWindowKeepsWorkingWhileShown()
+    {
+        Form2 *window = pressReferences();
+        QVERIFY(window);
+        QVERIFY(clickEntry(m_form->fileList(CategoryId::One), 0));
+        QCOMPARE(bodyLines(m_form->panel()),
+                 (QStringList{QStringLiteral(" Water"), QStringLiteral(" H")}));
+        clickOption(static_cast<QRadioButton *>(m_form->control(QStringLiteral("Option2"))));
+        QVERIFY(m_form->fileList(CategoryId::Two)->isVisible());
+        QVERIFY(m_form->panel()->printedLines().isEmpty());
+        QVERIFY(clickEntry(m_form->fileList(CategoryId::Two), 0));
+        QCOMPARE(bodyLines(m_form->panel()),
+                 (QStringList{QStringLiteral(" Air"), QStringLiteral(" N")}));
+        QVERIFY(window->isVisible());
+    }
+
+    void tableCoversWindow()
+    {
+        Form2 window;
+        checkTableCoversForm(Form2::controlDesign(), &window);
+    }
+
+    void placement_data() { addDesignRows(Form2::controlDesign()); }
+    void placement()
+    {
+        QFETCH(int, index);
+        Form2 window;
+        const ControlDesign &row = Form2::controlDesign()[std::size_t(index)];
+        checkPlacement(row, window.control(QString::fromLatin1(row.name)), &window);
+        if (row.kind == velmarin::toolkit::ControlKind::TextBox)
+            return; // their text is the address, checked below
+        QCOMPARE(shownText(window.control(QString::fromLatin1(row.name))),
+                 QString::fromUtf16(row.caption));
+    }
+
+    void windowDesign()
+    {
+        Form2 window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Data references"));
+        // The client area's designed place, 150 x 495 twips from the screen's corner.
+        QCOMPARE(window.geometry().topLeft(), QPoint(10, 33));
+        QCOMPARE(window.size(), QSize(909, 414));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!window.windowIcon().isNull());
+        checkDesignedAddresses(&window);
+        for (int n = 1; n <= 3; ++n) {
+            QCOMPARE(address(&window, n)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+            // Long addresses show their beginning.
+            QCOMPARE(address(&window, n)->cursorPosition(), 0);
+        }
+    }
+
+    void citations_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("Label2") << "Label2" << QStringLiteral("ICRU Report 37 : ");
+        QTest::newRow("Label3") << "Label3" << QStringLiteral("ICRU Report 44 : ");
+        QTest::newRow("Label9") << "Label9" << QStringLiteral("J.H. Hubbell and S.M. Seltzer");
+        QTest::newRow("Label6") << "Label6"
+                                << QStringLiteral("M.J. Berger, J.S. Coursey, M.A. Zucker");
+        QTest::newRow("Label4") << "Label4" << QStringLiteral("IAEA TRS-398 : ");
+    }
+    void citations()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, start);
+        Form2 window;
+        const auto *label = qobject_cast<QLabel *>(window.control(name));
+        QVERIFY(label);
+        QVERIFY2(label->text().startsWith(start), qPrintable(label->text()));
+        // Citations are set in the serif face at 14.25 pt.
+        QCOMPARE(label->font().pixelSize(), 19);
+        QCOMPARE(label->font().families().value(0), QStringLiteral("Times New Roman"));
+    }
+
+    void addresses()
+    {
+        QCOMPARE(velmarin::sources::stoppingPowerAddress(),
+                 QStringLiteral("https://physics.nist.gov/PhysRefData/Star/Text/ESTAR.html"));
+        QCOMPARE(velmarin::sources::attenuationAddress(),
+                 QStringLiteral("https://www.nist.gov/pml/x-ray-mass-attenuation-coefficients"));
+        QCOMPARE(velmarin::sources::trs398Address(),
+                 QStringLiteral("https://www-pub.iaea.org/MTCD/publications/PDF/TRS398_scr.pdf"));
+    }
+
+    void colours()
+    {
+        Form2 window;
+        const QColor blue(0, 0, 255);
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY(sameRgb(address(&window, n)->palette().color(QPalette::Text), blue));
+        QVERIFY(sameRgb(window.control(QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
+                        blue));
+        QVERIFY(sameRgb(window.control(QStringLiteral("Command1"))->palette().color(QPalette::Button),
+                        QColor(255, 255, 192)));
+    }
+
+    void tabOrder()
+    {
+        Form2 window;
+        const QStringList expected{QStringLiteral("Command1"), QStringLiteral("Text1"),
+                                   QStringLiteral("Text2"), QStringLiteral("Text3")};
+        QCOMPARE(tabChain(window.control(QStringLiteral("Command1")), 8), expected + expected);
+    }
+};
+
+QTEST_MAIN(References)
+#include "tst_references.moc"
