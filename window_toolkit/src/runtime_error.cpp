@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -57,6 +58,11 @@ void reportRuntimeError(QWidget *parent, const composition::FileError &error, co
         handler(error, text);
         return;
     }
+    // Nobody could see, let alone answer, a modal box on a platform without a
+    // screen; it would block for ever. Standard error has the report.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
                     QMessageBox::Ok, parent);
     box.exec();
