@@ -1,0 +1,55 @@
+#!/bin/bash
+# The program's command line and its start-up failure without data folders.
+#   command_line.sh VELMARIN
+set -u
+velmarin=$(realpath "$1")
+work=$(mktemp -d "${TMPDIR:-/tmp}/velmarin-e2e-cli.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# run NAME ARGS...: status in $status, output in $work/NAME.out / .err.
+# A bounded wait: a program that blocks counts as a failure, not a hang.
+run() {
+    local name=$1; shift
+    (cd "$work/cwd" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run" \
+        timeout 60 "$velmarin" "$@" >"$work/$name.out" 2>"$work/$name.err" </dev/null)
+    status=$?
+}
+mkdir -p "$work/cwd" "$work/run"
+chmod 700 "$work/run"
+
+run version --version
+[ "$status" = 0 ] || fail "--version: exit status $status"
+[ "$(cat "$work/version.out")" = "Velmarin 1.00" ] || fail "--version printed '$(cat "$work/version.out")'"
+[ ! -s "$work/version.err" ] || fail "--version wrote to stderr"
+
+run help --help
+[ "$status" = 0 ] || fail "--help: exit status $status"
+grep -q '^Usage: velmarin' "$work/help.out" || fail "--help: no usage on stdout"
+grep -q 'Data-1' "$work/help.out" || fail "--help does not mention the data folders"
+
+for args in "--bogus" "-x" "--version --help" "file.txt"; do
+    # shellcheck disable=SC2086
+    run bad $args
+    [ "$status" = 2 ] || fail "'$args': exit status $status, expected 2"
+    [ ! -s "$work/bad.out" ] || fail "'$args': wrote to stdout"
+    grep -q 'Usage' "$work/bad.err" || fail "'$args': no usage on stderr"
+done
+
+# No Data-1 in the working directory: report, exit 1, and no modal box left
+# waiting where nobody can see it.
+run missing
+[ "$status" = 1 ] || fail "no Data-1: exit status $status, expected 1 (124 = blocked)"
+grep -q 'Data-1' "$work/missing.err" || fail "no Data-1: report does not name Data-1"
+grep -qF "$work/cwd" "$work/missing.err" || fail "no Data-1: report does not name the working directory"
+grep -q '76' "$work/missing.err" || fail "no Data-1: report has no error number"
+
+# Data-1 present but Data-3 missing is as fatal.
+mkdir -p "$work/cwd/Data-1" "$work/cwd/Data-2"
+run partial
+[ "$status" = 1 ] || fail "no Data-3: exit status $status, expected 1"
+grep -q 'Data-3' "$work/partial.err" || fail "no Data-3: report does not name Data-3"
+
+[ "$failures" = 0 ] && echo "command line: passed"
+exit $((failures > 0))
