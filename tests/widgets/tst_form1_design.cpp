@@ -289,8 +289,6 @@ class Form1Design : public QObject {
             QVERIFY2(QApplication::focusWidget(), qPrintable(visited.join(QLatin1Char(' '))));
             visited << QApplication::focusWidget()->objectName();
         }
-        QEXPECT_FAIL("category 2", "Qt enters a radio group at its first button, not the checked one", Abort);
-        QEXPECT_FAIL("category 3", "Qt enters a radio group at its first button, not the checked one", Abort);
         QCOMPARE(visited, expected);
         // Shift+Tab walks back.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);

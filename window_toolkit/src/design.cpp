@@ -60,7 +60,7 @@ QWidget *createControl(const ControlDesign &c, QWidget *container)
     case ControlKind::Frame:
         return new QGroupBox(caption, container);
     case ControlKind::OptionButton:
-        return new QRadioButton(caption, container);
+        return new OptionButton(caption, container);
     case ControlKind::CommandButton:
         return new QPushButton(caption, container);
     case ControlKind::FileListBox:

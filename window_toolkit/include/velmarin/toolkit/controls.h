@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
+#include <QRadioButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -76,6 +78,22 @@ class PictureBox : public QWidget {
     QPixmap m_picture;
     QStringList m_lines;
     qsizetype m_printed = 0;
+};
+
+// An option button of a group that is one Tab stop: Tab enters the group at
+// its checked button, wherever that lies in the focus order.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    OptionButton *checkedSibling() const;
+    static QPointer<OptionButton> s_lastFocused;
 };
 
 // A thin ruling line; its widget is the line's bounding box.
