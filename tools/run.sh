@@ -3,7 +3,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
-cmake --preset release -S "$root" >/dev/null
+# Configure once; later builds re-run CMake themselves when a list file changes.
+[ -f "$root/build/release/CMakeCache.txt" ] || cmake --preset release -S "$root" >/dev/null
 cmake --build "$root/build/release" --target velmarin
 # The program finds Data-1..3 in its working directory.
 cd "$root/data"

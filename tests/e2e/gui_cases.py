@@ -5,7 +5,9 @@ and AT-SPI.
 
     gui_cases.py CASE VELMARIN DATA_DIR
 
-CASE is one of: panel, references, runtime_error, startup_error."""
+CASE is one of: panel, references, runtime_error, startup_error, run_command.
+run_command takes the project's root instead of the program: it starts the
+viewer through the README's run command (tools/run.sh)."""
 
 import os
 import shutil
@@ -267,11 +269,50 @@ def case_startup_error(session, velmarin, data_dir):
         shutil.rmtree(work, ignore_errors=True)
 
 
+CATEGORIES = ("人体組織・臓器", "ファントム物質", "その他，測定関連物質など")
+
+
+def listed_names(session, app):
+    """The entries of the visible file list, all of them, scrolled into view or not."""
+    pyatspi = session.atspi()
+    lst = session.find(app, role="list", what="the visible file list")
+    return sorted(lst.getChildAtIndex(i).name for i in range(lst.childCount)
+                  if lst.getChildAtIndex(i) is not None)
+
+
+def case_run_command(session, root, data_dir):
+    """The README's run command starts the viewer on the bundled data, and
+    each category lists every file of its folder."""
+    log = open(os.path.join(tempfile.gettempdir(), f"velmarin-run-{os.getpid()}.log"), "w+b")
+    proc = session.spawn(["bash", os.path.join(root, "tools", "run.sh")], cwd=root,
+                         stdout=log, stderr=subprocess.STDOUT)
+    try:
+        # run.sh ends by exec'ing the program, so the window belongs to this pid.
+        session.wait_window(proc.pid, "^Velmarin$", timeout=600)
+        app = session.application("velmarin")
+        for n, caption in enumerate(CATEGORIES, start=1):
+            session.click_accessible(session.find(app, name=caption, role="radio button"))
+            expected = sorted(os.listdir(os.path.join(data_dir, f"Data-{n}")))
+            check(expected, f"Data-{n} of the bundled data is empty")
+            wait_for(lambda: listed_names(session, app) == expected, 30,
+                     f"all {len(expected)} files of Data-{n} listed")
+        session.click_accessible(session.find(app, name="END", role="push button"))
+        status = proc.wait(timeout=60)
+        check(status == 0, f"END gave exit status {status}")
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+        log.seek(0)
+        sys.stdout.write(log.read().decode(errors="replace")[-4000:])
+        log.close()
+
+
 CASES = {
     "panel": case_panel,
     "references": case_references,
     "runtime_error": case_runtime_error,
     "startup_error": case_startup_error,
+    "run_command": case_run_command,
 }
 
 
