@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kReadChunk = 256 * 1024;
 
 class Fd {
-  public:
+public:
     explicit Fd(int fd) : fd_(fd) {}
     ~Fd()
     {
@@ -26,7 +26,7 @@ class Fd {
     Fd &operator=(const Fd &) = delete;
     int get() const { return fd_; }
 
-  private:
+private:
     int fd_;
 };
 

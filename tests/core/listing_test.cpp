@@ -41,7 +41,7 @@ void makeSocket(const std::string &path)
 
 // One folder holding every kind of entry the rule has to sort out.
 class ListingFixture : public testing::Test {
-  protected:
+protected:
     void SetUp() override
     {
         dir.write("regular.txt", "x");

@@ -16,7 +16,7 @@ namespace velmarin::composition::test {
 
 // A fresh folder under the system temp directory, removed with everything in it.
 class TempDir {
-  public:
+public:
     TempDir()
     {
         std::string tmpl =
@@ -48,7 +48,7 @@ class TempDir {
         return p;
     }
 
-  private:
+private:
     std::string path_;
 };
 

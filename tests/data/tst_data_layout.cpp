@@ -51,7 +51,8 @@ QStringList dataFiles()
 {
     QStringList files;
     const QDir root(QStringLiteral(VELMARIN_DATA_DIR));
-    for (const QString &folder : {QStringLiteral("Data-1"), QStringLiteral("Data-2"), QStringLiteral("Data-3")}) {
+    for (const QString &folder :
+         {QStringLiteral("Data-1"), QStringLiteral("Data-2"), QStringLiteral("Data-3")}) {
         const QDir dir(root.filePath(folder));
         for (const QString &name : dir.entryList(QDir::Files, QDir::Name))
             files << dir.filePath(name);
@@ -68,7 +69,8 @@ private slots:
     void initTestCase()
     {
         if (!QFontDatabase::families().contains(QStringLiteral("IPAGothic")))
-            QSKIP("IPAGothic is not installed (Debian: fonts-ipafont-gothic); layout cannot be measured");
+            QSKIP("IPAGothic is not installed (Debian: fonts-ipafont-gothic); layout cannot be "
+                  "measured");
         const QFontInfo info(panelFont());
         QCOMPARE(info.family(), QStringLiteral("IPAGothic"));
     }
@@ -82,8 +84,9 @@ private slots:
         const QFontMetricsF fm(panelFont());
         for (char c = 0x20; c < 0x7f; ++c)
             QCOMPARE(fm.horizontalAdvance(QString(QLatin1Char(c))), 10.5);
-        for (const QString &wide : {QStringLiteral("骨"), QStringLiteral("ー"), QStringLiteral("ア"),
-                                    QStringLiteral("あ"), QStringLiteral("・"), QStringLiteral("℃")})
+        for (const QString &wide :
+             {QStringLiteral("骨"), QStringLiteral("ー"), QStringLiteral("ア"),
+              QStringLiteral("あ"), QStringLiteral("・"), QStringLiteral("℃")})
             QCOMPARE(fm.horizontalAdvance(wide), 21.0);
     }
 
@@ -93,7 +96,9 @@ private slots:
         const QStringList files = dataFiles();
         QVERIFY2(!files.isEmpty(), "no data files found");
         for (const QString &path : files)
-            QTest::newRow(qPrintable(QDir(QStringLiteral(VELMARIN_DATA_DIR)).relativeFilePath(path))) << path;
+            QTest::newRow(
+                qPrintable(QDir(QStringLiteral(VELMARIN_DATA_DIR)).relativeFilePath(path)))
+                << path;
     }
 
     void everyFileFitsTheColumns()
@@ -116,12 +121,18 @@ private slots:
                 const qreal left = fm.horizontalAdvance(shown.left(i));
                 const qreal right = fm.horizontalAdvance(shown.left(i + len));
                 const QString where = QStringLiteral("line %1 '%2' spans %3..%4 px")
-                                          .arg(n + 1).arg(shown.mid(i, len)).arg(left).arg(right);
+                                          .arg(n + 1)
+                                          .arg(shown.mid(i, len))
+                                          .arg(left)
+                                          .arg(right);
                 // The generator counts one cell per cp932 byte; the font must agree.
                 const qreal cellWidth = shown[i].unicode() < 0x80 ? 10.5 : 21.0;
-                QVERIFY2(qFuzzyCompare(right - left, cellWidth), qPrintable(where + " is off the cell grid"));
-                QVERIFY2(!(left < kRule1 && right > kRule1), qPrintable(where + " across the rule at 224"));
-                QVERIFY2(!(left < kRule2 && right > kRule2), qPrintable(where + " across the rule at 400"));
+                QVERIFY2(qFuzzyCompare(right - left, cellWidth),
+                         qPrintable(where + " is off the cell grid"));
+                QVERIFY2(!(left < kRule1 && right > kRule1),
+                         qPrintable(where + " across the rule at 224"));
+                QVERIFY2(!(left < kRule2 && right > kRule2),
+                         qPrintable(where + " across the rule at 400"));
                 QVERIFY2(right <= kRightEdge, qPrintable(where + " past the right edge"));
                 i += len - 1;
             }

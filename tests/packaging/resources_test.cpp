@@ -28,7 +28,10 @@ const Picture kPictures[] = {
 };
 
 // Names the case in test output instead of a byte dump.
-void PrintTo(const Picture &p, std::ostream *os) { *os << p.path; }
+void PrintTo(const Picture &p, std::ostream *os)
+{
+    *os << p.path;
+}
 
 class ResourcePicture : public ::testing::TestWithParam<Picture> {};
 

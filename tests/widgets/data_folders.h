@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 
 class DataFolders {
-  public:
+public:
     DataFolders() : m_previous(QDir::currentPath())
     {
         if (!m_dir.isValid())
@@ -53,7 +53,7 @@ class DataFolders {
         return QDir(m_dir.path()).mkpath(folder(category) + QLatin1Char('/') + name);
     }
 
-  private:
+private:
     QString m_previous;
     QTemporaryDir m_dir;
     bool m_ok = false;

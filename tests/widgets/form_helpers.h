@@ -15,7 +15,7 @@
 
 // Records each report while it lives; the previous (modal) handler returns after.
 class ErrorCatcher {
-  public:
+public:
     struct Report {
         velmarin::composition::FileError error;
         QString text;
@@ -35,7 +35,7 @@ class ErrorCatcher {
     const std::vector<Report> &reports() const { return m_reports; }
     void clear() { m_reports.clear(); }
 
-  private:
+private:
     std::vector<Report> m_reports;
 };
 

@@ -56,7 +56,7 @@ QImage snapshot(QWidget *w)
 class Form1Behaviour : public QObject {
     Q_OBJECT
 
-  private:
+private:
     std::unique_ptr<DataFolders> m_data;
     std::unique_ptr<Form1> m_form;
 
@@ -75,7 +75,7 @@ class Form1Behaviour : public QObject {
     }
     PictureBox *panel() const { return m_form->panel(); }
 
-  private slots:
+private slots:
     void initTestCase() { velmarinInitResources(); }
 
     void init()
@@ -102,9 +102,8 @@ class Form1Behaviour : public QObject {
         QVERIFY(!option(*m_form, 2)->isChecked());
         QVERIFY(!option(*m_form, 3)->isChecked());
         QVERIFY(onlyVisibleList(*m_form, CategoryId::One));
-        QCOMPARE(entryTexts(list(1)),
-                 (QStringList{QStringLiteral("1.txt"), QStringLiteral("2.txt"),
-                              QStringLiteral("10.txt")}));
+        QCOMPARE(entryTexts(list(1)), (QStringList{QStringLiteral("1.txt"), QStringLiteral("2.txt"),
+                                                   QStringLiteral("10.txt")}));
         QVERIFY(list(1)->selectedItems().isEmpty());
         QVERIFY(list(1)->fileName().isEmpty());
         QVERIFY(panel()->printedLines().isEmpty());
@@ -241,15 +240,15 @@ class Form1Behaviour : public QObject {
             << QByteArrayLiteral("Water\nliquid\r\nH  0.111894\r\n")
             << QStringList{QStringLiteral(" Water"), QStringLiteral(" liquid"),
                            QStringLiteral(" H  0.111894")};
-        QTest::newRow("blank lines kept")
-            << QByteArrayLiteral("A\r\n\r\n\r\nB\r\n")
-            << QStringList{QStringLiteral(" A"), QStringLiteral(" "), QStringLiteral(" "),
-                           QStringLiteral(" B")};
+        QTest::newRow("blank lines kept") << QByteArrayLiteral("A\r\n\r\n\r\nB\r\n")
+                                          << QStringList{QStringLiteral(" A"), QStringLiteral(" "),
+                                                         QStringLiteral(" "), QStringLiteral(" B")};
         QTest::newRow("leading spaces kept")
             << QByteArrayLiteral("  indented\r\n\tTab\r\n")
             << QStringList{QStringLiteral("   indented"), QStringLiteral(" \tTab")};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
-        QTest::newRow("one empty line") << QByteArrayLiteral("\r\n") << QStringList{QStringLiteral(" ")};
+        QTest::newRow("one empty line")
+            << QByteArrayLiteral("\r\n") << QStringList{QStringLiteral(" ")};
         QTest::newRow("UTF-8 name line")
             << QByteArrayLiteral("\xe7\xad\x8b\xe8\x82\x89\xef\xbc\x88\xe9\xaa\xa8\xe6\xa0\xbc"
                                  "\xe7\xad\x8b\xef\xbc\x89\r\nH  0.102\r\n")
@@ -304,8 +303,8 @@ class Form1Behaviour : public QObject {
 
         const QStringList printed = panel()->printedLines();
         // 417 px hold about twenty 21 px lines, the four blank ones included.
-        const qsizetype fit = (panel()->height() + panel()->lineHeight() - 1) /
-                              panel()->lineHeight();
+        const qsizetype fit =
+            (panel()->height() + panel()->lineHeight() - 1) / panel()->lineHeight();
         QVERIFY2(printed.size() >= 4 + 15, qPrintable(QString::number(printed.size())));
         QVERIFY2(printed.size() <= fit, qPrintable(QString::number(printed.size())));
         for (qsizetype i = 4; i < printed.size(); ++i)
@@ -326,7 +325,8 @@ class Form1Behaviour : public QObject {
         QCOMPARE(body[0], QStringLiteral(" Name"));
         QVERIFY(body[1].startsWith(QStringLiteral(" xxxxxxxx")));
         // Far more than the panel can show, far less than the line.
-        QVERIFY2(body[1].size() <= 8 * panel()->width(), qPrintable(QString::number(body[1].size())));
+        QVERIFY2(body[1].size() <= 8 * panel()->width(),
+                 qPrintable(QString::number(body[1].size())));
         QCOMPARE(body[2], QStringLiteral(" after"));
     }
 
@@ -386,9 +386,7 @@ class Form1Behaviour : public QObject {
         QVERIFY(list(1)->selectedItems().isEmpty());
         QVERIFY(panel()->printedLines().isEmpty());
 
-        const auto shownFile = [this] {
-            return bodyLines(panel()).value(0);
-        };
+        const auto shownFile = [this] { return bodyLines(panel()).value(0); };
         const auto expectedFor = [this](int row) {
             static const QStringList first{QStringLiteral(" Water"), QStringLiteral(" Air"),
                                            QStringLiteral(" Bone")};

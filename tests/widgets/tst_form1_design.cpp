@@ -33,11 +33,11 @@ const ControlDesign *designRow(const QString &name)
 class Form1Design : public QObject {
     Q_OBJECT
 
-  private:
+private:
     std::unique_ptr<DataFolders> m_data;
     std::unique_ptr<Form1> m_form;
 
-  private slots:
+private slots:
     void initTestCase()
     {
         velmarinInitResources();
@@ -72,7 +72,8 @@ class Form1Design : public QObject {
         QTest::newRow("Option2") << "Option2" << QStringLiteral("ファントム物質");
         QTest::newRow("Option3") << "Option3" << QStringLiteral("その他，測定関連物質など");
         QTest::newRow("Label10") << "Label10"
-                                 << QStringLiteral("放射線計測，被ばく評価に関係する各種物質の組成・密度");
+                                 << QStringLiteral(
+                                        "放射線計測，被ばく評価に関係する各種物質の組成・密度");
         QTest::newRow("Label1") << "Label1" << QStringLiteral("物質の名称等");
         QTest::newRow("Label2") << "Label2" << QStringLiteral("組 成");
         QTest::newRow("Label3") << "Label3" << QStringLiteral("密 度");
@@ -186,8 +187,8 @@ class Form1Design : public QObject {
         QTest::newRow("Label10 text") << "Label10" << int(QPalette::WindowText) << blue;
         QTest::newRow("END face") << "Command1" << int(QPalette::Button) << face;
         QTest::newRow("データ出典 face") << "Command2" << int(QPalette::Button) << face;
-        QTest::newRow("Label11 text") << "Label11" << int(QPalette::WindowText)
-                                      << QColor(128, 128, 128);
+        QTest::newRow("Label11 text")
+            << "Label11" << int(QPalette::WindowText) << QColor(128, 128, 128);
         QTest::newRow("panel") << "Picture1" << int(QPalette::Window) << QColor(255, 255, 255);
     }
     void colours()
@@ -239,11 +240,11 @@ class Form1Design : public QObject {
 
     void tabOrder()
     {
-        const QStringList expected{
-            QStringLiteral("Picture1"), QStringLiteral("File1"),    QStringLiteral("Command1"),
-            QStringLiteral("File2"),    QStringLiteral("File3"),    QStringLiteral("Picture2"),
-            QStringLiteral("Command2"), QStringLiteral("Option1"),  QStringLiteral("Option2"),
-            QStringLiteral("Option3")};
+        const QStringList expected{QStringLiteral("Picture1"), QStringLiteral("File1"),
+                                   QStringLiteral("Command1"), QStringLiteral("File2"),
+                                   QStringLiteral("File3"),    QStringLiteral("Picture2"),
+                                   QStringLiteral("Command2"), QStringLiteral("Option1"),
+                                   QStringLiteral("Option2"),  QStringLiteral("Option3")};
         QCOMPARE(tabChain(m_form->control(QStringLiteral("Picture1")), 2 * expected.size()),
                  expected + expected);
     }
@@ -259,12 +260,12 @@ class Form1Design : public QObject {
                    QStringList{QStringLiteral("Picture1")};
         };
         // The lists keep their own places in the order, hidden or not.
-        QTest::newRow("category 1") << 1
-                                    << walk({"File1", "Command1", "Picture2", "Command2", "Option1"});
-        QTest::newRow("category 2") << 2
-                                    << walk({"Command1", "File2", "Picture2", "Command2", "Option2"});
-        QTest::newRow("category 3") << 3
-                                    << walk({"Command1", "File3", "Picture2", "Command2", "Option3"});
+        QTest::newRow("category 1")
+            << 1 << walk({"File1", "Command1", "Picture2", "Command2", "Option1"});
+        QTest::newRow("category 2")
+            << 2 << walk({"Command1", "File2", "Picture2", "Command2", "Option2"});
+        QTest::newRow("category 3")
+            << 3 << walk({"Command1", "File3", "Picture2", "Command2", "Option3"});
     }
     void tabKeyWalk()
     {

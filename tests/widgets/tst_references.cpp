@@ -52,7 +52,7 @@ void checkDesignedAddresses(const Form2 *window)
 class References : public QObject {
     Q_OBJECT
 
-  private:
+private:
     std::unique_ptr<DataFolders> m_data;
     std::unique_ptr<Form1> m_form;
 
@@ -75,7 +75,7 @@ class References : public QObject {
                           Qt::LeftButton);
     }
 
-  private slots:
+private slots:
     void initTestCase() { velmarinInitResources(); }
 
     void init()
@@ -273,10 +273,11 @@ class References : public QObject {
         const QColor blue(0, 0, 255);
         for (int n = 1; n <= 3; ++n)
             QVERIFY(sameRgb(address(&window, n)->palette().color(QPalette::Text), blue));
-        QVERIFY(sameRgb(window.control(QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
-                        blue));
-        QVERIFY(sameRgb(window.control(QStringLiteral("Command1"))->palette().color(QPalette::Button),
-                        QColor(255, 255, 192)));
+        QVERIFY(sameRgb(
+            window.control(QStringLiteral("Label1"))->palette().color(QPalette::WindowText), blue));
+        QVERIFY(
+            sameRgb(window.control(QStringLiteral("Command1"))->palette().color(QPalette::Button),
+                    QColor(255, 255, 192)));
     }
 
     void tabOrder()

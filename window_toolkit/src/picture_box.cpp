@@ -17,7 +17,7 @@ namespace {
 // Exposes what the box shows as one text, a line per printed line, so a
 // screen reader can read the table.
 class PictureBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-  public:
+public:
     explicit PictureBoxAccessible(PictureBox *box) : QAccessibleWidget(box, QAccessible::StaticText)
     {
     }
@@ -65,7 +65,7 @@ class PictureBoxAccessible : public QAccessibleWidget, public QAccessibleTextInt
         return {};
     }
 
-  private:
+private:
     QString fullText() const
     {
         return static_cast<const PictureBox *>(widget())->printedLines().join(QLatin1Char('\n'));

@@ -26,23 +26,23 @@ QString trs398Address();        // Text3
 
 class Form2 : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit Form2(QWidget *parent = nullptr);
 
     static const toolkit::FormDesign &formDesign();
     static std::span<const toolkit::ControlDesign> controlDesign();
     QWidget *control(const QString &name) const { return m_controls.value(name); }
 
-  protected:
+protected:
     void showEvent(QShowEvent *event) override;
 
-  private:
+private:
     QHash<QString, QWidget *> m_controls;
 };
 
 class DataReferences : public QObject {
     Q_OBJECT
-  public:
+public:
     explicit DataReferences(QObject *parent = nullptr);
     ~DataReferences() override;
 
@@ -52,7 +52,7 @@ class DataReferences : public QObject {
     // The loaded window, or nullptr when it is not loaded.
     Form2 *window() const { return m_window.data(); }
 
-  private:
+private:
     QPointer<Form2> m_window;
 };
 

@@ -22,7 +22,7 @@ namespace velmarin::mainwin {
 
 class Form1 : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit Form1(QWidget *parent = nullptr);
     ~Form1() override;
 
@@ -45,11 +45,11 @@ class Form1 : public QWidget {
     toolkit::PictureBox *panel() const;
     sources::DataReferences *references() const { return m_references; }
 
-  protected:
+protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-  private:
+private:
     QHash<QString, QWidget *> m_controls;
     sources::DataReferences *m_references = nullptr;
 };

@@ -22,7 +22,7 @@ namespace velmarin::toolkit {
 // opens the file it stands for.
 class FileListBox : public QListWidget {
     Q_OBJECT
-  public:
+public:
     explicit FileListBox(QWidget *parent = nullptr);
 
     // Points the list at `folder` and reads it. Returns the error when the
@@ -36,11 +36,11 @@ class FileListBox : public QListWidget {
     // The raw names in display order.
     const std::vector<QByteArray> &fileNames() const { return m_names; }
 
-  signals:
+signals:
     // An entry was chosen, by mouse or keyboard.
     void fileClicked();
 
-  private:
+private:
     QByteArray m_path;
     std::vector<QByteArray> m_names;
     bool m_filling = false;
@@ -53,7 +53,7 @@ class FileListBox : public QListWidget {
 // kept, so printing a huge file costs no memory.
 class PictureBox : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     void cls();
@@ -67,11 +67,11 @@ class PictureBox : public QWidget {
     // Lines printed since the last Cls, kept or not.
     qsizetype printedCount() const { return m_printed; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
-  private:
+private:
     qsizetype visibleLineCapacity() const;
     qsizetype maxKeptUnits() const;
 
@@ -99,10 +99,10 @@ private:
 // A thin ruling line; its widget is the line's bounding box.
 class LineControl : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit LineControl(QWidget *parent = nullptr);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
