@@ -103,6 +103,10 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
         const CategoryId id = info.id;
         auto *option = static_cast<QRadioButton *>(control(designName(info.optionButton)));
         connect(option, &QRadioButton::clicked, this, [this, id] { selectCategory(id); });
+        // Lists have no caption; a screen reader says which category a list holds.
+        fileList(id)->setAccessibleName(
+            QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size())) +
+            QStringLiteral(" のデータファイル"));
         connect(fileList(id), &toolkit::FileListBox::fileClicked, this,
                 [this, id] { showChosenFile(id); });
     }

@@ -1,3 +1,4 @@
+#include <QAccessible>
 // The main window's layout and look: each control against the design table,
 // fonts, colours, focus order and the window's frame.
 #include <QFontInfo>
@@ -96,6 +97,28 @@ private slots:
         QCOMPARE(QString::fromUtf16(row->caption), text);
         // Screen readers announce the caption.
         QCOMPARE(w->accessibleName(), text);
+    }
+
+    // Controls without a caption still tell a screen reader what they hold.
+    void uncaptionedAccessibleNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessible");
+        QTest::newRow("File1") << "File1" << QStringLiteral("人体組織・臓器 のデータファイル");
+        QTest::newRow("File2") << "File2" << QStringLiteral("ファントム物質 のデータファイル");
+        QTest::newRow("File3") << "File3"
+                               << QStringLiteral("その他，測定関連物質など のデータファイル");
+        QTest::newRow("Picture1") << "Picture1" << QStringLiteral("物質の組成と密度");
+    }
+    void uncaptionedAccessibleNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, accessible);
+        QWidget *w = m_form->control(name);
+        QVERIFY(w);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), accessible);
     }
 
     void windowCaptionAndFrame()
