@@ -80,11 +80,9 @@ std::span<const ControlDesign> Form2::controlDesign()
     return kControls;
 }
 
-Form2::Form2(QWidget *parent) : QWidget(parent)
+Form2::Form2(QWidget *parent) : toolkit::DesignedForm(kForm, kControls, parent)
 {
-    toolkit::applyFormDesign(this, kForm);
     setWindowIcon(QIcon(QStringLiteral(":/icons/references-32.png")));
-    m_controls = toolkit::buildForm(this, kControls);
 
     const std::pair<const char *, QString> addresses[] = {
         {"Text1", stoppingPowerAddress()},
@@ -98,12 +96,6 @@ Form2::Form2(QWidget *parent) : QWidget(parent)
     }
     // setGeometry places the client area, not the frame, at the designed point.
     setGeometry(QRect(toolkit::toPixels(kLeftTwips, kTopTwips), size()));
-}
-
-void Form2::showEvent(QShowEvent *event)
-{
-    toolkit::setSkipTaskbar(this);
-    QWidget::showEvent(event);
 }
 
 DataReferences::DataReferences(QObject *parent) : QObject(parent) {}

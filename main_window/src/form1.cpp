@@ -81,14 +81,12 @@ std::span<const ControlDesign> Form1::controlDesign()
     return kControls;
 }
 
-Form1::Form1(QWidget *parent) : QWidget(parent)
+Form1::Form1(QWidget *parent) : toolkit::DesignedForm(kForm, kControls, parent)
 {
-    toolkit::applyFormDesign(this, kForm);
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/velmarin-32.png"));
     icon.addFile(QStringLiteral(":/icons/velmarin-16.png"));
     setWindowIcon(icon);
-    m_controls = toolkit::buildForm(this, kControls);
     m_references = new sources::DataReferences(this);
 
     auto *dog = static_cast<toolkit::PictureBox *>(control(QStringLiteral("Picture2")));
@@ -164,12 +162,6 @@ void Form1::showChosenFile(CategoryId id)
         composition::dataFilePath(composition::category(id), name.toStdString());
     if (auto error = printDataFile(*panel(), QByteArray::fromStdString(path)))
         toolkit::reportRuntimeError(this, *error);
-}
-
-void Form1::showEvent(QShowEvent *event)
-{
-    toolkit::setSkipTaskbar(this);
-    QWidget::showEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

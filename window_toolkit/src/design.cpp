@@ -169,4 +169,19 @@ QHash<QString, QWidget *> buildForm(QWidget *form, std::span<const ControlDesign
     return byName;
 }
 
+DesignedForm::DesignedForm(const FormDesign &form, std::span<const ControlDesign> controls,
+                           QWidget *parent)
+    : QWidget(parent)
+{
+    applyFormDesign(this, form);
+    m_controls = buildForm(this, controls);
+}
+
+void DesignedForm::showEvent(QShowEvent *event)
+{
+    // Before the window is mapped, while the client still owns its state.
+    setSkipTaskbar(this);
+    QWidget::showEvent(event);
+}
+
 } // namespace velmarin::toolkit

@@ -24,20 +24,13 @@ QString stoppingPowerAddress(); // Text1
 QString attenuationAddress();   // Text2
 QString trs398Address();        // Text3
 
-class Form2 : public QWidget {
+class Form2 : public toolkit::DesignedForm {
     Q_OBJECT
 public:
     explicit Form2(QWidget *parent = nullptr);
 
     static const toolkit::FormDesign &formDesign();
     static std::span<const toolkit::ControlDesign> controlDesign();
-    QWidget *control(const QString &name) const { return m_controls.value(name); }
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    QHash<QString, QWidget *> m_controls;
 };
 
 class DataReferences : public QObject {

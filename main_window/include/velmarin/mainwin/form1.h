@@ -20,7 +20,7 @@ class DataReferences;
 
 namespace velmarin::mainwin {
 
-class Form1 : public QWidget {
+class Form1 : public toolkit::DesignedForm {
     Q_OBJECT
 public:
     explicit Form1(QWidget *parent = nullptr);
@@ -40,17 +40,14 @@ public:
     // Shows the chosen file of the category's list in the panel.
     void showChosenFile(composition::CategoryId id);
 
-    QWidget *control(const QString &name) const { return m_controls.value(name); }
     toolkit::FileListBox *fileList(composition::CategoryId id) const;
     toolkit::PictureBox *panel() const;
     sources::DataReferences *references() const { return m_references; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QHash<QString, QWidget *> m_controls;
     sources::DataReferences *m_references = nullptr;
 };
 

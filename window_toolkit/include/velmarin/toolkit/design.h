@@ -82,6 +82,24 @@ QHash<QString, QWidget *> buildForm(QWidget *form, std::span<const ControlDesign
 // Line it is the 1-pixel-thick box that holds the line.
 QRect designRect(const ControlDesign &control);
 
+// A fixed form built from its design: the window's own design and the table
+// of its controls. It stays out of the taskbar.
+class DesignedForm : public QWidget {
+    Q_OBJECT
+public:
+    DesignedForm(const FormDesign &form, std::span<const ControlDesign> controls,
+                 QWidget *parent = nullptr);
+
+    // A control by its design name; nullptr for a name the design lacks.
+    QWidget *control(const QString &name) const { return m_controls.value(name); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QHash<QString, QWidget *> m_controls;
+};
+
 // Keeps `window` out of the taskbar (X11: _NET_WM_STATE_SKIP_TASKBAR). Call
 // from showEvent, before the window is mapped; a no-op on other platforms.
 void setSkipTaskbar(QWidget *window);
