@@ -14,6 +14,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace velmarin::composition {
 
 using detail::kReplacement;
@@ -75,11 +79,14 @@ struct LineDecoder::Impl {
 
     std::size_t units() const { return len - 1; }
 
+    // Called per character and per 16 bytes: the check stays inline, the
+    // rare growth does not.
     void reserve(std::size_t n)
     {
-        if (buf.size() < n)
-            buf.resize(std::max(n, buf.size() * 2));
+        if (buf.size() < n) [[unlikely]]
+            grow(n);
     }
+    [[gnu::noinline]] void grow(std::size_t n) { buf.resize(std::max(n, buf.size() * 2)); }
 
     // ---- settling the encoding -------------------------------------------
 
@@ -218,6 +225,24 @@ struct LineDecoder::Impl {
                     continue;
                 }
             }
+            // Most lines of a data file are plain ASCII: take them in one pass
+            // and go back to the general path only for what is left.
+            if (carryLen == 0 && !segSkipping && !lineFull) {
+                p += plainAscii(p, end);
+                if (p == end)
+                    return;
+                if (*p == '\r') {
+                    endLine();
+                    if (phase == Phase::Done)
+                        return;
+                    ++p;
+                    if (p == end)
+                        pendingCR = true; // the LF may come with the next chunk
+                    else if (*p == '\n')
+                        ++p;
+                    continue;
+                }
+            }
             const auto *cr = static_cast<const unsigned char *>(std::memchr(p, '\r', end - p));
             if (!cr) {
                 lineBytes(p, end);
@@ -232,6 +257,51 @@ struct LineDecoder::Impl {
         }
     }
 
+    // Appends the leading bytes of [p, end) that are ASCII other than CR and
+    // LF, as far as the limits allow, and returns how many. Those bytes are
+    // their own UTF-16 units in both byte encodings.
+    std::size_t plainAscii(const unsigned char *p, const unsigned char *end)
+    {
+        const std::size_t room =
+            std::min(limits.maxSegmentBytes - segBytes, limits.maxLineUnits - units());
+        const std::size_t n = std::min(static_cast<std::size_t>(end - p), room);
+        std::size_t i = 0;
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i lf = _mm_set1_epi8('\n');
+        while (i + 16 <= n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const int stop = _mm_movemask_epi8(
+                _mm_or_si128(v, _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+            reserve(len + 16);
+            auto *out = reinterpret_cast<__m128i *>(&buf[len]);
+            _mm_storeu_si128(out, _mm_unpacklo_epi8(v, zero));
+            _mm_storeu_si128(out + 1, _mm_unpackhi_epi8(v, zero));
+            if (stop != 0) {
+                const auto k = static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(stop)));
+                len += k;
+                i += k;
+                goto done;
+            }
+            len += 16;
+            i += 16;
+        }
+#endif
+        while (i < n && p[i] < 0x80 && p[i] != '\r' && p[i] != '\n') {
+            reserve(len + 1);
+            buf[len++] = p[i++];
+        }
+#ifdef __SSE2__
+    done:
+#endif
+        if (i != 0) {
+            lineHasBytes = true;
+            segBytes += i;
+        }
+        return i;
+    }
+
     // Bytes inside one line (no CR among them), split into LF segments.
     void lineBytes(const unsigned char *p, const unsigned char *end)
     {
@@ -241,6 +311,18 @@ struct LineDecoder::Impl {
         const std::size_t segLimit = limits.maxSegmentBytes;
         if (segLimit == SIZE_MAX) {
             decodeRun(p, end);
+            return;
+        }
+        if (!segSkipping && static_cast<std::size_t>(end - p) <= segLimit - segBytes) {
+            // The whole run fits: no segment can overflow, so the LFs need no
+            // separate pass (the decoder itself turns a character left open
+            // before an LF into U+FFFD).
+            decodeRun(p, end);
+            const void *lastLf = memrchr(p, '\n', static_cast<std::size_t>(end - p));
+            segBytes =
+                lastLf
+                    ? static_cast<std::size_t>(end - static_cast<const unsigned char *>(lastLf) - 1)
+                    : segBytes + static_cast<std::size_t>(end - p);
             return;
         }
         while (p < end) {
