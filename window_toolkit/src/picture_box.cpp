@@ -14,6 +14,15 @@ namespace velmarin::toolkit {
 
 namespace {
 
+// Accessible text travels over D-Bus, whose strings end at U+0000: a NUL read
+// from a data file would hide the rest of the panel from a screen reader.
+// One for one, so offsets still match the printed lines.
+QString accessibleText(QString text)
+{
+    text.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
+    return text;
+}
+
 // Exposes what the box shows as one text, a line per printed line, so a
 // screen reader can read the table.
 class PictureBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -68,7 +77,8 @@ public:
 private:
     QString fullText() const
     {
-        return static_cast<const PictureBox *>(widget())->printedLines().join(QLatin1Char('\n'));
+        return accessibleText(
+            static_cast<const PictureBox *>(widget())->printedLines().join(QLatin1Char('\n')));
     }
 };
 
@@ -140,7 +150,7 @@ bool PictureBox::print(QStringView text)
         m_lines.push_back(text.left(maxKeptUnits()).toString());
         update(0, int(m_lines.size() - 1) * lineHeight(), width(), lineHeight());
         if (QAccessible::isActive()) {
-            QAccessibleTextUpdateEvent ev(this, 0, QString(), m_lines.back());
+            QAccessibleTextUpdateEvent ev(this, 0, QString(), accessibleText(m_lines.back()));
             QAccessible::updateAccessibility(&ev);
         }
     }
