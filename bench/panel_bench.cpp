@@ -34,7 +34,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double median(std::vector<double> v)
 {
@@ -138,8 +141,8 @@ int switchCategory(int runs)
             if (names.size() != 10000)
                 return 3;
         }
-        std::printf("%s %.3f %.3f\n", changed ? "folder-changed" : "folder-unchanged",
-                    median(ours), median(floor));
+        std::printf("%s %.3f %.3f\n", changed ? "folder-changed" : "folder-unchanged", median(ours),
+                    median(floor));
     }
     return 0;
 }

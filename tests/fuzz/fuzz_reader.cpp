@@ -121,8 +121,14 @@ Run decode(std::string_view bytes, unsigned pattern, ReadLimits limits, std::siz
     return run;
 }
 
-bool isHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool isLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool isHigh(char16_t u)
+{
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool isLow(char16_t u)
+{
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 bool validUtf16(std::u16string_view s)
 {
@@ -282,8 +288,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // Draining stops the lines at once, and feed() says so.
         CHECK(run.lines.size() == std::min(drainAfter, raw.size()),
               "lines handed over after the sink asked to drain", run.lines.size());
-        CHECK(!run.acceptedAfterDrain, "feed() went on accepting bytes after a drain",
-              drainAfter);
+        CHECK(!run.acceptedAfterDrain, "feed() went on accepting bytes after a drain", drainAfter);
         return 0;
     }
 
