@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
+#include <unordered_set>
 
 namespace velmarin::toolkit {
 
@@ -53,28 +55,50 @@ std::optional<composition::FileError> FileListBox::refresh()
 {
     composition::FolderListing listing = composition::listFolder(m_path.toStdString());
 
-    std::vector<QString> shown;
-    shown.reserve(listing.names.size());
-    for (const std::string &name : listing.names)
-        shown.push_back(displayName(QByteArray::fromStdString(name)));
-
     // Natural order in the user's locale: "2_" before "10_", case folded.
     // Qt's collator drops numeric mode for the C locale of a bare session, so
     // that one sorts by the language-neutral rules instead.
     QLocale locale;
     if (locale.language() == QLocale::C)
         locale = QLocale(QLocale::English);
+    const QString localeName = locale.bcp47Name();
+
+    if (!listing.error && localeName == m_sortedFor &&
+        static_cast<std::size_t>(count()) == m_names.size() &&
+        m_nameKeys.size() == m_names.size() &&
+        (listing.names == m_listed || patchEntries(listing.names, locale))) {
+        // The entries stand (patched, if a few files came or went); only the
+        // choice goes.
+        m_filling = true;
+        setCurrentRow(-1, QItemSelectionModel::Clear);
+        m_filling = false;
+        scrollToTop();
+        m_listed = std::move(listing.names);
+        return std::nullopt;
+    }
+    if (localeName != m_sortedFor || m_keys.size() > 2 * listing.names.size() + 1024)
+        m_keys.clear();
+
+    std::vector<QString> shown;
+    shown.reserve(listing.names.size());
+    for (const std::string &name : listing.names)
+        shown.push_back(displayName(QByteArray::fromStdString(name)));
+
     QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> keys;
+    std::vector<const QCollatorSortKey *> keys;
     keys.reserve(shown.size());
-    for (const QString &s : shown)
-        keys.push_back(collator.sortKey(s));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        auto it = m_keys.find(listing.names[i]);
+        if (it == m_keys.end())
+            it = m_keys.emplace(listing.names[i], collator.sortKey(shown[i])).first;
+        keys.push_back(&it->second);
+    }
     std::vector<std::size_t> order(shown.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int c = keys[a].compare(keys[b]);
+        const int c = keys[a]->compare(*keys[b]);
         // Names that collate equal still get a fixed order, by their bytes.
         return c != 0 ? c < 0 : listing.names[a] < listing.names[b];
     });
@@ -95,7 +119,68 @@ std::optional<composition::FileError> FileListBox::refresh()
     setCurrentRow(-1, QItemSelectionModel::Clear);
     setUpdatesEnabled(true);
     m_filling = false;
+    m_nameKeys.clear();
+    m_nameKeys.reserve(order.size());
+    for (std::size_t i : order)
+        m_nameKeys.push_back(keys[i]);
+    m_listed = listing.error ? std::vector<std::string>() : std::move(listing.names);
+    m_sortedFor = localeName;
     return listing.error;
+}
+
+bool FileListBox::patchEntries(const std::vector<std::string> &names, const QLocale &locale)
+{
+    // Beyond a handful of changes a rebuild is as quick and simpler.
+    constexpr std::size_t kMaxChanges = 64;
+    const std::unordered_set<std::string_view> before(m_listed.begin(), m_listed.end());
+    const std::unordered_set<std::string_view> after(names.begin(), names.end());
+    std::vector<std::string_view> gone, added;
+    for (const std::string &name : m_listed)
+        if (!after.count(name) && (gone.push_back(name), gone.size() + added.size() > kMaxChanges))
+            return false;
+    for (const std::string &name : names)
+        if (!before.count(name) &&
+            (added.push_back(name), gone.size() + added.size() > kMaxChanges))
+            return false;
+
+    m_filling = true;
+    setUpdatesEnabled(false);
+    for (const std::string_view name : gone) {
+        const QByteArray raw = QByteArray::fromRawData(name.data(), qsizetype(name.size()));
+        const auto it = std::find(m_names.begin(), m_names.end(), raw);
+        const auto row = it - m_names.begin();
+        delete takeItem(int(row));
+        m_names.erase(it);
+        m_nameKeys.erase(m_nameKeys.begin() + row);
+        m_keys.erase(std::string(name));
+    }
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    for (const std::string_view name : added) {
+        const QByteArray raw(name.data(), qsizetype(name.size()));
+        const QString text = displayName(raw);
+        auto key = m_keys.find(std::string(name));
+        if (key == m_keys.end())
+            key = m_keys.emplace(std::string(name), collator.sortKey(text)).first;
+        // The same order as the full sort: by key, equal keys by their bytes.
+        std::size_t lo = 0, hi = m_names.size();
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            const int c = m_nameKeys[mid]->compare(key->second);
+            const bool less = c != 0 ? c < 0 : m_names[mid].toStdString() < std::string(name);
+            if (less)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        insertItem(int(lo), text);
+        m_names.insert(m_names.begin() + std::ptrdiff_t(lo), raw);
+        m_nameKeys.insert(m_nameKeys.begin() + std::ptrdiff_t(lo), &key->second);
+    }
+    setUpdatesEnabled(true);
+    m_filling = false;
+    return true;
 }
 
 QByteArray FileListBox::fileName() const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCollatorSortKey>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPointer>
@@ -11,6 +12,8 @@
 #include <QWidget>
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "velmarin/composition/errors.h"
@@ -44,6 +47,15 @@ private:
     QByteArray m_path;
     std::vector<QByteArray> m_names;
     bool m_filling = false;
+    // The last listing in the folder's own order and the locale it was sorted
+    // for: switching back to an unchanged folder keeps the entries as they are.
+    std::vector<std::string> m_listed;
+    QString m_sortedFor;
+    // Sort keys by raw name, and the key of each entry of m_names, so that a
+    // folder where a few files came or went is patched in place.
+    std::unordered_map<std::string, QCollatorSortKey> m_keys;
+    std::vector<const QCollatorSortKey *> m_nameKeys;
+    bool patchEntries(const std::vector<std::string> &names, const QLocale &locale);
 };
 
 // A box that prints lines of text like a teletype: Print draws at the print
