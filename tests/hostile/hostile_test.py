@@ -625,6 +625,25 @@ CASES = [
          [mutate(folder_to_file("Data-3")), category(3), expect_error(76, "Data-3"),
           expect_listed(3, []), category(1), choose(1, 0), expect_panel([" a"])]),
 
+    # A switch back patches the list where a few names came or went, and
+    # rebuilds it where many did: either way it must match a fresh sort.
+    Case("files come and go between switches", lambda wd: (std_folders(wd),
+         [write(wd / f"Data-1/{n}", f"{n}\r\n".encode())
+          for n in ("1_m.txt", "2_m.txt", "3_m.txt", "10_m.txt", "20_m.txt", "b.txt")],
+         write(wd / "Data-2/p.txt", b"p\r\n")),
+         [expect_listed(1, ["1_m.txt", "2_m.txt", "3_m.txt", "10_m.txt", "20_m.txt", "b.txt"]),
+          category(2), mutate(lambda wd: ([write(wd / f"Data-1/{n}", f"{n}\r\n".encode())
+                                           for n in ("15_m.txt", "a.txt", "A.txt", "100_m.txt")],
+                                          remove("Data-1/2_m.txt")(wd), remove("Data-1/b.txt")(wd))),
+          category(1),
+          expect_listed(1, ["1_m.txt", "3_m.txt", "10_m.txt", "15_m.txt", "20_m.txt", "100_m.txt",
+                            "A.txt", "a.txt"]),
+          choose(1, 3), expect_panel([" 15_m.txt"]), choose(1, 7), expect_panel([" a.txt"]),
+          category(2), mutate(lambda wd: [write(wd / f"Data-1/x{i}.txt", b"x\r\n")
+                                          for i in range(1, 71)]),
+          category(1), expect_count(1, 78, "1_m.txt", "x70.txt"),
+          choose(1, 6), expect_panel([" A.txt"])]),
+
     Case("2 GiB sparse file of NULs after one line", lambda wd: (std_folders(wd),
          write(wd / "Data-1/big.bin", b"big\r\n"),
          os.truncate(wd / "Data-1/big.bin", 2 * 1024 * MiB)),
