@@ -30,9 +30,10 @@ for name, ours, floor in [("reader ASCII (LineDecoder)", "BM_LineDecoder/0", "BM
     print(f"{name}|{runs[ours]:.0f} MB/s|{runs[floor]:.0f} MB/s|{runs[ours] / runs[floor]:.2f}|>= 0.70")
 PY
 
-# Start-up to the first painted window, under Xvfb.
+# Start-up to the first painted window, under Xvfb; the noisiest figure, so
+# at least 11 runs of each.
 read -r _ ours floor < <(/usr/bin/python3 "$root/bench/startup.py" "$build/app/velmarin" \
-    "$build/bench/minimal_window" "$root/data" "$runs")
+    "$build/bench/minimal_window" "$root/data" "$((runs > 11 ? runs : 11))")
 echo "start-up to first paint|$ours ms|$floor ms|$(ratio "$ours" "$floor")|<= 1.25" >>"$results"
 
 # A 1 GB data file, warm: click to painted panel against cat, then the peak

@@ -40,9 +40,9 @@ def once(cmd, cwd):
     p = subprocess.Popen(cmd, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
                          stderr=subprocess.DEVNULL)
     try:
-        win = desktop.wait_for(lambda: visible_window(p.pid), 30, interval=0.001,
+        win = desktop.wait_for(lambda: visible_window(p.pid), 30, interval=0.005,
                                what="a mapped window")
-        desktop.wait_for(lambda: painted(win), 30, interval=0.001, what="a painted window")
+        desktop.wait_for(lambda: painted(win), 30, interval=0.005, what="a painted window")
         return (time.monotonic() - t0) * 1000
     finally:
         p.terminate()
@@ -52,7 +52,9 @@ def once(cmd, cwd):
 def main():
     ours_exe, floor_exe, workdir, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
     ours, floor = [], []
-    with desktop.Desktop():
+    # No accessibility bus: its cost grows with the number of widgets, and
+    # no user without a screen reader pays it.
+    with desktop.Desktop(accessibility=False):
         once([ours_exe], workdir)  # warm the page cache and the font cache
         once([floor_exe], workdir)
         for _ in range(runs):

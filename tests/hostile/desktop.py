@@ -32,8 +32,9 @@ def wait_for(predicate, timeout, interval=0.05, what="condition"):
 class Desktop:
     """Starts the desktop on enter; os.environ then names its display and bus."""
 
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, accessibility=True):
         self.size = (width, height)
+        self.accessibility = accessibility
         self.procs = []
         self.tmp = tempfile.mkdtemp(prefix="velmarin-desktop-")
 
@@ -81,6 +82,8 @@ class Desktop:
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
             text=True).stdout.find("window id") >= 0, 20, what="openbox")
 
+        if not self.accessibility:
+            return
         # Turn accessibility on for everyone on the bus, then start the
         # accessibility bus and registry through D-Bus activation.
         subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
