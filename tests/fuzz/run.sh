@@ -9,6 +9,10 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build/fuzz"
 
 cd "$root"
+# Test trees of several presets may run this at once; one fuzz tree, one build.
+mkdir -p "$root/build"
+exec 9>"$root/build/.fuzz.lock"
+flock 9
 cmake --preset fuzz >/dev/null
 cmake --build "$build" --target fuzz_reader
 
