@@ -1,6 +1,7 @@
 #include <QAccessible>
 // The main window's layout and look: each control against the design table,
 // fonts, colours, focus order and the window's frame.
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -176,8 +177,16 @@ private slots:
         const QFont font = w->font();
         QCOMPARE(font.pixelSize(), pixels);
         QCOMPARE(QFontInfo(font).pixelSize(), pixels);
-        QVERIFY(!font.families().isEmpty());
-        QCOMPARE(font.families().front(), face);
+        // The named face leads the candidates; only installed ones are asked for,
+        // in the candidates' order, so a machine that has the named face uses it.
+        const QStringList candidates = velmarin::toolkit::fontFamiliesFor(face);
+        QCOMPARE(candidates.value(0), face);
+        QStringList installed;
+        for (const QString &family : candidates) {
+            if (QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+                installed << family;
+        }
+        QCOMPARE(font.families(), installed.isEmpty() ? candidates : installed);
         // Whatever face the machine resolves it to must be one of its stand-ins.
         const QStringList allowed = velmarin::toolkit::fontFamiliesFor(face);
         QVERIFY2(allowed.contains(QFontInfo(font).family()),

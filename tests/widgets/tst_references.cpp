@@ -16,6 +16,7 @@
 #include "velmarin/mainwin/form1.h"
 #include "velmarin/resources.h"
 #include "velmarin/sources/data_references.h"
+#include "velmarin/toolkit/fonts.h"
 
 using velmarin::composition::CategoryId;
 using velmarin::mainwin::Form1;
@@ -254,7 +255,8 @@ private slots:
         QVERIFY2(label->text().startsWith(start), qPrintable(label->text()));
         // Citations are set in the serif face at 14.25 pt.
         QCOMPARE(label->font().pixelSize(), 19);
-        QCOMPARE(label->font().families().value(0), QStringLiteral("Times New Roman"));
+        QCOMPARE(label->font().families(),
+                 velmarin::toolkit::installedFamiliesFor(u"Times New Roman"));
     }
 
     void addresses()

@@ -2,6 +2,9 @@
 
 #include "velmarin/toolkit/geometry.h"
 
+#include <QFontDatabase>
+#include <QSet>
+
 namespace velmarin::toolkit {
 
 QStringList fontFamiliesFor(QStringView face)
@@ -20,10 +23,30 @@ QStringList fontFamiliesFor(QStringView face)
     return families;
 }
 
+QStringList installedFamiliesFor(QStringView face)
+{
+    // Asking fontconfig for a face it lacks sends it on a slow search for a
+    // substitute, once per font: at start-up that costs more than the rest of
+    // the window. So only installed candidates are asked for, in their order.
+    static const QSet<QString> installed = [] {
+        QSet<QString> names;
+        for (const QString &family : QFontDatabase::families())
+            names.insert(family.toCaseFolded());
+        return names;
+    }();
+    const QStringList candidates = fontFamiliesFor(face);
+    QStringList families;
+    for (const QString &family : candidates) {
+        if (installed.contains(family.toCaseFolded()))
+            families << family;
+    }
+    return families.isEmpty() ? candidates : families;
+}
+
 QFont makeFont(const FontSpec &spec)
 {
     QFont font;
-    const QStringList families = fontFamiliesFor(QStringView(spec.face));
+    const QStringList families = installedFamiliesFor(QStringView(spec.face));
     font.setFamilies(families);
     font.setPixelSize(pointsToPixels(spec.points));
     const QStringView face(spec.face);

@@ -22,6 +22,10 @@ struct FontSpec {
 // kind that Debian ships.
 QStringList fontFamiliesFor(QStringView face);
 
+// Those of fontFamiliesFor() that are installed, in the same order (all of
+// them when none is).
+QStringList installedFamiliesFor(QStringView face);
+
 QFont makeFont(const FontSpec &spec);
 
 } // namespace velmarin::toolkit
