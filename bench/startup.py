@@ -12,8 +12,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
-                                "hostile"))
-import desktop  # noqa: E402
+                                "e2e"))
+from session import Session, wait_for  # noqa: E402
 
 
 def painted(win):
@@ -40,9 +40,8 @@ def once(cmd, cwd):
     p = subprocess.Popen(cmd, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
                          stderr=subprocess.DEVNULL)
     try:
-        win = desktop.wait_for(lambda: visible_window(p.pid), 30, interval=0.005,
-                               what="a mapped window")
-        desktop.wait_for(lambda: painted(win), 30, interval=0.005, what="a painted window")
+        win = wait_for(lambda: visible_window(p.pid), 30, interval=0.005, what="a mapped window")
+        wait_for(lambda: painted(win), 30, interval=0.005, what="a painted window")
         return (time.monotonic() - t0) * 1000
     finally:
         p.terminate()
@@ -54,7 +53,7 @@ def main():
     ours, floor = [], []
     # No accessibility bus: its cost grows with the number of widgets, and
     # no user without a screen reader pays it.
-    with desktop.Desktop(accessibility=False):
+    with Session(accessibility=False):
         once([ours_exe], workdir)  # warm the page cache and the font cache
         once([floor_exe], workdir)
         for _ in range(runs):

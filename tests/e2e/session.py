@@ -21,7 +21,7 @@ class SessionError(RuntimeError):
     pass
 
 
-def wait_for(predicate, timeout, what, interval=0.05):
+def wait_for(predicate, timeout, what="condition", interval=0.05):
     """Polls predicate() until it returns something true, and returns that."""
     deadline = time.monotonic() + timeout
     while True:
@@ -41,8 +41,14 @@ def _child_setup():
 
 
 class Session:
-    def __init__(self, width=1280, height=1024):
+    """A private desktop; while it is open, os.environ names its display and
+    buses, so every program started meanwhile lands on it. Without
+    `accessibility` there is no AT-SPI bus (as for a user without a screen
+    reader)."""
+
+    def __init__(self, width=1280, height=1024, accessibility=True):
         self.size = (width, height)
+        self.accessibility = accessibility
         self.procs = []
         self.tmp = tempfile.TemporaryDirectory(prefix="velmarin-e2e-")
         self.display = None
@@ -112,6 +118,9 @@ class Session:
         wait_for(lambda: self._query(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"])
                  .find("window id") >= 0, 60, "openbox")
 
+        env["QT_QPA_PLATFORM"] = "xcb"
+        if not self.accessibility:
+            return
         self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(lambda: "org.a11y.Bus" in self._query(
@@ -119,7 +128,6 @@ class Session:
              "/org/freedesktop/DBus", "org.freedesktop.DBus.ListNames"]), 60, "the AT-SPI bus")
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["QT_ACCESSIBILITY"] = "1"
-        env["QT_QPA_PLATFORM"] = "xcb"
 
     def close(self):
         for proc in reversed(self.procs):

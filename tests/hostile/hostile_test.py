@@ -26,9 +26,28 @@ import traceback
 from dataclasses import dataclass, field
 from pathlib import Path
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import desktop  # noqa: E402  (sets up the buses pyatspi connects to)
-from desktop import DesktopError, click_at, peak_rss_kib, wait_for, xdotool  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+# The desktop sets up the buses pyatspi connects to.
+from session import Session, wait_for  # noqa: E402
+from session import SessionError as DesktopError  # noqa: E402
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True, timeout=20)
+
+
+def click_at(x, y):
+    xdotool("mousemove", "--sync", x, y)
+    xdotool("click", "1")
+
+
+def peak_rss_kib(pid):
+    """The process's peak resident set (VmHWM), in KiB."""
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    raise DesktopError("no VmHWM")
+
 
 MiB = 1024 * 1024
 RSS_SLACK_KIB = 32 * 1024  # over the baseline case
@@ -758,7 +777,7 @@ def main():
     root = tempfile.mkdtemp(prefix="velmarin-hostile-")
     results = []
     try:
-        with desktop.Desktop():
+        with Session():
             import pyatspi as atspi
             pyatspi = atspi
             # The baseline measures the panel's line capacity and the memory
