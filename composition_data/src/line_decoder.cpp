@@ -266,35 +266,48 @@ struct LineDecoder::Impl {
             std::min(limits.maxSegmentBytes - segBytes, limits.maxLineUnits - units());
         const std::size_t n = std::min(static_cast<std::size_t>(end - p), room);
         std::size_t i = 0;
+        // In blocks with room reserved up front, so the inner loop has no
+        // growth check; locals keep the state in registers, since the vector
+        // stores may alias anything, members included.
+        constexpr std::size_t kBlock = 4096;
+        bool stopped = false;
+        while (!stopped && i < n) {
+            const std::size_t blockEnd = std::min(n, i + kBlock);
+            reserve(len + (blockEnd - i) + 16);
+            char16_t *out = buf.data();
+            std::size_t at = len;
 #ifdef __SSE2__
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i cr = _mm_set1_epi8('\r');
-        const __m128i lf = _mm_set1_epi8('\n');
-        while (i + 16 <= n) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-            const int stop = _mm_movemask_epi8(
-                _mm_or_si128(v, _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
-            reserve(len + 16);
-            auto *out = reinterpret_cast<__m128i *>(&buf[len]);
-            _mm_storeu_si128(out, _mm_unpacklo_epi8(v, zero));
-            _mm_storeu_si128(out + 1, _mm_unpackhi_epi8(v, zero));
-            if (stop != 0) {
-                const auto k = static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(stop)));
-                len += k;
-                i += k;
-                goto done;
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i cr = _mm_set1_epi8('\r');
+            const __m128i lf = _mm_set1_epi8('\n');
+            while (i + 16 <= blockEnd) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+                const int stop = _mm_movemask_epi8(
+                    _mm_or_si128(v, _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+                auto *dst = reinterpret_cast<__m128i *>(out + at);
+                _mm_storeu_si128(dst, _mm_unpacklo_epi8(v, zero));
+                _mm_storeu_si128(dst + 1, _mm_unpackhi_epi8(v, zero));
+                if (stop != 0) {
+                    const auto k =
+                        static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(stop)));
+                    at += k;
+                    i += k;
+                    stopped = true;
+                    break;
+                }
+                at += 16;
+                i += 16;
             }
-            len += 16;
-            i += 16;
-        }
 #endif
-        while (i < n && p[i] < 0x80 && p[i] != '\r' && p[i] != '\n') {
-            reserve(len + 1);
-            buf[len++] = p[i++];
+            while (!stopped && i < blockEnd) {
+                if (p[i] >= 0x80 || p[i] == '\r' || p[i] == '\n') {
+                    stopped = true;
+                    break;
+                }
+                out[at++] = p[i++];
+            }
+            len = at;
         }
-#ifdef __SSE2__
-    done:
-#endif
         if (i != 0) {
             lineHasBytes = true;
             segBytes += i;

@@ -77,7 +77,7 @@ std::optional<FileError> readDataFile(const std::string &path, const LineSink &s
 #endif
 
     const auto buffer = std::make_unique_for_overwrite<char[]>(kReadChunk);
-    LineDecoder decoder([&sink](const DisplayLine &line) { return sink(line); }, limits);
+    LineDecoder decoder(sink, limits);
     bool decoding = true;
     // Reads until read() says end of file, not up to st_size: the file may
     // grow or shrink meanwhile. Once the sink has had enough, the rest is still
