@@ -43,13 +43,13 @@ QStringList installedFamiliesFor(QStringView face)
     return families.isEmpty() ? candidates : families;
 }
 
-QFont makeFont(const FontSpec &spec)
+QFont makeFont(const FontSpec &wanted)
 {
     QFont font;
-    const QStringList families = installedFamiliesFor(QStringView(spec.face));
+    const QStringList families = installedFamiliesFor(QStringView(wanted.face));
     font.setFamilies(families);
-    font.setPixelSize(pointsToPixels(spec.points));
-    const QStringView face(spec.face);
+    font.setPixelSize(pointsToPixels(wanted.points));
+    const QStringView face(wanted.face);
     if (face == u"Times New Roman") {
         font.setStyleHint(QFont::Serif);
     } else if (face == u"ＭＳ ゴシック") {

@@ -26,6 +26,6 @@ QStringList fontFamiliesFor(QStringView face);
 // them when none is).
 QStringList installedFamiliesFor(QStringView face);
 
-QFont makeFont(const FontSpec &spec);
+QFont makeFont(const FontSpec &wanted);
 
 } // namespace velmarin::toolkit
