@@ -26,6 +26,27 @@ struct DecodeStep {
 DecodeStep decodeUtf8(const unsigned char *in, std::size_t n, bool final, char16_t *out);
 DecodeStep decodeCp932Bytes(const unsigned char *in, std::size_t n, bool final, char16_t *out);
 
+// Code page 932's mapping as lookup tables, for decoders that walk the bytes
+// themselves. kCp932None marks a code with no mapping.
+inline constexpr char16_t kCp932None = 0xFFFF; // never the image of a CP932 code
+
+constexpr bool isCp932Lead(unsigned b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+constexpr unsigned cp932LeadRow(unsigned b)
+{
+    return b <= 0x9F ? b - 0x81 : b - 0xE0 + (0x9F - 0x81 + 1);
+}
+
+struct Cp932Table {
+    const char16_t *single; // 256 entries, by byte
+    const char16_t *pair;   // by cp932LeadRow(lead) * 256 + trail
+};
+
+const Cp932Table &cp932Table();
+
 enum class Utf8Status { Valid, Incomplete, Invalid };
 
 struct Utf8Check {

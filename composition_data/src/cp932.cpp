@@ -14,16 +14,16 @@
 namespace velmarin::composition::detail {
 namespace {
 
-constexpr char16_t kNone = 0xFFFF; // U+FFFF is never the image of a CP932 code
+constexpr char16_t kNone = kCp932None;
 
 constexpr bool isLeadByte(unsigned b)
 {
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    return isCp932Lead(b);
 }
 
 constexpr unsigned leadRow(unsigned b)
 {
-    return b <= 0x9F ? b - 0x81 : b - 0xE0 + (0x9F - 0x81 + 1);
+    return cp932LeadRow(b);
 }
 
 constexpr unsigned kLeadRows = (0x9F - 0x81 + 1) + (0xFC - 0xE0 + 1);
@@ -115,6 +115,12 @@ const Table &table()
 }
 
 } // namespace
+
+const Cp932Table &cp932Table()
+{
+    static const Cp932Table view{table().single.data(), table().pair.data()};
+    return view;
+}
 
 DecodeStep decodeCp932Bytes(const unsigned char *in, std::size_t n, bool final, char16_t *out)
 {

@@ -228,7 +228,7 @@ struct LineDecoder::Impl {
             // Most lines of a data file are plain ASCII: take them in one pass
             // and go back to the general path only for what is left.
             if (carryLen == 0 && !segSkipping && !lineFull) {
-                p += plainAscii(p, end);
+                p += plainRun(p, end);
                 if (p == end)
                     return;
                 if (*p == '\r') {
@@ -257,10 +257,12 @@ struct LineDecoder::Impl {
         }
     }
 
-    // Appends the leading bytes of [p, end) that are ASCII other than CR and
-    // LF, as far as the limits allow, and returns how many. Those bytes are
-    // their own UTF-16 units in both byte encodings.
-    std::size_t plainAscii(const unsigned char *p, const unsigned char *end)
+    // Appends the leading bytes of [p, end) up to a CR or LF, as far as the
+    // limits allow, and returns how many: ASCII (its own UTF-16 in both byte
+    // encodings) and, for code page 932, whole characters, each decoded as
+    // decodeCp932Bytes() would. Anything else stops the run for the general
+    // path: a UTF-8 sequence, or a lead byte whose trail lies beyond the run.
+    std::size_t plainRun(const unsigned char *p, const unsigned char *end)
     {
         const std::size_t room =
             std::min(limits.maxSegmentBytes - segBytes, limits.maxLineUnits - units());
@@ -270,6 +272,8 @@ struct LineDecoder::Impl {
         // growth check; locals keep the state in registers, since the vector
         // stores may alias anything, members included.
         constexpr std::size_t kBlock = 4096;
+        const detail::Cp932Table *cp932 =
+            encoding == Encoding::Cp932 ? &detail::cp932Table() : nullptr;
         bool stopped = false;
         while (!stopped && i < n) {
             const std::size_t blockEnd = std::min(n, i + kBlock);
@@ -292,8 +296,30 @@ struct LineDecoder::Impl {
                         static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(stop)));
                     at += k;
                     i += k;
-                    stopped = true;
-                    break;
+                    if (!cp932 || p[i] < 0x80) { // CR or LF
+                        stopped = true;
+                        break;
+                    }
+                    // Japanese text comes in runs: take the whole run here.
+                    while (i < blockEnd && p[i] >= 0x80) {
+                        const unsigned b = p[i];
+                        char16_t u;
+                        if (!detail::isCp932Lead(b)) {
+                            u = cp932->single[b];
+                            i += 1;
+                        } else if (i + 1 < blockEnd) {
+                            u = cp932->pair[detail::cp932LeadRow(b) * 256 + p[i + 1]];
+                            // A bad pair loses only its lead byte.
+                            i += u != detail::kCp932None ? 2 : 1;
+                        } else {
+                            stopped = true;
+                            break;
+                        }
+                        out[at++] = u != detail::kCp932None ? u : kReplacement;
+                    }
+                    if (stopped)
+                        break;
+                    continue;
                 }
                 at += 16;
                 i += 16;
