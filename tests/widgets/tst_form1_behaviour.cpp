@@ -2,12 +2,14 @@
 // files shown in the panel, read errors, keyboard use and leaving the program.
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 
@@ -108,6 +110,34 @@ private slots:
         QVERIFY(list(1)->fileName().isEmpty());
         QVERIFY(panel()->printedLines().isEmpty());
         QVERIFY(m_form->control(QStringLiteral("Label1"))->isVisible());
+    }
+
+    // A name too long for the list is cut short on screen; hovering shows it whole.
+    void longNameTooltip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("fits") << QStringLiteral("01_水.txt") << false;
+        QTest::newRow("cut short")
+            << QStringLiteral("02_水代替物質 RW-1 ポリエチレン系 とても長い名前の試験.txt") << true;
+    }
+    void longNameTooltip()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, shown);
+        QVERIFY(m_data->write(1, name, kWater));
+        QVERIFY(start());
+        // Qt shows tooltips in the active window only.
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        FileListBox *files = list(1);
+        const QRect cell = files->visualItemRect(files->item(0));
+        QHelpEvent hover(QEvent::ToolTip, cell.center(),
+                         files->viewport()->mapToGlobal(cell.center()));
+        QToolTip::hideText();
+        QApplication::sendEvent(files->viewport(), &hover);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), shown ? name : QString());
+        QToolTip::hideText();
     }
 
     void startUpFailsWithoutFolder_data()

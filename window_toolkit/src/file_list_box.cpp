@@ -4,7 +4,9 @@
 
 #include <QCollator>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLocale>
+#include <QToolTip>
 
 #include <algorithm>
 #include <numeric>
@@ -190,6 +192,22 @@ QByteArray FileListBox::fileName() const
         return {};
     const int r = row(chosen.front());
     return r >= 0 && static_cast<std::size_t>(r) < m_names.size() ? m_names[r] : QByteArray();
+}
+
+bool FileListBox::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QListWidget::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QListWidgetItem *entry = itemAt(help->pos());
+    // The cell may run past the viewport; what counts is the part on screen,
+    // less the few pixels the text is set in from the cell's edge.
+    const QRect cell = entry ? visualItemRect(entry).intersected(viewport()->rect()) : QRect();
+    if (entry && fontMetrics().horizontalAdvance(entry->text()) > cell.width() - 6)
+        QToolTip::showText(help->globalPos(), entry->text(), viewport(), cell);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 } // namespace velmarin::toolkit

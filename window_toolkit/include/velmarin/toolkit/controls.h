@@ -43,6 +43,10 @@ signals:
     // An entry was chosen, by mouse or keyboard.
     void fileClicked();
 
+protected:
+    // A name cut short by the list's width shows whole as a tooltip.
+    bool viewportEvent(QEvent *event) override;
+
 private:
     QByteArray m_path;
     std::vector<QByteArray> m_names;
