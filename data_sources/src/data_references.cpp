@@ -70,11 +70,6 @@ QString trs398Address()
     return secureAddress(ReferenceHosts::trs398, u"/MTCD/publications/PDF/TRS398_scr.pdf");
 }
 
-const toolkit::FormDesign &Form2::formDesign()
-{
-    return kForm;
-}
-
 std::span<const ControlDesign> Form2::controlDesign()
 {
     return kControls;

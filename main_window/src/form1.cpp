@@ -71,11 +71,6 @@ QString designName(std::string_view name)
 
 } // namespace
 
-const toolkit::FormDesign &Form1::formDesign()
-{
-    return kForm;
-}
-
 std::span<const ControlDesign> Form1::controlDesign()
 {
     return kControls;

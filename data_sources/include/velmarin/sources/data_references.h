@@ -29,7 +29,6 @@ class Form2 : public toolkit::DesignedForm {
 public:
     explicit Form2(QWidget *parent = nullptr);
 
-    static const toolkit::FormDesign &formDesign();
     static std::span<const toolkit::ControlDesign> controlDesign();
 };
 

@@ -26,7 +26,6 @@ public:
     explicit Form1(QWidget *parent = nullptr);
     ~Form1() override;
 
-    static const toolkit::FormDesign &formDesign();
     static std::span<const toolkit::ControlDesign> controlDesign();
 
     // Start-up: points the lists at their folders and selects category 1.

@@ -36,8 +36,6 @@ public:
     std::optional<composition::FileError> refresh();
     // The chosen entry's name without folder, as raw bytes; empty if none.
     QByteArray fileName() const;
-    // The raw names in display order.
-    const std::vector<QByteArray> &fileNames() const { return m_names; }
 
 signals:
     // An entry was chosen, by mouse or keyboard.
