@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 using velmarin::composition::decodeCp932;
@@ -174,6 +175,18 @@ std::vector<std::string_view> splitLines(std::string_view body, std::size_t unit
     return out;
 }
 
+// The bytes or units of `text` below `limit`, in order, as UTF-16 units.
+template <typename Text> std::u16string below(unsigned limit, const Text &text)
+{
+    std::u16string kept;
+    for (const auto c : text) {
+        const auto value = static_cast<std::make_unsigned_t<decltype(c)>>(c);
+        if (value < limit)
+            kept.push_back(static_cast<char16_t>(value));
+    }
+    return kept;
+}
+
 // A line whose bytes were all kept must account for every one of them.
 void checkComplete(Encoding enc, std::string_view raw, std::u16string_view text, std::size_t no)
 {
@@ -186,28 +199,16 @@ void checkComplete(Encoding enc, std::string_view raw, std::u16string_view text,
         // unit per 4 bytes. ASCII bytes never belong to a sequence: they come out
         // as they went in, in order.
         CHECK(units <= n && units * 4 >= n, "UTF-8 output length out of range", no);
-        std::u16string inAscii, outAscii;
-        for (unsigned char c : raw)
-            if (c < 0x80)
-                inAscii.push_back(c);
-        for (char16_t u : text)
-            if (u < 0x80)
-                outAscii.push_back(u);
-        CHECK(inAscii == outAscii, "UTF-8 ASCII bytes changed, lost or invented", no);
+        CHECK(below(0x80, raw) == below(0x80, text), "UTF-8 ASCII bytes changed, lost or invented",
+              no);
         break;
     }
     case Encoding::Cp932: {
         // Characters are one or two bytes; bytes below 0x40 are never trail
         // bytes, so they come out unchanged and in order.
         CHECK(units <= n && units * 2 >= n, "CP932 output length out of range", no);
-        std::u16string inLow, outLow;
-        for (unsigned char c : raw)
-            if (c < 0x40)
-                inLow.push_back(c);
-        for (char16_t u : text)
-            if (u < 0x40)
-                outLow.push_back(u);
-        CHECK(inLow == outLow, "CP932 bytes below 0x40 changed, lost or invented", no);
+        CHECK(below(0x40, raw) == below(0x40, text),
+              "CP932 bytes below 0x40 changed, lost or invented", no);
         break;
     }
     case Encoding::Utf16Le:
