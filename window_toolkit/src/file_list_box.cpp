@@ -29,6 +29,29 @@ QString displayName(const QByteArray &raw)
     return text;
 }
 
+// Natural order in `locale`: "2_" before "10_", case folded.
+QCollator naturalCollator(const QLocale &locale)
+{
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+// Entries go by their collation keys; names that collate equal still get a
+// fixed order, by their bytes.
+bool entryBefore(const QCollatorSortKey &keyA, std::string_view nameA, const QCollatorSortKey &keyB,
+                 std::string_view nameB)
+{
+    const int c = keyA.compare(keyB);
+    return c != 0 ? c < 0 : nameA < nameB;
+}
+
+std::string_view bytesOf(const QByteArray &raw)
+{
+    return {raw.constData(), static_cast<std::size_t>(raw.size())};
+}
+
 } // namespace
 
 FileListBox::FileListBox(QWidget *parent) : QListWidget(parent)
@@ -57,9 +80,9 @@ std::optional<composition::FileError> FileListBox::refresh()
 {
     composition::FolderListing listing = composition::listFolder(m_path.toStdString());
 
-    // Natural order in the user's locale: "2_" before "10_", case folded.
-    // Qt's collator drops numeric mode for the C locale of a bare session, so
-    // that one sorts by the language-neutral rules instead.
+    // Natural order in the user's locale. Qt's collator drops numeric mode
+    // for the C locale of a bare session, so that one sorts by the
+    // language-neutral rules instead.
     QLocale locale;
     if (locale.language() == QLocale::C)
         locale = QLocale(QLocale::English);
@@ -86,9 +109,7 @@ std::optional<composition::FileError> FileListBox::refresh()
     for (const std::string &name : listing.names)
         shown.push_back(displayName(QByteArray::fromStdString(name)));
 
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator collator = naturalCollator(locale);
     std::vector<const QCollatorSortKey *> keys;
     keys.reserve(shown.size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -99,10 +120,8 @@ std::optional<composition::FileError> FileListBox::refresh()
     }
     std::vector<std::size_t> order(shown.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int c = keys[a]->compare(*keys[b]);
-        // Names that collate equal still get a fixed order, by their bytes.
-        return c != 0 ? c < 0 : listing.names[a] < listing.names[b];
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return entryBefore(*keys[a], listing.names[a], *keys[b], listing.names[b]);
     });
 
     QStringList items;
@@ -156,22 +175,18 @@ bool FileListBox::patchEntries(const std::vector<std::string> &names, const QLoc
         m_nameKeys.erase(m_nameKeys.begin() + row);
         m_keys.erase(std::string(name));
     }
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator collator = naturalCollator(locale);
     for (const std::string_view name : added) {
         const QByteArray raw(name.data(), qsizetype(name.size()));
         const QString text = displayName(raw);
         auto key = m_keys.find(std::string(name));
         if (key == m_keys.end())
             key = m_keys.emplace(std::string(name), collator.sortKey(text)).first;
-        // The same order as the full sort: by key, equal keys by their bytes.
+        // Its place in the order the full sort gives.
         std::size_t lo = 0, hi = m_names.size();
         while (lo < hi) {
             const std::size_t mid = lo + (hi - lo) / 2;
-            const int c = m_nameKeys[mid]->compare(key->second);
-            const bool less = c != 0 ? c < 0 : m_names[mid].toStdString() < std::string(name);
-            if (less)
+            if (entryBefore(*m_nameKeys[mid], bytesOf(m_names[mid]), key->second, name))
                 lo = mid + 1;
             else
                 hi = mid;
