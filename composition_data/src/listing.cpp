@@ -37,7 +37,7 @@ FolderListing listFolder(const std::string &folder)
             break;
         }
         const char *name = entry->d_name;
-        if (name[0] == '.')
+        if (!isListedName(name))
             continue;
         bool listed = false;
         switch (entry->d_type) {
