@@ -7,13 +7,13 @@
 #include "velmarin/material/data_file.h"
 #include "velmarin/material/mixture.h"
 #include "velmarin/material_export/writers.h"
+#include "velmarin/saving/save_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <charconv>
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
 
 namespace velmarin::app {
 
@@ -53,6 +53,17 @@ std::optional<material::MixBasis> basisByName(const QString &name)
     return std::nullopt;
 }
 
+// "「〜」(U+301C)", the character and its code; a tab by name.
+std::string characterText(char32_t c)
+{
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
+    if (c == U'\t')
+        return std::string("タブ (") + code + ")";
+    const char32_t one[] = {c};
+    return "「" + QString::fromUcs4(one, 1).toStdString() + "」(" + code + ")";
+}
+
 int writeDataFile(const material::Composition &composition, const std::string &path, bool force,
                   std::ostream &err)
 {
@@ -62,24 +73,29 @@ int writeDataFile(const material::Composition &composition, const std::string &p
             << (composition.density.text.empty() ? " (--density=D)" : "") << '\n';
         return 2;
     }
-    // QSaveFile takes the name as Qt encodes it; a name it cannot give back
+    // The save takes the name as Qt encodes it; a name it cannot give back
     // byte for byte would land elsewhere.
     const QString name = QFile::decodeName(QByteArray::fromStdString(path));
     if (QFile::encodeName(name).toStdString() != path) {
         err << "velmarin: " << path << ": この名前のファイルは書けません (UTF-8 でない名前)\n";
         return 1;
     }
-    std::error_code ec;
-    if (!force &&
-        std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) {
+    // What will read back otherwise is said first; the file is still written.
+    for (const material::CharacterChange &change : material::dataFileChanges(composition))
+        err << "velmarin: 注: "
+            << (change.text == material::CharacterChange::Text::Name ? "名前" : "注記") << ' '
+            << change.line + 1 << " 行目 " << change.position + 1 << " 文字目の "
+            << characterText(change.from) << " は " << characterText(change.to)
+            << " として書きます (コードページ 932)\n";
+    const auto failure =
+        saving::saveFile(name, std::get<std::string>(bytes),
+                         force ? saving::Existing::Replace : saving::Existing::Keep);
+    if (failure && !force && failure->sysErrno == EEXIST) {
         err << "velmarin: " << path << ": もうあります。置き換えるには --force を付けてください\n";
         return 1;
     }
-    QSaveFile file(name);
-    const std::string &data = std::get<std::string>(bytes);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(data.data(), qint64(data.size())) != qint64(data.size()) || !file.commit()) {
-        err << "velmarin: " << path << ": 書けません: " << toArgument(file.errorString()) << '\n';
+    if (failure) {
+        err << "velmarin: " << path << ": 書けません: " << failure->reason.toStdString() << '\n';
         return 1;
     }
     return 0;

@@ -290,7 +290,7 @@ bool AttenuationWindow::saveCsv(const QString &path, QString *reason)
         return false;
     }
     const std::string csv = attenuation::gridTable(*m_material, ',');
-    const std::optional<window_toolkit::SaveFailure> failure = window_toolkit::saveFile(path, csv);
+    const std::optional<saving::SaveFailure> failure = saving::saveFile(path, csv);
     if (failure && reason)
         *reason = failure->reason;
     return !failure;

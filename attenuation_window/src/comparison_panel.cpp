@@ -750,8 +750,7 @@ bool ComparisonPanel::saveCsv(const QString &path, QString *reason)
         return false;
     }
     // As the table's own CSV: the whole new file, or the old one as it was.
-    const std::optional<window_toolkit::SaveFailure> failure =
-        window_toolkit::saveFile(path, comparisonCsv());
+    const std::optional<saving::SaveFailure> failure = saving::saveFile(path, comparisonCsv());
     if (failure && reason)
         *reason = failure->reason;
     return !failure;

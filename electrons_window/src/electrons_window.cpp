@@ -317,7 +317,7 @@ bool ElectronsWindow::saveCsv(const QString &path, QString *reason)
         return false;
     }
     const std::string csv = el::stoppingTable(m_material->description(), m_material->grid(), ',');
-    const std::optional<window_toolkit::SaveFailure> failure = window_toolkit::saveFile(path, csv);
+    const std::optional<saving::SaveFailure> failure = saving::saveFile(path, csv);
     if (failure && reason)
         *reason = failure->reason;
     return !failure;

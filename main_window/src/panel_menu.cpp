@@ -246,7 +246,7 @@ void PanelMenu::save(Format format)
     const QString path = chooseSavePath(info, base + QLatin1Char('.') + qs(info.suffix));
     if (path.isEmpty())
         return;
-    if (const auto failure = window_toolkit::saveFile(path, text)) {
+    if (const auto failure = saving::saveFile(path, text)) {
         window_toolkit::reportSaveFailure(m_panel->window(), path, *failure);
         return;
     }

@@ -6,9 +6,12 @@
 #include "velmarin/composition_data/panel_layout.h"
 #include "velmarin/material/numbers.h"
 
+#include "velmarin/composition_data/reader.h"
+
 #include <cerrno>
 #include <cmath>
 #include <iconv.h>
+#include <optional>
 
 namespace velmarin::material {
 
@@ -34,14 +37,32 @@ int cells(std::u32string_view text)
     return n;
 }
 
-// Code page 932 has the katakana middle dot, not the Latin one a hydrate is typed with.
+// Code page 932 has the katakana middle dot, not the Latin one a hydrate is
+// typed with; a tab would break the columns the viewer reads.
+char32_t forCodePage932(char32_t c)
+{
+    return c == 0xB7 ? char32_t(0x30FB) : c == U'\t' ? U' ' : c;
+}
+
 std::u32string forCodePage932(std::string_view utf8)
 {
     std::u32string text = detail::codePointsOf(utf8);
     for (char32_t &c : text)
-        if (c == 0xB7)
-            c = 0x30FB;
+        c = forCodePage932(c);
     return text;
+}
+
+// The character in code page 932; nothing when it has no code for it.
+std::optional<std::string> cp932Of(iconv_t cd, char32_t c)
+{
+    std::string in = detail::utf8Of(std::u32string_view(&c, 1));
+    char buffer[16];
+    char *inPtr = in.data(), *outPtr = buffer;
+    std::size_t inLeft = in.size(), outLeft = sizeof buffer;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == std::size_t(-1))
+        return std::nullopt;
+    return std::string(buffer, std::size_t(outPtr - buffer));
 }
 
 // Greedy wrap at spaces into lines of at most `width` cells; a word wider
@@ -172,21 +193,44 @@ std::variant<std::string, NotWritable> dataFileBytes(const Composition &c)
         // One character at a time, so that the one without a code can be named.
         const std::u32string chars = detail::codePointsOf(line);
         for (const char32_t ch : chars) {
-            std::string in = detail::utf8Of(std::u32string_view(&ch, 1));
-            char buffer[16];
-            char *inPtr = in.data(), *outPtr = buffer;
-            std::size_t inLeft = in.size(), outLeft = sizeof buffer;
-            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == std::size_t(-1)) {
+            const std::optional<std::string> code = cp932Of(cd, ch);
+            if (!code) {
                 iconv_close(cd);
-                return NotWritable{"「" + in +
+                return NotWritable{"「" + detail::utf8Of(std::u32string_view(&ch, 1)) +
                                    "」はコードページ 932 (Shift_JIS) で書けない文字です。"};
             }
-            out.append(buffer, std::size_t(outPtr - buffer));
+            out += *code;
         }
         out += "\r\n";
     }
     iconv_close(cd);
     return out;
+}
+
+std::vector<CharacterChange> dataFileChanges(const Composition &c)
+{
+    std::vector<CharacterChange> changes;
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    if (cd == iconv_t(-1))
+        return changes; // dataFileBytes() refuses to write at all
+    // Each character as the viewer's reader decodes what is written for it.
+    const auto scan = [&](CharacterChange::Text text, const std::vector<std::string> &lines) {
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            const std::u32string chars = detail::codePointsOf(lines[line]);
+            for (std::size_t i = 0; i < chars.size(); ++i) {
+                const std::optional<std::string> code = cp932Of(cd, forCodePage932(chars[i]));
+                if (!code)
+                    continue;
+                const std::u16string back = composition_data::decodeCp932(*code);
+                if (back.size() == 1 && back.front() != chars[i])
+                    changes.push_back({text, line, i, chars[i], char32_t(back.front())});
+            }
+        }
+    };
+    scan(CharacterChange::Text::Name, c.nameLines);
+    scan(CharacterChange::Text::Note, c.notes);
+    iconv_close(cd);
+    return changes;
 }
 
 } // namespace velmarin::material

@@ -7,6 +7,8 @@
 #include "velmarin/material/numbers.h"
 #include "velmarin/material_export/writers.h"
 #include "velmarin/material_window/result_view.h"
+#include "velmarin/saving/save_file.h"
+#include "velmarin/window_toolkit/save_file.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +25,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QUrl>
@@ -444,12 +445,7 @@ void MaterialWindow::saveFormat(int format)
                    QStringLiteral("%1 (*.%2)").arg(qs(info.label), qs(info.suffix)));
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
-        QMessageBox::warning(this, QStringLiteral("保存できませんでした"),
-                             QStringLiteral("%1 に保存できませんでした。\n%2")
-                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+    window_toolkit::saveOrReport(this, path, text);
 }
 
 QString MaterialWindow::saveDataFile(const QString &path)
@@ -459,11 +455,8 @@ QString MaterialWindow::saveDataFile(const QString &path)
     auto bytes = material::dataFileBytes(m_made->composition);
     if (const auto *no = std::get_if<material::NotWritable>(&bytes))
         return qs(no->reason);
-    const std::string &data = std::get<std::string>(bytes);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(data.data(), qint64(data.size())) != qint64(data.size()) || !file.commit())
-        return file.errorString();
+    if (const auto failure = saving::saveFile(path, std::get<std::string>(bytes)))
+        return failure->reason;
     return {};
 }
 
@@ -476,9 +469,7 @@ void MaterialWindow::askAndSaveDataFile()
         return;
     const QString why = saveDataFile(path);
     if (!why.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("保存できませんでした"),
-                             QStringLiteral("%1 に保存できませんでした。\n%2")
-                                 .arg(QDir::toNativeSeparators(path), why));
+        window_toolkit::reportSaveFailure(this, path, {0, why});
 }
 
 void MaterialWindow::openAttenuation()

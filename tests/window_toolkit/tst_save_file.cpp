@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Saving a file: the whole new file or the old one untouched, with the
-// system's reason. On a real full disk (a 4 KiB tmpfs) where it can be mounted.
+// The windows' face of saving: what the user reads when a save fails. The
+// saving itself is tested in tests/saving.
 #include <QTest>
 
 #include <cerrno>
@@ -10,74 +10,56 @@
 #include "velmarin/window_toolkit/runtime_error.h"
 #include "velmarin/window_toolkit/save_file.h"
 
-using velmarin::window_toolkit::SaveFailure;
-using velmarin::window_toolkit::saveFile;
 using velmarin::window_toolkit::systemErrorText;
 
 class SaveFileTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void fullDisk_data()
+    void failureText()
     {
-        QTest::addColumn<QByteArray>("old"); // what is there before, "" for no file
-        QTest::addColumn<int>("size");       // bytes to save
-        QTest::addColumn<bool>("saved");
-        // Below Qt's 16 KiB write buffer the failure shows only when it is flushed.
-        QTest::newRow("new file fits") << QByteArray() << 1000 << true;
-        QTest::newRow("new file, buffered") << QByteArray() << 5000 << false;
-        QTest::newRow("new file, past the buffer") << QByteArray() << 40000 << false;
-        QTest::newRow("replacing, buffered") << QByteArray(3000, 'o') << 10000 << false;
-        QTest::newRow("replacing, does not fit beside") << QByteArray(3000, 'o') << 1000 << false;
-        QTest::newRow("replacing, past the buffer") << QByteArray(100, 'o') << 40000 << false;
+        const QString text = velmarin::window_toolkit::saveFailureText(
+            QStringLiteral("/a/b.txt"), {ENOSPC, systemErrorText(ENOSPC)});
+        QCOMPARE(text,
+                 QStringLiteral("/a/b.txt に保存できませんでした。\n") + systemErrorText(ENOSPC));
     }
-    void fullDisk()
+
+    // Beyond and within Qt's 16 KiB buffer, new and replaced: false, the
+    // system's reason in the report, the old file as it was.
+    void reportsAFullDisk_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<int>("size");
+        QTest::newRow("new, buffered") << QByteArray() << 5000;
+        QTest::newRow("replacing, past the buffer") << QByteArray(100, 'o') << 40000;
+    }
+    void reportsAFullDisk()
     {
         QFETCH(QByteArray, old);
         QFETCH(int, size);
-        QFETCH(bool, saved);
         FullDisk disk;
         if (!disk.isValid())
             QSKIP("cannot mount a 4 KiB tmpfs here (needs root)");
         const QString name = QStringLiteral("out.txt");
         if (!old.isEmpty())
             QVERIFY(disk.write(name, old));
-        const std::string bytes(std::size_t(size), 'n');
-
-        const std::optional<SaveFailure> failure = saveFile(disk.filePath(name), bytes);
-        QCOMPARE(!failure, saved);
-        if (saved) {
-            QCOMPARE(disk.read(name), QByteArray::fromStdString(bytes));
+        QStringList reports;
+        velmarin::window_toolkit::setSaveFailureHandler(
+            [&](const QString &text) { reports << text; });
+        const auto restore =
+            qScopeGuard([] { velmarin::window_toolkit::setSaveFailureHandler({}); });
+        QVERIFY(!velmarin::window_toolkit::saveOrReport(nullptr, disk.filePath(name),
+                                                        std::string(std::size_t(size), 'n')));
+        QCOMPARE(reports, QStringList{velmarin::window_toolkit::saveFailureText(
+                              disk.filePath(name), {ENOSPC, systemErrorText(ENOSPC)})});
+        QCOMPARE(disk.entries(), old.isEmpty() ? QStringList() : QStringList{name});
+        if (!old.isEmpty()) {
+            QCOMPARE(disk.read(name), old);
             return;
         }
-        QCOMPARE(failure->sysErrno, ENOSPC);
-        QCOMPARE(failure->reason, systemErrorText(ENOSPC));
-        // The old file as it was, and no temporary file left behind.
-        QCOMPARE(disk.entries(), old.isEmpty() ? QStringList() : QStringList{name});
-        if (!old.isEmpty())
-            QCOMPARE(disk.read(name), old);
-    }
-
-    void reasonsInWords()
-    {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const std::optional<SaveFailure> missing =
-            saveFile(dir.filePath(QStringLiteral("no/such/folder.txt")), "x");
-        QVERIFY(missing);
-        QCOMPARE(missing->sysErrno, ENOENT);
-        QCOMPARE(missing->reason, systemErrorText(ENOENT));
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-        const std::optional<SaveFailure> onDirectory =
-            saveFile(dir.filePath(QStringLiteral("folder")), "x");
-        QVERIFY(onDirectory);
-        QVERIFY(!onDirectory->reason.isEmpty());
-        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
-
-        const QString text = velmarin::window_toolkit::saveFailureText(
-            QStringLiteral("/a/b.txt"), {ENOSPC, systemErrorText(ENOSPC)});
-        QCOMPARE(text,
-                 QStringLiteral("/a/b.txt に保存できませんでした。\n") + systemErrorText(ENOSPC));
+        QVERIFY(velmarin::window_toolkit::saveOrReport(nullptr, disk.filePath(name), "fits"));
+        QCOMPARE(disk.read(name), QByteArray("fits"));
+        QCOMPARE(reports.size(), 1);
     }
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/window_toolkit/runtime_error.h"
 
+#include "velmarin/saving/system_error.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -25,9 +27,8 @@ RuntimeErrorHandler &handlerSlot()
 }
 
 // Qt 6 takes the "local 8-bit" encoding to be UTF-8 on every Unix, whatever
-// the locale says; but the C library writes its messages (strerror) in the
-// locale's own encoding, EUC-JP or Shift_JIS in some Japanese set-ups. So
-// text crossing to and from the C library goes through iconv.
+// the locale says; a terminal under EUC-JP or Shift_JIS reads its own
+// encoding, so text for it goes through iconv.
 std::string convert(const char *to, const char *from, const std::string &in)
 {
     const iconv_t cd = iconv_open(to, from);
@@ -52,18 +53,6 @@ bool localeIsUtf8(const char *codeset)
     return std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "ANSI_X3.4-1968") == 0;
 }
 
-// Text from the C library, in the locale's encoding.
-QString fromLocale(const char *text)
-{
-    const char *codeset = nl_langinfo(CODESET);
-    if (!localeIsUtf8(codeset)) {
-        const std::string utf8 = convert("UTF-8", codeset, text);
-        if (!utf8.empty())
-            return QString::fromStdString(utf8);
-    }
-    return QString::fromUtf8(text);
-}
-
 // Text for the terminal, in the locale's encoding.
 QByteArray toLocale(const QString &text)
 {
@@ -81,7 +70,7 @@ QByteArray toLocale(const QString &text)
 
 QString systemErrorText(int sysErrno)
 {
-    return fromLocale(std::strerror(sysErrno));
+    return saving::systemErrorText(sysErrno);
 }
 
 QByteArray toLocaleText(const QString &text)
@@ -102,7 +91,7 @@ QString runtimeErrorText(const composition_data::FileError &error, const QString
                        .arg(window_toolkit::errorDescription(error.number),
                             QFile::decodeName(QByteArray::fromStdString(error.path)));
     if (error.sysErrno != 0)
-        text += QStringLiteral("\n(%1)").arg(fromLocale(std::strerror(error.sysErrno)));
+        text += QStringLiteral("\n(%1)").arg(systemErrorText(error.sysErrno));
     else if (!error.reason.empty())
         text += QStringLiteral("\n(%1)").arg(QString::fromStdString(error.reason));
     if (!detail.isEmpty())

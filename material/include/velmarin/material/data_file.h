@@ -5,6 +5,7 @@
 // like the files it ships with.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <variant>
 #include <vector>
@@ -26,5 +27,22 @@ std::variant<std::vector<std::string>, NotWritable> dataFileLines(const Composit
 // The same lines in code page 932, each ended by CR LF; or the reason (no
 // density, a character code page 932 has no code for).
 std::variant<std::string, NotWritable> dataFileBytes(const Composition &composition);
+
+// A character the data file holds only as another one, so that it reads back
+// as `to` where the composition has `from`: code page 932's look-alikes
+// (〜 as ～, − as －, · as ・, ¥ as \) and a tab, which goes as a space.
+struct CharacterChange {
+    enum class Text { Name, Note };
+    Text text;
+    std::size_t line;     // index into the composition's nameLines or notes
+    std::size_t position; // characters (code points) before it in that line
+    char32_t from;
+    char32_t to;
+};
+
+// Every change dataFileBytes() makes, names first, in the order of the text;
+// empty when the file reads back as the composition has it. The characters
+// code page 932 has no code for are not here: dataFileBytes() refuses them.
+std::vector<CharacterChange> dataFileChanges(const Composition &composition);
 
 } // namespace velmarin::material
