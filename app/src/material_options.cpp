@@ -60,6 +60,8 @@ std::string characterText(char32_t c)
     std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
     if (c == U'\t')
         return std::string("タブ (") + code + ")";
+    if (c == U' ')
+        return std::string("空白 (") + code + ")";
     const char32_t one[] = {c};
     return "「" + QString::fromUcs4(one, 1).toStdString() + "」(" + code + ")";
 }
