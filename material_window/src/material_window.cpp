@@ -8,6 +8,7 @@
 #include "velmarin/material_export/writers.h"
 #include "velmarin/material_window/result_view.h"
 #include "velmarin/saving/save_file.h"
+#include "velmarin/window_toolkit/runtime_error.h"
 #include "velmarin/window_toolkit/save_file.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstdio>
 
 namespace velmarin::material_window {
 
@@ -460,8 +463,66 @@ QString MaterialWindow::saveDataFile(const QString &path)
     return {};
 }
 
+QString MaterialWindow::dataFileChangesText() const
+{
+    if (!m_made)
+        return {};
+    // The name lines are the name fields that are not empty, in order.
+    QStringList fields;
+    for (const auto &[edit, label] : {std::pair{m_name, QStringLiteral("名前")},
+                                      std::pair{m_englishName, QStringLiteral("英語名")}})
+        if (!edit->text().trimmed().isEmpty())
+            fields << label;
+    const auto shown = [](char32_t c) {
+        const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+        if (c == U'\t')
+            return QStringLiteral("タブ (%1)").arg(code);
+        if (c == U' ')
+            return QStringLiteral("空白 (%1)").arg(code);
+        return QStringLiteral("「%1」(%2)").arg(QString::fromUcs4(&c, 1), code);
+    };
+    QStringList lines;
+    for (const material::CharacterChange &change : material::dataFileChanges(m_made->composition)) {
+        const QString where = change.text == material::CharacterChange::Text::Note
+                                  ? QStringLiteral("注記 %1 行目").arg(change.line + 1)
+                              : change.line < std::size_t(fields.size())
+                                  ? fields[qsizetype(change.line)]
+                                  : QStringLiteral("名前");
+        lines << QStringLiteral("%1の %2 文字目: %3 → %4")
+                     .arg(where)
+                     .arg(change.position + 1)
+                     .arg(shown(change.from), shown(change.to));
+    }
+    if (lines.isEmpty())
+        return {};
+    return QStringLiteral(
+               "データファイル (コードページ 932) では、次の文字が別の文字になります。\n") +
+           lines.join(QLatin1Char('\n'));
+}
+
+bool MaterialWindow::confirmChanges(const QString &text)
+{
+    if (m_confirmChanges)
+        return m_confirmChanges(text);
+    // Nobody could answer a box on a platform without a screen.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        std::fprintf(stderr, "velmarin: %s\n",
+                     window_toolkit::toLocaleText(text.simplified()).constData());
+        return true;
+    }
+    return QMessageBox::question(this, QStringLiteral("データファイルとして保存"),
+                                 text + QStringLiteral("\n\nこのまま保存しますか?"),
+                                 QMessageBox::Save | QMessageBox::Cancel,
+                                 QMessageBox::Save) == QMessageBox::Save;
+}
+
 void MaterialWindow::askAndSaveDataFile()
 {
+    // Said before the file is chosen, so that the name can be mended first.
+    if (const QString changes = dataFileChangesText();
+        !changes.isEmpty() && !confirmChanges(changes))
+        return;
     const QString path = choosePath(QStringLiteral("データファイルとして保存"),
                                     suggestedName() + QStringLiteral(".txt"),
                                     QStringLiteral("データファイル (*.txt)"));

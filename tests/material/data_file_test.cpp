@@ -110,5 +110,59 @@ TEST(DataFile, WhatCannotBeOne)
     }
 }
 
+// Code page 932 holds some characters only as look-alikes, and the name
+// column no tab: each such character is listed with its place, and the file
+// reads back with exactly those changes, nothing else.
+TEST(DataFile, CharactersThatReadBackAsOthersAreListed)
+{
+    using Text = CharacterChange::Text;
+    struct Case {
+        std::string name;
+        std::string readBack;
+        std::vector<CharacterChange> changes;
+    };
+    const Case cases[] = {
+        {"波〜線", "波～線", {{Text::Name, 0, 1, U'〜', U'～'}}},
+        {"A−B", "A－B", {{Text::Name, 0, 1, 0x2212, 0xFF0D}}},
+        {"Na·I", "Na・I", {{Text::Name, 0, 2, 0xB7, 0x30FB}}},
+        {"¥1", "\\1", {{Text::Name, 0, 0, 0xA5, U'\\'}}},
+        {"A\tB", "A B", {{Text::Name, 0, 1, U'\t', U' '}}},
+        {"one\nt〜o", "", {{Text::Name, 1, 1, U'〜', U'～'}}},
+        // What code page 932 has as it is: nothing to say.
+        {"～－・＼ 水", "～－・＼ 水", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Composition composition =
+            made({MaterialRequest::Kind::Formula, "NaI", MixBasis::Mass, "3.667", c.name});
+        const std::vector<CharacterChange> changes = dataFileChanges(composition);
+        ASSERT_EQ(changes.size(), c.changes.size());
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            EXPECT_EQ(changes[i].text, c.changes[i].text);
+            EXPECT_EQ(changes[i].line, c.changes[i].line);
+            EXPECT_EQ(changes[i].position, c.changes[i].position);
+            EXPECT_EQ(changes[i].from, c.changes[i].from);
+            EXPECT_EQ(changes[i].to, c.changes[i].to);
+        }
+        const ParseResult read = savedAndRead(composition);
+        ASSERT_TRUE(read) << read.error.reason;
+        if (!c.readBack.empty()) {
+            EXPECT_EQ(read.composition->nameLines, std::vector<std::string>{c.readBack});
+        }
+    }
+
+    // In the notes too: the formula a hydrate is typed with.
+    const Composition gypsum =
+        made({MaterialRequest::Kind::Formula, "CaSO4·2H2O", MixBasis::Mass, "2.32", "石膏"});
+    const std::vector<CharacterChange> changes = dataFileChanges(gypsum);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].text, Text::Note);
+    EXPECT_EQ(gypsum.notes[changes[0].line], "CaSO4·2H2O");
+    EXPECT_EQ(changes[0].position, 5u);
+    const ParseResult read = savedAndRead(gypsum);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.composition->notes[changes[0].line], "CaSO4・2H2O");
+}
+
 } // namespace
 } // namespace velmarin::material

@@ -6,6 +6,10 @@
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_window/material_window.h"
 #include "velmarin/material_window/result_view.h"
+#include "velmarin/saving/system_error.h"
+#include "velmarin/window_toolkit/save_file.h"
+
+#include "full_disk.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +23,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 using velmarin::material_window::MaterialWindow;
 using velmarin::material_window::ResultView;
@@ -193,6 +199,110 @@ private slots:
         QCOMPARE(read.composition->notes.front(), std::string("組成: 化学式"));
 
         QVERIFY(!w.saveDataFile(dir.filePath(QStringLiteral("no/such/folder/x.txt"))).isEmpty());
+    }
+
+    // Code page 932 holds 〜 and − only as ～ and －: the window says so,
+    // with the field and the place, before a file is chosen; no answer, no file.
+    void asksBeforeCharactersChange()
+    {
+        MaterialWindow w;
+        child<QLineEdit>(w, "text")->setText(QStringLiteral("NaI"));
+        child<QLineEdit>(w, "density")->setText(QStringLiteral("3.667"));
+        child<QLineEdit>(w, "name")->setText(QStringLiteral("波〜線"));
+        child<QLineEdit>(w, "english")->setText(QStringLiteral("A−B"));
+        QCOMPARE(w.dataFileChangesText(),
+                 QStringLiteral(
+                     "データファイル (コードページ 932) では、次の文字が別の文字になります。\n"
+                     "名前の 2 文字目: 「〜」(U+301C) → 「～」(U+FF5E)\n"
+                     "英語名の 2 文字目: 「−」(U+2212) → 「－」(U+FF0D)"));
+        QTemporaryDir dir;
+        QStringList asked;
+        bool answer = false;
+        int chosen = 0;
+        w.setChangeConfirmer([&](const QString &text) {
+            asked << text;
+            return answer;
+        });
+        w.setSavePathChooser([&](const QString &, const QString &, const QString &) {
+            ++chosen;
+            return dir.filePath(QStringLiteral("wave.txt"));
+        });
+        child<QPushButton>(w, "saveDataFile")->click();
+        QCOMPARE(asked, QStringList{w.dataFileChangesText()});
+        QCOMPARE(chosen, 0);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("wave.txt"))));
+        answer = true;
+        child<QPushButton>(w, "saveDataFile")->click();
+        QCOMPARE(chosen, 1);
+        const velmarin::material::ParseResult read = velmarin::material::readMaterialFile(
+            QFile::encodeName(dir.filePath(QStringLiteral("wave.txt"))).toStdString());
+        QVERIFY2(read, read.error.reason.c_str());
+        QCOMPARE(read.composition->nameLines, (std::vector<std::string>{"波～線", "A－B"}));
+
+        // Nothing to say, nothing asked.
+        child<QLineEdit>(w, "name")->setText(QStringLiteral("波～線"));
+        child<QLineEdit>(w, "english")->setText(QStringLiteral("A-B"));
+        QVERIFY(w.dataFileChangesText().isEmpty());
+        child<QPushButton>(w, "saveDataFile")->click();
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(chosen, 2);
+    }
+
+    // Both saves of the window on a full disk (a 4 KiB tmpfs), within and
+    // past QSaveFile's 16 KiB buffer, new and replacing: the system's reason
+    // reported, the old file as it was, no empty new one.
+    void savesOnAFullDisk_data()
+    {
+        QTest::addColumn<bool>("dataFile"); // else the text export
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<int>("words"); // of the name, four letters each
+        for (const bool dataFile : {true, false}) {
+            const char *site = dataFile ? "data file" : "export";
+            QTest::addRow("%s, new, buffered", site) << dataFile << QByteArray() << 1000;
+            QTest::addRow("%s, new, past the buffer", site) << dataFile << QByteArray() << 4000;
+            QTest::addRow("%s, replacing, buffered", site)
+                << dataFile << QByteArray(100, 'o') << 1000;
+            QTest::addRow("%s, replacing, past the buffer", site)
+                << dataFile << QByteArray(100, 'o') << 4000;
+        }
+    }
+    void savesOnAFullDisk()
+    {
+        QFETCH(bool, dataFile);
+        QFETCH(QByteArray, old);
+        QFETCH(int, words);
+        FullDisk disk;
+        if (!disk.isValid())
+            QSKIP("cannot mount a 4 KiB tmpfs here (needs root)");
+        const QString name = QStringLiteral("out.txt");
+        if (!old.isEmpty())
+            QVERIFY(disk.write(name, old));
+        MaterialWindow w;
+        child<QLineEdit>(w, "text")->setText(QStringLiteral("NaI"));
+        child<QLineEdit>(w, "density")->setText(QStringLiteral("3.667"));
+        QStringList many;
+        for (int i = 0; i < words; ++i)
+            many << QStringLiteral("Abcd");
+        child<QLineEdit>(w, "english")->setText(many.join(QLatin1Char(' ')));
+        w.setSavePathChooser(
+            [&](const QString &, const QString &, const QString &) { return disk.filePath(name); });
+        QStringList reports;
+        velmarin::window_toolkit::setSaveFailureHandler(
+            [&](const QString &text) { reports << text; });
+        const auto restore =
+            qScopeGuard([] { velmarin::window_toolkit::setSaveFailureHandler({}); });
+        if (dataFile)
+            child<QPushButton>(w, "saveDataFile")->click();
+        else
+            entry(child<QPushButton>(w, "saveAs")->menu(), QStringLiteral("テキスト (.txt)…"))
+                ->trigger();
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports.front().endsWith(QStringLiteral("\n") +
+                                          velmarin::saving::systemErrorText(ENOSPC)),
+                 qPrintable(reports.front()));
+        QCOMPARE(disk.entries(), old.isEmpty() ? QStringList() : QStringList{name});
+        if (!old.isEmpty())
+            QCOMPARE(disk.read(name), old);
     }
 
     void attenuationFollowsTheWindow()

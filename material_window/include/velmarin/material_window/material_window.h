@@ -55,6 +55,14 @@ public:
     using SavePathChooser = std::function<QString(const QString &title, const QString &suggested,
                                                   const QString &filter)>;
     void setSavePathChooser(SavePathChooser chooser) { m_choosePath = std::move(chooser); }
+    // The characters the data file would hold as others (code page 932's
+    // look-alikes, a tab), one line each, as the question before saving
+    // words them; empty when the file reads back as shown.
+    QString dataFileChangesText() const;
+    // Asks whether to save all the same; the default is a question box (on a
+    // platform without a screen the text goes to standard error, and yes).
+    using ChangeConfirmer = std::function<bool(const QString &text)>;
+    void setChangeConfirmer(ChangeConfirmer confirmer) { m_confirmChanges = std::move(confirmer); }
 
     // The attenuation window of this window's material, once opened.
     attenuation_window::AttenuationWindow *attenuationWindow() const { return m_attenuation; }
@@ -75,6 +83,7 @@ private:
     void copyFormat(int format);
     void saveFormat(int format);
     void askAndSaveDataFile();
+    bool confirmChanges(const QString &text);
     QString choosePath(const QString &title, const QString &suggested, const QString &filter);
     QString suggestedName() const;
     void followInAttenuation();
@@ -103,6 +112,7 @@ private:
     std::vector<std::string> m_lines;
     QString m_error;
     SavePathChooser m_choosePath;
+    ChangeConfirmer m_confirmChanges;
     attenuation_window::AttenuationWindow *m_attenuation = nullptr;
 };
 
