@@ -49,10 +49,13 @@ struct MaterialOptions {
     QCommandLineOption dataFile{
         QStringLiteral("data-file"),
         QStringLiteral("Write that material as a data file OUT (code page 932, CR LF) the "
-                       "viewer reads; an existing OUT only with --force."),
+                       "viewer reads, whole or not at all; an existing file only with --force "
+                       "(through a symbolic link, the file it leads to). A character device "
+                       "or FIFO (/dev/stdout) is written into; a folder is refused. Characters "
+                       "code page 932 holds only as others (〜 as ～) are named on stderr."),
         QStringLiteral("OUT")};
     QCommandLineOption force{QStringLiteral("force"),
-                             QStringLiteral("With --data-file: replace OUT if it exists.")};
+                             QStringLiteral("With --data-file: replace OUT if it is an existing file.")};
 
     std::vector<const QCommandLineOption *> all() const
     {
