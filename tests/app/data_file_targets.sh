@@ -90,6 +90,13 @@ if [ "$status" != 0 ] || [ -s "$work/no_changes.err" ]; then
     fail "no changes: status $status, stderr '$(cat "$work/no_changes.err")'"
 fi
 
+# A name Qt would not give back byte for byte is refused, not written elsewhere.
+run bad_name --data-file="$work/"$'\xff'.txt "${nai[@]}"
+expect bad_name 1 "velmarin: $work/"$'\xff'".txt: この名前のファイルは書けません (UTF-8 でない名前)"
+# Neither under that name nor under the one with U+FFFD for the byte.
+[ -z "$(find "$work" -maxdepth 1 -name $'\xff'.txt -o -maxdepth 1 -name $'\xef\xbf\xbd'.txt)" ] ||
+    fail "bad name: a file was written"
+
 # Root only from here: device nodes, a full tmpfs, a read-only mount.
 if ! mknod "$work/null" c 1 3 2>/dev/null; then
     [ "$failures" = 0 ] || finish "--data-file targets"
