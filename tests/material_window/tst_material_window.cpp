@@ -26,6 +26,8 @@
 
 #include <cerrno>
 
+#include <sys/mount.h>
+
 using velmarin::material_window::MaterialWindow;
 using velmarin::material_window::ResultView;
 
@@ -303,6 +305,31 @@ private slots:
         QCOMPARE(disk.entries(), old.isEmpty() ? QStringList() : QStringList{name});
         if (!old.isEmpty())
             QCOMPARE(disk.read(name), old);
+    }
+
+    // A read-only file system: the system's EROFS for a new file and for a
+    // replaced one, not Qt's "is not writable".
+    void readOnlyFolderGivesTheSystemsReason()
+    {
+        QTemporaryDir dir;
+        const QByteArray mountPoint = QFile::encodeName(dir.path());
+        if (::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") !=
+            0)
+            QSKIP("cannot mount a tmpfs here (needs root)");
+        const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+        QFile old(dir.filePath(QStringLiteral("old.txt")));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("as it was") == 9);
+        old.close();
+        QVERIFY(::mount("tmpfs", mountPoint.constData(), "tmpfs",
+                        MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, "size=64k") == 0);
+        MaterialWindow w;
+        child<QLineEdit>(w, "text")->setText(QStringLiteral("NaI"));
+        child<QLineEdit>(w, "density")->setText(QStringLiteral("3.667"));
+        for (const char *name : {"old.txt", "new.txt"})
+            QCOMPARE(w.saveDataFile(dir.filePath(QLatin1String(name))),
+                     velmarin::saving::systemErrorText(EROFS));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("as it was"));
     }
 
     void attenuationFollowsTheWindow()
