@@ -5,6 +5,7 @@
 #include "velmarin/composition_data/reader.h"
 #include "velmarin/composition_data/unicode.h"
 #include "velmarin/material/elements.h"
+#include "velmarin/material/mean_excitation.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
 
@@ -197,6 +198,7 @@ ParseResult parseDisplayLines(std::span<const std::u16string> displayLines)
     if (const std::optional<std::string> why = implausibleDensity(*density))
         return rejected(std::move(result), *why);
     composition.density = *density;
+    readMeanExcitation(composition);
 
     double sum = 0;
     for (const Component &c : composition.components)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/material_export/writers.h"
 
+#include "velmarin/material/mean_excitation.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
 
@@ -588,25 +589,6 @@ std::string writePhits(std::span<const NumberedComposition> materials)
     return out;
 }
 
-// The mean excitation energy a note gives as "I = 75.0 eV", as printed.
-static std::optional<std::string> meanExcitationEnergy(const Composition &c)
-{
-    static constexpr std::string_view kLead = "I = ";
-    for (const std::string &note : c.notes) {
-        if (note.rfind(kLead, 0) != 0)
-            continue;
-        const std::size_t end = note.find(" eV", kLead.size());
-        if (end == std::string::npos || end == kLead.size())
-            continue;
-        const std::string number = note.substr(kLead.size(), end - kLead.size());
-        if (number.find_first_not_of("0123456789.") == std::string::npos &&
-            std::count(number.begin(), number.end(), '.') <= 1 && number.front() != '.' &&
-            number.back() != '.')
-            return number;
-    }
-    return std::nullopt;
-}
-
 std::string writeGeant4(std::span<const NumberedComposition> materials)
 {
     std::string out = "// needs G4NistManager.hh, G4Material.hh, G4IonisParamMat.hh and "
@@ -635,8 +617,13 @@ std::string writeGeant4(std::span<const NumberedComposition> materials)
                    e.massFraction.text + ");\n";
         // Without it Geant4 derives I from its elements by Bragg's rule; the
         // file's own value is the material's.
-        if (const std::optional<std::string> i = meanExcitationEnergy(c))
-            out += "    material->GetIonisation()->SetMeanExcitationEnergy(" + *i + "*eV);\n";
+        if (!c.meanExcitation && !c.implausibleMeanExcitation.empty())
+            out += "    // \"" + oneLine(c.implausibleMeanExcitation) +
+                   "\" is not a plausible I, so Geant4 derives one\n";
+        if (c.meanExcitation)
+            out += "    material->GetIonisation()->SetMeanExcitationEnergy(" +
+                   c.meanExcitation->number.text + (c.meanExcitation->keV ? "*keV" : "*eV") +
+                   ");\n";
         out += "}\n";
     }
     return out;
@@ -689,7 +676,7 @@ std::string writeEgsnrc(std::span<const NumberedComposition> materials)
         // carries it. Releases that compute the density effect themselves
         // (ESTAR built in) read "ivalue" in MeV, and otherwise derive I from
         // the elements, so the line is there to be uncommented.
-        if (meanExcitationEnergy(c)) {
+        if (c.meanExcitation) {
             out +=
                 "    # I above is for reference: EGSnrc takes I from a density correction file;\n";
             out +=
@@ -704,8 +691,8 @@ std::string writeEgsnrc(std::span<const NumberedComposition> materials)
         out += "        elements = " + symbols + "\n";
         out += "        mass fractions = " + fractions + "\n";
         out += "        rho = " + c.density.text + "\n";
-        if (const std::optional<std::string> i = meanExcitationEnergy(c))
-            out += "        # ivalue = " + *i + "e-6\n";
+        if (c.meanExcitation)
+            out += "        # ivalue = " + material::meanExcitationInMeV(*c.meanExcitation) + "\n";
         // Without a density correction file EGSnrc computes the density
         // effect itself, for a condensed medium unless a pressure is given.
         if (isGas(c))
