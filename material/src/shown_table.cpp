@@ -52,9 +52,16 @@ std::optional<PrintedNumber> printedNumber(std::u16string_view token)
     return PrintedNumber{ascii, *value};
 }
 
+// A cell quoted in a message: a control character (a NUL of a damaged file)
+// shown as U+FFFD, as the file list shows one in a name, not sent raw to a
+// terminal or a label.
 std::string quoted(std::u16string_view text)
 {
-    return "「" + toUtf8(text) + "」";
+    std::u16string visible(text);
+    for (char16_t &c : visible)
+        if (c < 0x20 || c == 0x7F)
+            c = u'\uFFFD';
+    return "「" + toUtf8(visible) + "」";
 }
 
 ParseResult rejected(ParseResult result, std::string reason)
