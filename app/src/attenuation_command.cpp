@@ -26,7 +26,8 @@ std::variant<Loaded, std::string> load(const material::Composition &composition,
     auto made = Material::fromComposition(composition);
     if (const auto *reason = std::get_if<std::string>(&made))
         return "velmarin: " + std::string(label) + ": " + *reason + '\n';
-    return Loaded{std::get<Material>(std::move(made)), material::displayName(composition.nameLines)};
+    return Loaded{std::get<Material>(std::move(made)),
+                  material::displayName(composition.nameLines)};
 }
 
 // The material of a data file, or the line that says why there is none.

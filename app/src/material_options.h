@@ -64,8 +64,8 @@ struct MaterialOptions {
 // The commands that take a FILE and their options, and the commands that
 // take none, as the command line's parser holds them.
 struct FileCommands {
-    const QCommandLineOption &exportAs, &firstNumber, &attenuation, &energy, &ratioTo,
-        &thickness, &electrons, &meanExcitation, &find, &version;
+    const QCommandLineOption &exportAs, &firstNumber, &attenuation, &energy, &ratioTo, &thickness,
+        &electrons, &meanExcitation, &find, &version;
 };
 
 // Runs the command on the material the options describe. `usage` prints a

@@ -49,10 +49,8 @@ std::variant<double, std::string> readMeanExcitation(std::u16string_view typed)
         return n.text + (keV ? " keV" : " eV") + " は正の平均励起エネルギーではありません。";
     if (!material::plausibleMeanExcitation(eV))
         return n.text + (keV ? " keV" : " eV") + " は平均励起エネルギーとしてありえません (" +
-               std::to_string(int(material::kMinPlausibleMeanExcitationEV)) +
-               " eV から " +
-               std::to_string(int(material::kMaxPlausibleMeanExcitationEV)) +
-               " eV まで)。";
+               std::to_string(int(material::kMinPlausibleMeanExcitationEV)) + " eV から " +
+               std::to_string(int(material::kMaxPlausibleMeanExcitationEV)) + " eV まで)。";
     return eV;
 }
 

@@ -433,8 +433,8 @@ std::string egsnrcMediumName(const Composition &c, int number)
         for (std::size_t i = words.size() - 1; length > room && i-- > 1;)
             if (!dropped[i] && (digitsToo || !hasDigit(words[i]))) {
                 dropped[i] = true;
-                length -= 1 + (hasDigit(words[i]) ? words[i].size()
-                                                  : std::min(words[i].size(), letters));
+                length -=
+                    1 + (hasDigit(words[i]) ? words[i].size() : std::min(words[i].size(), letters));
             }
     std::vector<std::string> keptWords;
     for (std::size_t i = 0; i < words.size(); ++i)

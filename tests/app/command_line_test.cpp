@@ -113,7 +113,8 @@ TEST(CommandLine, ControlCharactersOfAFileAreQuotedVisibly)
          "「Xx\uFFFD」は元素記号ではありません。"},
         {"a NUL in a fraction",
          "Water                 H   0.111898     1.0\r\n"
-         "                      O   0.88\0" "102\r\n"s,
+         "                      O   0.88\0"
+         "102\r\n"s,
          "O の重量比「0.88\uFFFD102」は数ではありません。"},
         {"an escape in the density",
          "Water                 H   0.111898     1.0\x1b[2J\r\n"

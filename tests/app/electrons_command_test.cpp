@@ -128,8 +128,9 @@ TEST(ElectronsCommand, TheIAndWhereItComesFrom)
     const std::string zeroI = dir.write("zero.txt", kWaterWithoutI + "\r\nI = 0 eV\r\n");
     r = run({"--electrons", zeroI});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("velmarin: 注: 「I = 0 eV」は平均励起エネルギーとしてありえないため使いません"),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find("velmarin: 注: 「I = 0 eV」は平均励起エネルギーとしてありえないため使いません"),
+        std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("--mean-excitation=EV"), std::string::npos) << r.err;
     // One printed in keV or with an exponent is the same I.

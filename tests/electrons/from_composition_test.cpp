@@ -107,8 +107,7 @@ TEST(FromComposition, EveryUseOfINoteAgrees)
             EXPECT_NE(egs.find(std::string("# ivalue = ") + c.ivalue + "\n"), std::string::npos)
                 << egs;
             ASSERT_TRUE(std::holds_alternative<Material>(electrons));
-            EXPECT_DOUBLE_EQ(std::get<Material>(electrons).description().meanExcitationEV,
-                             *c.eV);
+            EXPECT_DOUBLE_EQ(std::get<Material>(electrons).description().meanExcitationEV, *c.eV);
         } else {
             EXPECT_EQ(geant4.find("SetMeanExcitationEnergy"), std::string::npos) << geant4;
             EXPECT_EQ(egs.find("ivalue"), std::string::npos) << egs;
@@ -151,11 +150,25 @@ TEST(FromComposition, TypedMeanExcitation)
         const char *typed;
         std::optional<double> eV; // empty: not an I
     } cases[] = {
-        {"75", 75.0},          {"75 eV", 75.0},    {"75eV", 75.0},       {"７５ ｅＶ", 75.0},
-        {"75,5", 75.5},        {" 1e2 ", 100.0},   {"0", std::nullopt},  {"-3", std::nullopt},
-        {"abc", std::nullopt}, {"", std::nullopt}, {"eV", std::nullopt}, {"1,000", std::nullopt},
-        {"0.45keV", 450.0},    {"0.45 ＫｅＶ", 450.0}, {"5", std::nullopt}, {"1e6", std::nullopt},
-        {"2000", 2000.0},      {"2001", std::nullopt}, {"0.45 MeV", std::nullopt},
+        {"75", 75.0},
+        {"75 eV", 75.0},
+        {"75eV", 75.0},
+        {"７５ ｅＶ", 75.0},
+        {"75,5", 75.5},
+        {" 1e2 ", 100.0},
+        {"0", std::nullopt},
+        {"-3", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"eV", std::nullopt},
+        {"1,000", std::nullopt},
+        {"0.45keV", 450.0},
+        {"0.45 ＫｅＶ", 450.0},
+        {"5", std::nullopt},
+        {"1e6", std::nullopt},
+        {"2000", 2000.0},
+        {"2001", std::nullopt},
+        {"0.45 MeV", std::nullopt},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);

@@ -2,9 +2,9 @@
 // The electron stopping-power window on the offscreen platform: what it
 // shows for a composition and the next one, the energy box, a material
 // without an I, copying, the CSV file and the plot.
-#include "velmarin/material/mean_excitation.h"
 #include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/electrons_window/stopping_plot.h"
+#include "velmarin/material/mean_excitation.h"
 #include "velmarin/window_toolkit/contrast.h"
 #include "velmarin/window_toolkit/runtime_error.h"
 

@@ -45,9 +45,9 @@ struct Composition {
     // The first note that has the form of an I but not a plausible value
     // ("I = 0 eV"), when there is no plausible one: unused, and said so.
     std::string implausibleMeanExcitation;
-    std::vector<Component> components;  // in file order
-    PrintedNumber density;              // g/cm3
-    double fractionSum = 0;             // sum of the mass fractions as printed
+    std::vector<Component> components; // in file order
+    PrintedNumber density;             // g/cm3
+    double fractionSum = 0;            // sum of the mass fractions as printed
 
     // Derived from the fractions, the density and the standard atomic weights.
     // NaN when an element has no standard atomic weight (Tc, Pm, Po ...).

@@ -28,7 +28,7 @@ std::optional<MeanExcitationEnergy> meanExcitationOfNote(std::string_view note);
 
 struct NotesMeanExcitation {
     std::optional<MeanExcitationEnergy> energy; // the first plausible one
-    std::string implausible;                    // without one: the first line of the form that is not
+    std::string implausible; // without one: the first line of the form that is not
 };
 NotesMeanExcitation meanExcitationOfNotes(std::span<const std::string> notes);
 
