@@ -9,6 +9,7 @@
 //                                    set unless a platform is given)
 #include "timing.h"
 #include "velmarin/electrons_window/electrons_window.h"
+#include "velmarin/material/mean_excitation.h"
 
 #include <QApplication>
 #include <QImage>
@@ -62,6 +63,7 @@ velmarin::material::Composition tissue()
     }
     c.density = {"1.03", 1.03};
     c.notes = {"I = 72.3 eV (ESTAR)"};
+    velmarin::material::readMeanExcitation(c);
     return c;
 }
 

@@ -19,6 +19,17 @@ struct Loaded {
     std::string name;
 };
 
+// A made material, or the line that says why it has no attenuation.
+std::variant<Loaded, std::string> load(const material::Composition &composition,
+                                       std::string_view label)
+{
+    auto made = Material::fromComposition(composition);
+    if (const auto *reason = std::get_if<std::string>(&made))
+        return "velmarin: " + std::string(label) + ": " + *reason + '\n';
+    return Loaded{std::get<Material>(std::move(made)),
+                  material::displayName(composition.nameLines)};
+}
+
 // The material of a data file, or the line that says why there is none.
 std::variant<Loaded, std::string> load(const std::string &path)
 {
@@ -81,11 +92,13 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
     }
 
     // One file with neither option prints what it always printed: the table alone.
-    const bool named = request.paths.size() > 1 || reference || thickness;
+    const std::vector<std::string> titles =
+        request.made ? std::vector<std::string>{request.madeLabel} : request.paths;
+    const bool named = titles.size() > 1 || reference || thickness;
     int status = 0;
     bool caveat = false, noDensity = false, first = true;
-    for (const std::string &path : request.paths) {
-        auto loaded = load(path);
+    for (const std::string &path : titles) {
+        auto loaded = request.made ? load(*request.made, path) : load(path);
         if (const auto *line = std::get_if<std::string>(&loaded)) {
             err << *line;
             status = 1;
@@ -138,38 +151,6 @@ int runAttenuation(const std::string &path, const std::optional<std::string> &en
     if (energy)
         request.energies = {*energy};
     return runAttenuation(request, out, err);
-}
-
-int runAttenuationOf(const material::Composition &composition, std::string_view label,
-                     const std::optional<std::string> &energyText, std::ostream &out,
-                     std::ostream &err)
-{
-    // The energy is checked first: a usage error whatever the material.
-    std::optional<TypedEnergy> energy;
-    if (energyText) {
-        auto read = readEnergy(std::string_view(*energyText), EnergyUnit::MeV);
-        if (const auto *reason = std::get_if<std::string>(&read)) {
-            err << "velmarin: --energy: " << *reason << '\n';
-            return 2;
-        }
-        energy = std::get<TypedEnergy>(read);
-    }
-    auto made = Material::fromComposition(composition);
-    if (const auto *reason = std::get_if<std::string>(&made)) {
-        err << "velmarin: " << label << ": " << *reason << '\n';
-        return 1;
-    }
-    const Material &material = std::get<Material>(made);
-    const std::vector<double> energies =
-        energy ? std::vector<double>{energy->mev} : std::vector<double>{};
-    if (energy && !material.at(energy->mev)) {
-        err << "velmarin: --energy: " << noValueSentence(*energy) << '\n';
-        return 2;
-    }
-    out << shieldingTable(material, energies, std::nullopt, '\t');
-    if (mixtureRuleMuen(material, energies))
-        err << "velmarin: 注: " << mixtureRuleCaveat() << '\n';
-    return 0;
 }
 
 } // namespace velmarin::app

@@ -70,8 +70,9 @@ struct Options {
                        "10 keV to 1 GeV) for one kinetic energy.")};
     QCommandLineOption meanExcitation{
         QStringLiteral("mean-excitation"),
-        QStringLiteral("With --electrons: the mean excitation energy I in eV, for a file "
-                       "that gives none (it replaces the file's)."),
+        QStringLiteral("With --electrons: the mean excitation energy I in eV (or ending in "
+                       "keV), 10 eV to 2 keV, for a file that gives none (it replaces the "
+                       "file's)."),
         QStringLiteral("EV")};
 
     MaterialOptions material;
@@ -98,18 +99,20 @@ QString usageText(const QCommandLineParser &parser)
                           "       velmarin (--export=FORMAT | --attenuation | --electrons |\n"
                           "                 --data-file=OUT)\n"
                           "                (--formula=TEXT | --mix=PARTS | --fractions=PAIRS)\n"
-                          "                [--density=D] [--name=NAME]\n"
+                          "                [--density=D] [--name=NAME] [the command's options]\n"
                           "Shows the compositions and densities of the data files in the\n"
                           "folders Data-1, Data-2 and Data-3 of the working directory.\n\n") +
            parser.helpText().section(QLatin1Char('\n'), 2) +
            QStringLiteral("\nExport formats: %1\n")
                .arg(QString::fromStdString(material_export::formatList())) +
-           QStringLiteral("\nA material of your own takes the place of FILE:\n"
+           QStringLiteral("\nA material of your own takes the place of FILE, with the "
+                          "command's options:\n"
                           "  --formula=Lu1.8Y0.2SiO5 --density=7.1\n"
                           "  --mix=\"Data-2/03_ポリエチレン PE.txt:95,B:5\"   (parts by mass)\n"
                           "  --mix=\"H2O@1.0:70,C2H5OH@0.789:30\" --mix-by=volume --density=ideal\n"
                           "  --mix=\"Ar:90,CH4:10\" --mix-by=mol\n"
-                          "  --fractions=\"H:0.111898,O:0.888102\" --density=1\n") +
+                          "  --fractions=\"H:0.111898,O:0.888102\" --density=1\n"
+                          "  --attenuation --formula=Pb --density=11.35 --thickness=5mm\n") +
            QStringLiteral("Messages are in the locale's codeset; data output is UTF-8.\n");
 }
 
@@ -169,20 +172,15 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
     }
     // Several energies are rows of --attenuation's tables of data files; the
     // other commands take one.
-    if (parser.values(options.energy).size() > 1 &&
-        (!parser.isSet(options.attenuation) || options.material.anySet(parser)))
+    if (parser.values(options.energy).size() > 1 && !parser.isSet(options.attenuation))
         return usage(QStringLiteral("--energy is given more than once"));
-    if (options.material.anySet(parser))
-        for (const QCommandLineOption *option : {&options.ratioTo, &options.thickness})
-            if (parser.isSet(*option))
-                return usage(QStringLiteral("--%1 takes data files, not --formula, --mix or "
-                                            "--fractions")
-                                 .arg(option->names().last()));
     // A material of the user's own takes the place of FILE.
     if (options.material.anySet(parser))
         return runMaterialOptions(parser, options.material,
                                   {options.exportAs, options.firstNumber, options.attenuation,
-                                   options.energy, options.electrons, options.meanExcitation},
+                                   options.energy, options.ratioTo, options.thickness,
+                                   options.electrons, options.meanExcitation, options.find,
+                                   options.version},
                                   usage, out, err);
     const QStringList positional = parser.positionalArguments();
     std::vector<std::string> paths;

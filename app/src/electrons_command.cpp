@@ -62,6 +62,10 @@ int electronsOf(const material::Composition *composition, const std::string &pat
         }
         composition = &*result.composition;
     }
+    // Said first: it may be why an I is missing below.
+    if (!typedI && !composition->meanExcitation && !composition->implausibleMeanExcitation.empty())
+        err << "velmarin: 注: "
+            << el::implausibleNoteSentence(composition->implausibleMeanExcitation) << '\n';
     const el::MaterialInput input = el::inputFromComposition(*composition, typedI);
     const auto made = el::Material::make(input);
     if (const auto *error = std::get_if<el::Error>(&made)) {

@@ -2,6 +2,7 @@
 #include "material_options.h"
 
 #include "arguments.h"
+#include "velmarin/app/commands.h"
 #include "velmarin/composition_data/columns.h"
 #include "velmarin/composition_data/unicode.h"
 #include "velmarin/material/data_file.h"
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 namespace velmarin::app {
 
@@ -137,15 +139,34 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
     const bool attenuation = parser.isSet(commands.attenuation);
     const bool electrons = parser.isSet(commands.electrons);
     const bool saving = parser.isSet(options.dataFile);
-    if (int(exporting) + int(attenuation) + int(electrons) + int(saving) != 1)
+    // The commands given, named as typed; --find and --version take no material.
+    QStringList given;
+    for (const auto &[option, set] :
+         {std::pair{&commands.exportAs, exporting}, std::pair{&commands.attenuation, attenuation},
+          std::pair{&commands.electrons, electrons}, std::pair{&options.dataFile, saving},
+          std::pair{&commands.find, parser.isSet(commands.find)},
+          std::pair{&commands.version, parser.isSet(commands.version)}})
+        if (set)
+            given << QStringLiteral("--") + option->names().last();
+    if (given.isEmpty())
         return usage(QStringLiteral("--formula, --mix and --fractions go with one of --export, "
                                     "--attenuation, --electrons and --data-file"));
+    if (given.size() > 1) {
+        const QString last = given.takeLast();
+        return usage(QStringLiteral("%1 and %2 go alone: give one of them")
+                         .arg(given.join(QStringLiteral(", ")), last));
+    }
     if (parser.isSet(commands.firstNumber) && !exporting)
         return usage(QStringLiteral("--first-number needs --export"));
     if (parser.isSet(commands.energy) && !attenuation && !electrons)
         return usage(QStringLiteral("--energy needs --attenuation or --electrons"));
     if (parser.isSet(commands.meanExcitation) && !electrons)
         return usage(QStringLiteral("--mean-excitation needs --electrons"));
+    for (const QCommandLineOption *option : {&commands.ratioTo, &commands.thickness})
+        if (parser.isSet(*option) && !attenuation)
+            return usage(QStringLiteral("--%1 needs --attenuation").arg(option->names().last()));
+    if (parser.isSet(commands.ratioTo) && parser.isSet(commands.thickness))
+        return usage(QStringLiteral("--ratio-to and --thickness go alone"));
 
     std::optional<material_export::Format> format;
     int first = 1;
@@ -211,6 +232,11 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
         return writeDataFile(composition, toArgument(parser.value(options.dataFile)),
                              parser.isSet(options.force), err);
     if (electrons) {
+        // ESTAR's density effect needs one; the library would only say that 0 is not positive.
+        if (composition.density.text.empty()) {
+            err << "velmarin: --electrons: 電子の阻止能の計算には密度が要ります (--density=D)\n";
+            return 2;
+        }
         std::optional<std::string> energy, meanExcitation;
         if (parser.isSet(commands.energy))
             energy = toArgument(parser.value(commands.energy));
@@ -219,11 +245,18 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
         return runElectronsOf(composition, "--" + option, energy, meanExcitation, out, err);
     }
     if (attenuation) {
-        std::optional<std::string> energy;
-        if (parser.isSet(commands.energy))
-            energy = toArgument(parser.value(commands.energy));
-        const int status = runAttenuationOf(composition, "--" + option, energy, out, err);
-        if (status == 0 && composition.density.text.empty())
+        AttenuationRequest attenuationRequest;
+        attenuationRequest.made = &composition;
+        attenuationRequest.madeLabel = "--" + option;
+        for (const QString &energy : parser.values(commands.energy))
+            attenuationRequest.energies.push_back(toArgument(energy));
+        if (parser.isSet(commands.ratioTo))
+            attenuationRequest.ratioTo = toArgument(parser.value(commands.ratioTo));
+        if (parser.isSet(commands.thickness))
+            attenuationRequest.thickness = toArgument(parser.value(commands.thickness));
+        const int status = runAttenuation(attenuationRequest, out, err);
+        // A ratio of mass coefficients needs no density.
+        if (status == 0 && composition.density.text.empty() && !attenuationRequest.ratioTo)
             err << "velmarin: 注: 密度がないので μ と平均自由行程は空欄です (--density=D)\n";
         return status;
     }

@@ -64,10 +64,11 @@ struct MaterialOptions {
     bool anySet(const QCommandLineParser &parser) const;
 };
 
-// The commands that take a FILE, as the command line's parser holds them.
+// The commands that take a FILE and their options, and the commands that
+// take none, as the command line's parser holds them.
 struct FileCommands {
-    const QCommandLineOption &exportAs, &firstNumber, &attenuation, &energy, &electrons,
-        &meanExcitation;
+    const QCommandLineOption &exportAs, &firstNumber, &attenuation, &energy, &ratioTo, &thickness,
+        &electrons, &meanExcitation, &find, &version;
 };
 
 // Runs the command on the material the options describe. `usage` prints a
@@ -82,10 +83,5 @@ int runElectronsOf(const material::Composition &composition, std::string_view la
                    const std::optional<std::string> &energy,
                    const std::optional<std::string> &meanExcitation, std::ostream &out,
                    std::ostream &err);
-
-// --attenuation on a composition the command line made; `label` names it in messages.
-int runAttenuationOf(const material::Composition &composition, std::string_view label,
-                     const std::optional<std::string> &energy, std::ostream &out,
-                     std::ostream &err);
 
 } // namespace velmarin::app

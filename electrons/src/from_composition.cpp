@@ -2,46 +2,13 @@
 #include "velmarin/electrons/from_composition.h"
 
 #include "velmarin/composition_data/unicode.h"
+#include "velmarin/material/mean_excitation.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
 
 #include <cmath>
 
 namespace velmarin::electrons {
-namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-} // namespace
-
-std::optional<MeanExcitation> meanExcitationFromNotes(const material::Composition &composition)
-{
-    // The reader joins the "(SRD 126)" line below onto the note above it.
-    static constexpr std::string_view kLead = "I = ";
-    for (const std::string &line : composition.notes) {
-        const std::string_view note = trimmed(line);
-        if (!note.starts_with(kLead))
-            continue;
-        const std::size_t unit = note.find(" eV", kLead.size());
-        if (unit == std::string_view::npos)
-            continue;
-        const auto value = material::parseNumber(note.substr(kLead.size(), unit - kLead.size()));
-        if (!value || !(*value > 0))
-            continue;
-        std::string source;
-        const std::string_view rest = trimmed(note.substr(unit + 3));
-        if (rest.size() >= 2 && rest.front() == '(' && rest.back() == ')')
-            source = std::string(trimmed(rest.substr(1, rest.size() - 2)));
-        return MeanExcitation{*value, source};
-    }
-    return std::nullopt;
-}
 
 MaterialInput inputFromComposition(const material::Composition &composition,
                                    const std::optional<MeanExcitation> &typed)
@@ -50,7 +17,9 @@ MaterialInput inputFromComposition(const material::Composition &composition,
     for (const material::Component &c : composition.components)
         input.constituents.push_back({c.z, c.massFraction.value, c.massFraction.text});
     input.density = composition.density.value;
-    input.meanExcitation = meanExcitationFromNotes(composition);
+    if (composition.meanExcitation)
+        input.meanExcitation =
+            MeanExcitation{composition.meanExcitation->eV, composition.meanExcitation->source};
     if (typed) {
         input.meanExcitation = typed;
         input.meanExcitation->typed = true;
@@ -61,15 +30,28 @@ MaterialInput inputFromComposition(const material::Composition &composition,
 std::variant<double, std::string> readMeanExcitation(std::u16string_view typed)
 {
     std::u16string text(typed);
-    // "75 eV", "75eV", "７５ ｅＶ": the unit is the only one there is.
-    material::takeTypedUnit(text, {u"ev"});
+    // "75 eV", "75eV", "７５ ｅＶ", "0.075 keV"; eV without a unit.
+    const std::optional<std::size_t> unit = material::takeTypedUnit(text, {u"kev", u"ev"});
     const auto number = material::readTypedNumber(std::u16string_view(text));
-    if (const auto *no = std::get_if<material::NotANumber>(&number))
+    if (const auto *no = std::get_if<material::NotANumber>(&number)) {
+        // The reason quotes the text it read; the user should see what was typed.
+        if (unit && !material::trimmedBlanks(text).empty()) {
+            const auto whole = material::readTypedNumber(typed);
+            if (const auto *reason = std::get_if<material::NotANumber>(&whole))
+                return reason->reason;
+        }
         return no->reason;
+    }
     const material::TypedNumber &n = std::get<material::TypedNumber>(number);
-    if (!(n.value > 0) || !std::isfinite(n.value))
-        return n.text + " eV は正の平均励起エネルギーではありません。";
-    return n.value;
+    const bool keV = unit == std::size_t(0);
+    const double eV = n.value * (keV ? 1e3 : 1);
+    if (!(eV > 0) || !std::isfinite(eV))
+        return n.text + (keV ? " keV" : " eV") + " は正の平均励起エネルギーではありません。";
+    if (!material::plausibleMeanExcitation(eV))
+        return n.text + (keV ? " keV" : " eV") + " は平均励起エネルギーとしてありえません (" +
+               std::to_string(int(material::kMinPlausibleMeanExcitationEV)) + " eV から " +
+               std::to_string(int(material::kMaxPlausibleMeanExcitationEV)) + " eV まで)。";
+    return eV;
 }
 
 std::variant<double, std::string> readMeanExcitation(std::string_view utf8)
@@ -81,6 +63,13 @@ std::string outOfRangeSentence(std::string_view energyText)
 {
     return std::string(energyText) +
            " には値がありません。ESTAR の表は 10 keV から 1 GeV (1000 MeV) までです。";
+}
+
+std::string implausibleNoteSentence(std::string_view note)
+{
+    return "「" + std::string(note) + "」は平均励起エネルギーとしてありえないため使いません (" +
+           std::to_string(int(material::kMinPlausibleMeanExcitationEV)) + " eV から " +
+           std::to_string(int(material::kMaxPlausibleMeanExcitationEV)) + " eV まで)。";
 }
 
 std::string meanExcitationNeededSentence()

@@ -440,6 +440,18 @@ std::vector<PrintedNumber> largestRemainder(std::span<const double> shares, int 
     return out;
 }
 
+std::string asciiFormula(std::string_view typed)
+{
+    std::u32string text = codePoints(typed);
+    for (char32_t &c : text) {
+        if (isHydrateDot(c))
+            c = U'*';
+        else if (c >= 0x2080 && c <= 0x2089)
+            c = U'0' + (c - 0x2080);
+    }
+    return utf8Of(text);
+}
+
 Composition compositionOf(const Formula &formula)
 {
     const std::vector<ElementAmount> fractions = massFractions(formula);
@@ -449,6 +461,11 @@ Composition compositionOf(const Formula &formula)
     const std::vector<PrintedNumber> printed = largestRemainder(shares);
     Composition c;
     c.nameLines.push_back(formula.text);
+    // The name column holds Japanese lines first and the English name after
+    // them; a formula with a middle dot or full-width letters would otherwise
+    // have no English name, and the exports none to give it.
+    if (const std::string ascii = asciiFormula(formula.text); ascii != formula.text)
+        c.nameLines.push_back(ascii);
     for (std::size_t i = 0; i < fractions.size(); ++i) {
         c.components.push_back(
             {std::string(fractions[i].element->symbol), fractions[i].element->z, printed[i], 0});

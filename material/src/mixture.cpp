@@ -464,7 +464,7 @@ std::variant<MadeMaterial, RequestError> makeMaterial(const MaterialRequest &req
     c.notes.clear();
     c.notes.push_back(sourceLine(request));
     for (const std::string &detail : details)
-        if (c.nameLines.size() != 1 || detail != c.nameLines.front())
+        if (std::find(c.nameLines.begin(), c.nameLines.end(), detail) == c.nameLines.end())
             c.notes.push_back(detail);
     if (made.densityIsIdeal)
         c.notes.push_back("密度: 理想混合値");

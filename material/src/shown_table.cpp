@@ -5,6 +5,7 @@
 #include "velmarin/composition_data/reader.h"
 #include "velmarin/composition_data/unicode.h"
 #include "velmarin/material/elements.h"
+#include "velmarin/material/mean_excitation.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
 
@@ -51,9 +52,16 @@ std::optional<PrintedNumber> printedNumber(std::u16string_view token)
     return PrintedNumber{ascii, *value};
 }
 
+// A cell quoted in a message: a control character (a NUL of a damaged file)
+// shown as U+FFFD, as the file list shows one in a name, not sent raw to a
+// terminal or a label.
 std::string quoted(std::u16string_view text)
 {
-    return "「" + toUtf8(text) + "」";
+    std::u16string visible(text);
+    for (char16_t &c : visible)
+        if (c < 0x20 || c == 0x7F)
+            c = u'\uFFFD';
+    return "「" + toUtf8(visible) + "」";
 }
 
 ParseResult rejected(ParseResult result, std::string reason)
@@ -197,6 +205,7 @@ ParseResult parseDisplayLines(std::span<const std::u16string> displayLines)
     if (const std::optional<std::string> why = implausibleDensity(*density))
         return rejected(std::move(result), *why);
     composition.density = *density;
+    readMeanExcitation(composition);
 
     double sum = 0;
     for (const Component &c : composition.components)

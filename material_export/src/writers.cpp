@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/material_export/writers.h"
 
+#include "velmarin/material/mean_excitation.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
 
@@ -374,21 +375,19 @@ std::vector<std::string> meaningfulWords(std::string_view name)
 {
     static constexpr std::string_view kFillers[] = {"AND", "OF", "THE", "WITH", "IN", "ET", "AL"};
     std::vector<std::string> kept;
-    std::vector<std::string> seen;
-    std::vector<std::pair<std::string, std::string>> pairs;
+    std::unordered_set<std::string> seen;
+    // Pairs as "PREVIOUS_WORD": a word holds no '_'.
+    std::unordered_set<std::string> pairs;
     std::string previous;
     bool droppedLast = false;
     for (const std::string &w : splitWords(name)) {
         const bool filler =
             std::find(std::begin(kFillers), std::end(kFillers), w) != std::end(kFillers);
-        const bool repeated = std::find(seen.begin(), seen.end(), w) != seen.end();
-        const bool pairRepeated =
-            std::find(pairs.begin(), pairs.end(), std::pair(previous, w)) != pairs.end();
+        const bool repeated = !seen.insert(w).second;
+        const bool pairRepeated = !pairs.insert(previous + "_" + w).second;
         droppedLast = filler || (repeated && (!hasDigit(w) || (droppedLast && pairRepeated)));
         if (!droppedLast)
             kept.push_back(w);
-        seen.push_back(w);
-        pairs.emplace_back(previous, w);
         previous = w;
     }
     return kept;
@@ -410,24 +409,38 @@ std::string egsnrcMediumName(const Composition &c, int number)
     std::vector<std::string> words = meaningfulWords(whole);
     if (words.empty())
         words = splitWords(whole);
+    // The joined length for `letters`, counted rather than built: a name may
+    // be a pasted page, and every step below must stay linear in it.
+    const auto joinedLength = [&](std::size_t letters) {
+        std::size_t length = words.size() - 1;
+        for (const std::string &w : words)
+            length += hasDigit(w) ? w.size() : std::min(w.size(), letters);
+        return length;
+    };
     std::size_t longest = 0;
     for (const std::string &w : words)
         longest = std::max(longest, w.size());
-    std::size_t letters = std::max<std::size_t>(longest, 3);
-    while (letters > 3 && joinWords(words, letters).size() > room)
+    // Above `room` letters a name cannot fit (its longest word alone is
+    // longer), so the search starts there.
+    std::size_t letters = std::max<std::size_t>(std::min(longest, room), 3);
+    while (letters > 3 && joinedLength(letters) > room)
         --letters;
-    std::string shortened = joinWords(words, letters);
-    while (shortened.size() > room && words.size() > 2) {
-        // A word without digits goes first: numbers are what the name says.
-        auto drop = words.end() - 2;
-        for (auto it = drop; it != words.begin(); --it)
-            if (!hasDigit(*it)) {
-                drop = it;
-                break;
+    // Words between the first and the last are left out from the end, those
+    // without digits first (numbers are what the name says), until it fits.
+    std::size_t length = joinedLength(letters);
+    std::vector<bool> dropped(words.size(), false);
+    for (const bool digitsToo : {false, true})
+        for (std::size_t i = words.size() - 1; length > room && i-- > 1;)
+            if (!dropped[i] && (digitsToo || !hasDigit(words[i]))) {
+                dropped[i] = true;
+                length -=
+                    1 + (hasDigit(words[i]) ? words[i].size() : std::min(words[i].size(), letters));
             }
-        words.erase(drop);
-        shortened = joinWords(words, letters);
-    }
+    std::vector<std::string> keptWords;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (!dropped[i])
+            keptWords.push_back(std::move(words[i]));
+    std::string shortened = joinWords(keptWords, letters);
     if (shortened.size() > room) {
         shortened.resize(room);
         dropTrailingUnderscores(shortened);
@@ -576,25 +589,6 @@ std::string writePhits(std::span<const NumberedComposition> materials)
     return out;
 }
 
-// The mean excitation energy a note gives as "I = 75.0 eV", as printed.
-static std::optional<std::string> meanExcitationEnergy(const Composition &c)
-{
-    static constexpr std::string_view kLead = "I = ";
-    for (const std::string &note : c.notes) {
-        if (note.rfind(kLead, 0) != 0)
-            continue;
-        const std::size_t end = note.find(" eV", kLead.size());
-        if (end == std::string::npos || end == kLead.size())
-            continue;
-        const std::string number = note.substr(kLead.size(), end - kLead.size());
-        if (number.find_first_not_of("0123456789.") == std::string::npos &&
-            std::count(number.begin(), number.end(), '.') <= 1 && number.front() != '.' &&
-            number.back() != '.')
-            return number;
-    }
-    return std::nullopt;
-}
-
 std::string writeGeant4(std::span<const NumberedComposition> materials)
 {
     std::string out = "// needs G4NistManager.hh, G4Material.hh, G4IonisParamMat.hh and "
@@ -623,8 +617,13 @@ std::string writeGeant4(std::span<const NumberedComposition> materials)
                    e.massFraction.text + ");\n";
         // Without it Geant4 derives I from its elements by Bragg's rule; the
         // file's own value is the material's.
-        if (const std::optional<std::string> i = meanExcitationEnergy(c))
-            out += "    material->GetIonisation()->SetMeanExcitationEnergy(" + *i + "*eV);\n";
+        if (!c.meanExcitation && !c.implausibleMeanExcitation.empty())
+            out += "    // \"" + oneLine(c.implausibleMeanExcitation) +
+                   "\" is not a plausible I, so Geant4 derives one\n";
+        if (c.meanExcitation)
+            out += "    material->GetIonisation()->SetMeanExcitationEnergy(" +
+                   c.meanExcitation->number.text + (c.meanExcitation->keV ? "*keV" : "*eV") +
+                   ");\n";
         out += "}\n";
     }
     return out;
@@ -677,7 +676,7 @@ std::string writeEgsnrc(std::span<const NumberedComposition> materials)
         // carries it. Releases that compute the density effect themselves
         // (ESTAR built in) read "ivalue" in MeV, and otherwise derive I from
         // the elements, so the line is there to be uncommented.
-        if (meanExcitationEnergy(c)) {
+        if (c.meanExcitation) {
             out +=
                 "    # I above is for reference: EGSnrc takes I from a density correction file;\n";
             out +=
@@ -692,8 +691,8 @@ std::string writeEgsnrc(std::span<const NumberedComposition> materials)
         out += "        elements = " + symbols + "\n";
         out += "        mass fractions = " + fractions + "\n";
         out += "        rho = " + c.density.text + "\n";
-        if (const std::optional<std::string> i = meanExcitationEnergy(c))
-            out += "        # ivalue = " + *i + "e-6\n";
+        if (c.meanExcitation)
+            out += "        # ivalue = " + material::meanExcitationInMeV(*c.meanExcitation) + "\n";
         // Without a density correction file EGSnrc computes the density
         // effect itself, for a condensed medium unless a pressure is given.
         if (isGas(c))

@@ -55,5 +55,16 @@ grep -q $'^1.00000E+00\t\t1.000\t1.000\t' "$tmp/out" ||
     { echo "FAIL: water over water"; cat "$tmp/out"; fail=1; }
 case_ "a thickness with no unit we know" 2 "--thickness" --attenuation "$water" --thickness=5m
 
+# A material of one's own takes every option a file takes.
+case_ "a made water through 5 cm" 0 "ビルドアップ" \
+    --attenuation --fractions=H:0.111898,O:0.888102 --density=1 --energy=1.25 --thickness=5cm
+grep -q $'^1.25000E+00\t\t6.323E-02\t2.965E-02\t6.323E-02\t1.582E+01\t.*\t7.290E-01\t1.096E+01\t' "$tmp/out" ||
+    { echo "FAIL: a made water at 1.25 MeV through 5 cm"; cat "$tmp/out"; fail=1; }
+case_ "a made lead against water" 0 "" --attenuation --formula=Pb --ratio-to="$water" --energy=1
+grep -q $'^1.00000E+00\t\t1.004\t1.178\t' "$tmp/out" ||
+    { echo "FAIL: lead over water"; cat "$tmp/out"; fail=1; }
+case_ "a made material and a bad thickness" 2 "--thickness" \
+    --attenuation --formula=Pb --density=11.35 --thickness=5m
+
 [ "$fail" -eq 0 ] && echo "ok"
 exit "$fail"

@@ -96,6 +96,49 @@ TEST(CommandLine, UsageAndEnergyFaults)
     }
 }
 
+// A damaged file's control characters are quoted visibly (U+FFFD), never
+// sent raw to the terminal, whichever command reads the file.
+TEST(CommandLine, ControlCharactersOfAFileAreQuotedVisibly)
+{
+    using namespace std::string_literals;
+    const TempDir dir;
+    const struct {
+        const char *what;
+        std::string table;
+        const char *says;
+    } cases[] = {
+        {"a NUL in a symbol",
+         "Water                 H   0.111898     1.0\r\n"
+         "                      Xx\0  0.888102\r\n"s,
+         "「Xx\uFFFD」は元素記号ではありません。"},
+        {"a NUL in a fraction",
+         "Water                 H   0.111898     1.0\r\n"
+         "                      O   0.88\0"
+         "102\r\n"s,
+         "O の重量比「0.88\uFFFD102」は数ではありません。"},
+        {"an escape in the density",
+         "Water                 H   0.111898     1.0\x1b[2J\r\n"
+         "                      O   0.888102\r\n",
+         "密度の欄の「1.0\uFFFD[2J」は数ではありません。"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.write("f" + std::to_string(n++) + ".txt", c.table);
+        for (const std::vector<std::string> &arguments :
+             {std::vector<std::string>{"--export=mcnp", path},
+              std::vector<std::string>{"--attenuation", path},
+              std::vector<std::string>{"--electrons", path}}) {
+            SCOPED_TRACE(arguments.front());
+            const Outcome r = run(arguments);
+            EXPECT_EQ(r.status, 1) << r.err;
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find('\0'), std::string::npos);
+            EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+        }
+    }
+}
+
 TEST(CommandLine, EdgeRowsSayTheirSide)
 {
     const TempDir dir;

@@ -71,6 +71,10 @@ case_ "the same with an I" 0 "I = 75 eV（--mean-excitation）" --electrons "$tm
 case_ "--mean-excitation without --electrons" 2 "Usage:" --mean-excitation=75
 case_ "an energy below 10 keV" 2 "10 keV から 1 GeV" --electrons "$water" --energy=5keV
 case_ "an energy that is no number" 2 "--energy" --electrons "$water" --energy=abc
+case_ "an I in keV" 0 "I = 75 eV（--mean-excitation）" --electrons "$tmp/no-i.txt" \
+    --mean-excitation=0.075keV --energy=1
+case_ "an I quoted as typed" 2 "「0.45 MeV」" --electrons "$water" --mean-excitation="0.45 MeV"
+case_ "a made material without a density" 2 "(--density=D)" --electrons --formula=H2O
 
 [ "$fail" -eq 0 ] && echo "ok"
 exit "$fail"

@@ -124,6 +124,28 @@ TEST(ElectronsCommand, TheIAndWhereItComesFrom)
     EXPECT_NE(r.err.find("I = 78 eV（--mean-excitation）"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("I が違うため"), std::string::npos) << r.err;
 
+    // An I line that is not a plausible I is not used, and said to be the reason.
+    const std::string zeroI = dir.write("zero.txt", kWaterWithoutI + "\r\nI = 0 eV\r\n");
+    r = run({"--electrons", zeroI});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(
+        r.err.find("velmarin: 注: 「I = 0 eV」は平均励起エネルギーとしてありえないため使いません"),
+        std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("--mean-excitation=EV"), std::string::npos) << r.err;
+    // One printed in keV or with an exponent is the same I.
+    for (const char *line : {"I = 0.075 keV", "I = 7.5e1 eV"}) {
+        SCOPED_TRACE(line);
+        const std::string file = dir.write("i.txt", kWaterWithoutI + "\r\n" + line + "\r\n");
+        r = run({"--electrons", file, "--energy=1"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.err.find("velmarin: 注: I = 75 eV\n"), std::string::npos) << r.err;
+    }
+    r = run({"--electrons", noI, "--mean-excitation=0.075keV", "--energy=1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("velmarin: 注: I = 75 eV（--mean-excitation）\n"), std::string::npos)
+        << r.err;
+
     // An alloy: the note that other databases differ, beside the table.
     r = run({"--electrons", brass, "--energy=1"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -168,6 +190,16 @@ TEST(ElectronsCommand, UsageAndFileFaults)
          {"--electrons", water, "--mean-excitation=0"},
          2,
          "0 eV は正の平均励起エネルギーではありません",
+         false},
+        {"an I quoted as typed, its unit too",
+         {"--electrons", water, "--mean-excitation=0.45kV"},
+         2,
+         "--mean-excitation: 「0.45kV」は数ではありません。",
+         false},
+        {"an I past any element's",
+         {"--electrons", water, "--mean-excitation=4.5 keV"},
+         2,
+         "4.5 keV は平均励起エネルギーとしてありえません (10 eV から 2000 eV まで)。",
          false},
         {"--mean-excitation alone",
          {"--mean-excitation=75"},

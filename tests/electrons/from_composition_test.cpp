@@ -2,6 +2,8 @@
 // The shown composition as the electrons library's input: the I and its
 // source from the note lines, a typed I, and the table's text.
 #include "velmarin/electrons/from_composition.h"
+#include "velmarin/material/mean_excitation.h"
+#include "velmarin/material_export/writers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@ material::Composition withNotes(std::vector<std::string> notes)
     c.notes = std::move(notes);
     c.components = {{"H", 1, {"0.111894", 0.111894}, 0}, {"O", 8, {"0.888106", 0.888106}, 0}};
     c.density = {"1.0", 1.0};
+    material::readMeanExcitation(c);
     return c;
 }
 
@@ -38,18 +41,83 @@ TEST(FromComposition, MeanExcitationFromTheNotes)
         {"no source", {"I = 75 eV"}, 75.0, ""},
         {"blanks around", {"  I = 75 eV   ( Geant4 )  "}, 75.0, "Geant4"},
         {"the first that is one", {"I = abc eV", "I = 80 eV (x)"}, 80.0, "x"},
+        {"the first plausible one", {"I = 0 eV", "I = 80 eV (x)"}, 80.0, "x"},
         {"zero is none", {"I = 0 eV (x)"}, std::nullopt, ""},
-        {"keV is not eV", {"I = 75 keV"}, std::nullopt, ""},
+        {"75 keV is no I", {"I = 75 keV"}, std::nullopt, ""},
         {"another constant", {"Z/A = 0.55508 (SRD 126)"}, std::nullopt, ""},
         {"no notes (ICRP 110)", {}, std::nullopt, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const auto i = meanExcitationFromNotes(withNotes(c.notes));
+        const material::Composition composition = withNotes(c.notes);
+        const auto &i = composition.meanExcitation;
         ASSERT_EQ(i.has_value(), c.eV.has_value());
         if (i) {
             EXPECT_EQ(i->eV, *c.eV);
             EXPECT_EQ(i->source, c.source);
+        }
+    }
+}
+
+// One reading of a note's I: what the reader takes is what Geant4 is given,
+// what EGSnrc's ivalue says and what the electrons are computed with; an I
+// that is not plausible is given to none of them.
+TEST(FromComposition, EveryUseOfINoteAgrees)
+{
+    const struct {
+        const char *note;
+        std::optional<double> eV; // empty: no I
+        const char *geant4;       // SetMeanExcitationEnergy's argument
+        const char *ivalue;       // EGSnrc's, in MeV
+    } cases[] = {
+        {"I = 75 eV", 75, "75*eV", "75e-6"},
+        {"I = 7.5e1 eV", 75, "7.5e1*eV", "7.5e-5"},
+        {"I = 75.0 eV (SRD 126)", 75, "75.0*eV", "75.0e-6"},
+        {"I = 0.075 keV", 75, "0.075*keV", "0.075e-3"},
+        {"I=75eV", 75, "75*eV", "75e-6"},
+        {"I = 0 eV", std::nullopt, "", ""},
+        {"I = -75 eV", std::nullopt, "", ""},
+        {"I = 1e300 eV", std::nullopt, "", ""},
+        {"I = 1e400 eV", std::nullopt, "", ""},
+        {"I = 5 eV", std::nullopt, "", ""},
+        {"I = 75 MeV", std::nullopt, "", ""},
+        {"I = 75 eV, about", std::nullopt, "", ""},
+        {"I = seventy-five eV", std::nullopt, "", ""},
+        {"I = nan eV", std::nullopt, "", ""},
+        {"I = eV", std::nullopt, "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.note);
+        // Not one of ESTAR's materials: the electrons need the I.
+        material::Composition composition = withNotes({c.note});
+        composition.components[0].massFraction = {"0.2", 0.2};
+        composition.components[1].massFraction = {"0.8", 0.8};
+        material::readMeanExcitation(composition);
+        ASSERT_EQ(composition.meanExcitation.has_value(), c.eV.has_value());
+
+        const material_export::NumberedComposition one{1, &composition};
+        const std::string geant4 = material_export::writeGeant4(std::span(&one, 1));
+        const std::string egs = material_export::writeEgsnrc(std::span(&one, 1));
+        const auto electrons = Material::make(inputFromComposition(composition));
+        if (c.eV) {
+            EXPECT_DOUBLE_EQ(composition.meanExcitation->eV, *c.eV);
+            EXPECT_NE(geant4.find(std::string("SetMeanExcitationEnergy(") + c.geant4 + ");"),
+                      std::string::npos)
+                << geant4;
+            EXPECT_NE(egs.find(std::string("# ivalue = ") + c.ivalue + "\n"), std::string::npos)
+                << egs;
+            ASSERT_TRUE(std::holds_alternative<Material>(electrons));
+            EXPECT_DOUBLE_EQ(std::get<Material>(electrons).description().meanExcitationEV, *c.eV);
+        } else {
+            EXPECT_EQ(geant4.find("SetMeanExcitationEnergy"), std::string::npos) << geant4;
+            EXPECT_EQ(egs.find("ivalue"), std::string::npos) << egs;
+            ASSERT_TRUE(std::holds_alternative<Error>(electrons));
+            EXPECT_EQ(std::get<Error>(electrons).code, ErrorCode::MeanExcitationNeeded);
+            // A line of the form is said to be left unused; the others are notes.
+            const bool ofTheForm = material::meanExcitationOfNote(c.note).has_value();
+            EXPECT_EQ(composition.implausibleMeanExcitation, ofTheForm ? c.note : "");
+            EXPECT_EQ(geant4.find("is not a plausible I") != std::string::npos, ofTheForm)
+                << geant4;
         }
     }
 }
@@ -82,9 +150,25 @@ TEST(FromComposition, TypedMeanExcitation)
         const char *typed;
         std::optional<double> eV; // empty: not an I
     } cases[] = {
-        {"75", 75.0},          {"75 eV", 75.0},    {"75eV", 75.0},       {"７５ ｅＶ", 75.0},
-        {"75,5", 75.5},        {" 1e2 ", 100.0},   {"0", std::nullopt},  {"-3", std::nullopt},
-        {"abc", std::nullopt}, {"", std::nullopt}, {"eV", std::nullopt}, {"1,000", std::nullopt},
+        {"75", 75.0},
+        {"75 eV", 75.0},
+        {"75eV", 75.0},
+        {"７５ ｅＶ", 75.0},
+        {"75,5", 75.5},
+        {" 1e2 ", 100.0},
+        {"0", std::nullopt},
+        {"-3", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"eV", std::nullopt},
+        {"1,000", std::nullopt},
+        {"0.45keV", 450.0},
+        {"0.45 ＫｅＶ", 450.0},
+        {"5", std::nullopt},
+        {"1e6", std::nullopt},
+        {"2000", 2000.0},
+        {"2001", std::nullopt},
+        {"0.45 MeV", std::nullopt},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -94,7 +178,12 @@ TEST(FromComposition, TypedMeanExcitation)
             EXPECT_DOUBLE_EQ(std::get<double>(read), *c.eV);
         } else {
             ASSERT_TRUE(std::holds_alternative<std::string>(read));
-            EXPECT_FALSE(std::get<std::string>(read).empty());
+            const std::string &reason = std::get<std::string>(read);
+            EXPECT_FALSE(reason.empty());
+            // What was typed, not what was left after the unit: "0.45 MeV", not "0.45 M".
+            if (std::string_view(c.typed) != "" && std::string_view(c.typed) != "eV") {
+                EXPECT_NE(reason.find(c.typed), std::string::npos) << reason;
+            }
         }
     }
 }

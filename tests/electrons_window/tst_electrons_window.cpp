@@ -4,6 +4,7 @@
 // without an I, copying, the CSV file and the plot.
 #include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/electrons_window/stopping_plot.h"
+#include "velmarin/material/mean_excitation.h"
 #include "velmarin/window_toolkit/contrast.h"
 #include "velmarin/window_toolkit/runtime_error.h"
 
@@ -46,6 +47,7 @@ composition(std::initializer_list<std::tuple<const char *, int, const char *>> e
     c.density = {density, std::stod(density)};
     for (const char *note : notes)
         c.notes.emplace_back(note);
+    material::readMeanExcitation(c); // as the reader does
     return c;
 }
 

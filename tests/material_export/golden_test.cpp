@@ -226,6 +226,36 @@ TEST(Writers, EgsnrcMediumNamesFitTwentyFourCharacters)
     EXPECT_EQ(egsnrcMediumName(*padded.composition, 1), nameA);
 }
 
+// A name of one very long word, or of very many, is shortened in time that
+// grows with its length (done the quadratic way, these take minutes and run
+// past the test's timeout): the word is cut to the room left before the tag.
+TEST(Writers, EgsnrcMediumNamesOfHugeNames)
+{
+    const auto named = [](std::string name) {
+        Composition c;
+        c.nameLines = {std::move(name)};
+        c.components = {{"H", 1, {"0.111898", 0.111898}, 0}, {"O", 8, {"0.888102", 0.888102}, 0}};
+        c.density = {"1.0", 1.0};
+        return c;
+    };
+    const std::string word(1'000'000, 'a');
+    const std::string one = egsnrcMediumName(named(word), 1);
+    EXPECT_EQ(one.substr(0, 20), std::string(19, 'A') + "_") << one;
+    EXPECT_EQ(one.size(), 24u) << one;
+
+    const std::string digits(1'000'000, '7');
+    const std::string number = egsnrcMediumName(named(digits), 1);
+    EXPECT_EQ(number.substr(0, 20), "M_" + std::string(17, '7') + "_") << number;
+
+    // 100,000 different words: the first ones, the last, and the tag.
+    std::string many;
+    for (int i = 0; i < 100'000; ++i)
+        many += (i ? " w" : "w") + std::to_string(i);
+    const std::string manyName = egsnrcMediumName(named(many), 1);
+    EXPECT_EQ(manyName.substr(0, 19), "W0_W1_W2_W3_W99999_") << manyName;
+    EXPECT_LE(manyName.size(), 24u) << manyName;
+}
+
 // The README shows the MCNP block for the bundled water file (found by its
 // numbers, NIST SRD 126's): it must be what the program writes for that file.
 TEST(WaterGolden, ReadmeShowsTheMcnpBlockOfTheBundledWater)

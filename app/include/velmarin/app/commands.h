@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "velmarin/composition_data/errors.h"
+#include "velmarin/material/composition.h"
 
 namespace velmarin::app {
 
@@ -32,7 +33,8 @@ int runAttenuation(const std::string &path, const std::optional<std::string> &en
 
 // --attenuation FILE... [--energy=E]... [--ratio-to=FILE] [--thickness=X]:
 // one block per material, each after a line "# FILE: NAME" (a single file
-// without --ratio-to or --thickness prints its table alone, as above).
+// without --ratio-to or --thickness prints its table alone, as above); the
+// same for a made material in place of the files.
 // A file that cannot be used is said on `err` and the others are still
 // printed (status 1); the --ratio-to file must be usable.
 struct AttenuationRequest {
@@ -40,6 +42,10 @@ struct AttenuationRequest {
     std::vector<std::string> energies; // as typed
     std::optional<std::string> ratioTo;
     std::optional<std::string> thickness; // as typed, with its unit
+    // A material of the user's own in place of the files (--formula ...),
+    // named `madeLabel` ("--formula") where a file would be by its path.
+    const material::Composition *made = nullptr;
+    std::string madeLabel;
 };
 int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::ostream &err);
 

@@ -17,24 +17,25 @@
 
 namespace velmarin::electrons {
 
-// The I a note line gives, "I = 75.0 eV (SRD 126)": 75.0 with the source
-// "SRD 126" (the text in parentheses; empty when there is none). Empty when
-// no note is such a line.
-std::optional<MeanExcitation> meanExcitationFromNotes(const material::Composition &composition);
-
-// Components, density and the notes' I; `typed`, when given, replaces the
-// notes' I (a user's value for a file without one).
+// Components, density and the composition's I (the notes' one, read with
+// them) with its source; `typed`, when given, replaces it (a user's value for
+// a file without one).
 MaterialInput inputFromComposition(const material::Composition &composition,
                                    const std::optional<MeanExcitation> &typed = std::nullopt);
 
-// An I as typed in a box or given to --mean-excitation (eV, the grammar of
-// material::readTypedNumber, an optional trailing "eV"): the value, or the
-// reason (Japanese, UTF-8) it is not one.
+// An I as typed in a box or given to --mean-excitation (the grammar of
+// material::readTypedNumber, then "eV", "keV" or no unit for eV): the value
+// in eV, or the reason (Japanese, UTF-8, quoting what was typed) it is not
+// one. It must be plausible (material::plausibleMeanExcitation), as a note's.
 std::variant<double, std::string> readMeanExcitation(std::u16string_view typed);
 std::variant<double, std::string> readMeanExcitation(std::string_view utf8);
 
 // Said of a typed energy (its text with the unit, "5 keV") outside ESTAR's range.
 std::string outOfRangeSentence(std::string_view energyText);
+
+// Said of a note that has the form of an I but not a plausible value
+// (material::Composition::implausibleMeanExcitation): it is not used.
+std::string implausibleNoteSentence(std::string_view note);
 
 // Said when a material is neither an ESTAR record nor has an I.
 std::string meanExcitationNeededSentence();

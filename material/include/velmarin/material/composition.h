@@ -26,12 +26,28 @@ struct Component {
     double atomFraction = 0; // derived from the mass fractions and atomic weights
 };
 
+// The mean excitation energy I a note line gives: "I = 75.0 eV (SRD 126)".
+// The number keeps its printing, so that an export writes what the file shows.
+struct MeanExcitationEnergy {
+    PrintedNumber number; // as printed, in `unit`: "75.0", "7.5e1", "0.0750"
+    bool keV = false;     // printed in keV rather than eV
+    double eV = 0;        // the value in eV
+    std::string source;   // the text in the parentheses after it ("SRD 126"), empty when none
+};
+
 struct Composition {
     std::vector<std::string> nameLines; // UTF-8, before the name column's first empty line
     std::vector<std::string> notes;     // UTF-8, the later non-empty lines of the name column
-    std::vector<Component> components;  // in file order
-    PrintedNumber density;              // g/cm3
-    double fractionSum = 0;             // sum of the mass fractions as printed
+    // The I of the notes (mean_excitation.h: the first plausible one), read
+    // with the notes; empty when no note gives one. Every user of I takes it
+    // from here.
+    std::optional<MeanExcitationEnergy> meanExcitation;
+    // The first note that has the form of an I but not a plausible value
+    // ("I = 0 eV"), when there is no plausible one: unused, and said so.
+    std::string implausibleMeanExcitation;
+    std::vector<Component> components; // in file order
+    PrintedNumber density;             // g/cm3
+    double fractionSum = 0;            // sum of the mass fractions as printed
 
     // Derived from the fractions, the density and the standard atomic weights.
     // NaN when an element has no standard atomic weight (Tc, Pm, Po ...).

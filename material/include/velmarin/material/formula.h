@@ -50,8 +50,13 @@ std::vector<ElementAmount> massFractions(const Formula &formula);
 // units still missing go to the largest remainders (ties to the earlier).
 std::vector<PrintedNumber> largestRemainder(std::span<const double> shares, int decimals = 6);
 
+// The formula as ASCII writes it, its English name: full-width forms and
+// subscript digits as the ASCII ones, a hydrate dot as '*' ("CaSO4*2H2O").
+std::string asciiFormula(std::string_view typed);
+
 // The composition of the formula: its elements in the formula's order with
-// six-decimal fractions, the formula as its name, no density.
+// six-decimal fractions, no density; the formula as its name, as typed and,
+// when that is not ASCII, in its ASCII form on an English name line after it.
 Composition compositionOf(const Formula &formula);
 
 // "水素", "コバルト" ...: the Japanese name of element z (1 to 118), for hints.
