@@ -2,6 +2,7 @@
 #include "velmarin/material_window/material_window.h"
 
 #include "velmarin/attenuation_window/attenuation_window.h"
+#include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/material/data_file.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
@@ -86,6 +87,7 @@ MaterialWindow::MaterialWindow(QWidget *parent)
       m_saveAs(new QPushButton(QStringLiteral("ファイルに保存"))),
       m_saveDataFile(new QPushButton(QStringLiteral("データファイルとして保存…"))),
       m_attenuationButton(new QPushButton(QStringLiteral("減弱係数…"))),
+      m_electronsButton(new QPushButton(QStringLiteral("電子の阻止能…"))),
       m_definitionMenu(new QMenu(this)), m_saveMenu(new QMenu(this))
 {
     setWindowFlag(Qt::Window);
@@ -106,7 +108,8 @@ MaterialWindow::MaterialWindow(QWidget *parent)
                                                         {m_copyDefinition, "copyDefinition"},
                                                         {m_saveAs, "saveAs"},
                                                         {m_saveDataFile, "saveDataFile"},
-                                                        {m_attenuationButton, "attenuation"}};
+                                                        {m_attenuationButton, "attenuation"},
+                                                        {m_electronsButton, "electrons"}};
     for (const auto &[widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
@@ -194,6 +197,7 @@ MaterialWindow::MaterialWindow(QWidget *parent)
         buttons->addWidget(button);
     buttons->addStretch(1);
     buttons->addWidget(m_attenuationButton);
+    buttons->addWidget(m_electronsButton);
     buttons->addWidget(m_saveDataFile);
 
     auto *layout = new QVBoxLayout(this);
@@ -212,6 +216,7 @@ MaterialWindow::MaterialWindow(QWidget *parent)
     connect(m_copyTsv, &QPushButton::clicked, this, [this] { copyFormat(int(Format::Tsv)); });
     connect(m_saveDataFile, &QPushButton::clicked, this, &MaterialWindow::askAndSaveDataFile);
     connect(m_attenuationButton, &QPushButton::clicked, this, &MaterialWindow::openAttenuation);
+    connect(m_electronsButton, &QPushButton::clicked, this, &MaterialWindow::openElectrons);
 
     resize(1000, 620);
     modeChanged();
@@ -350,7 +355,9 @@ void MaterialWindow::rebuild()
     m_saveDataFile->setToolTip(made && !density ? QStringLiteral("データファイルには密度が要ります")
                                                 : QString());
     m_attenuationButton->setEnabled(made);
+    m_electronsButton->setEnabled(made);
     followInAttenuation();
+    followInElectrons();
     emit materialChanged();
 }
 
@@ -502,6 +509,31 @@ void MaterialWindow::followInAttenuation()
     else
         m_attenuation->clearMaterial(m_error.isEmpty() ? QStringLiteral("組成がありません")
                                                        : m_error);
+}
+
+void MaterialWindow::openElectrons()
+{
+    // As the attenuation window: made on first use, ends with this window.
+    if (!m_electrons)
+        m_electrons = new electrons_window::ElectronsWindow(this);
+    followInElectrons();
+    m_electrons->show();
+    m_electrons->raise();
+    m_electrons->activateWindow();
+}
+
+void MaterialWindow::followInElectrons()
+{
+    if (!m_electrons)
+        return;
+    // Its density, and its I where ESTAR or the notes give one; else the
+    // window asks, and keeps the answer while the inputs change.
+    if (m_made)
+        m_electrons->showMaterial(m_made->composition,
+                                  qs(material::joinNameLines(m_made->composition.nameLines)), true);
+    else
+        m_electrons->clearMaterial(m_error.isEmpty() ? QStringLiteral("組成がありません")
+                                                     : m_error);
 }
 
 } // namespace velmarin::material_window

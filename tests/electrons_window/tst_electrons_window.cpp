@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -232,6 +233,79 @@ private slots:
         QVERIFY(w.asksForMeanExcitation());
         QVERIFY(box->text().isEmpty());
         QVERIFY(w.material() == nullptr);
+    }
+
+    // I typed key by key: "1" has no density-effect solution, "10" and "106"
+    // have. Whatever a key makes of the material, the box stays shown,
+    // enabled and focused, the reason is said beside it, the energy row
+    // stays usable and only the results go; an energy typed meanwhile is
+    // used once the I gives a material.
+    void theIBoxStaysWhileTyped()
+    {
+        ElectronsWindow w;
+        w.showMaterial(withoutI(), QStringLiteral("筋組織 ICRP 110"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        auto *box = child<QLineEdit>(w, "meanExcitation");
+        auto *why = child<QLabel>(w, "meanExcitationWhy");
+        auto *energy = child<QLineEdit>(w, "energy");
+        auto *grid = child<QTableWidget>(w, "grid");
+        QVERIFY(energy->isEnabled());
+        energy->setText(QStringLiteral("1 MeV"));
+        box->setFocus();
+        const struct {
+            char key;
+            bool made;
+            const char *says; // beside the box
+        } keys[] = {{'1', false, "密度効果の模型に解がありません"},
+                    {'0', true, "入れた値で計算しています"},
+                    {'6', true, "入れた値で計算しています"}};
+        for (const auto &k : keys) {
+            QTest::keyClick(box, k.key);
+            const QString at = QStringLiteral("after '%1'").arg(QLatin1Char(k.key));
+            QVERIFY2(box->isVisible() && box->isEnabled() && box->hasFocus(), qPrintable(at));
+            QVERIFY2(energy->isVisible() && energy->isEnabled(), qPrintable(at));
+            QVERIFY2(child<QComboBox>(w, "unit")->isEnabled(), qPrintable(at));
+            QVERIFY2(child<QPushButton>(w, "saveCsv")->isVisible(), qPrintable(at));
+            QVERIFY2(why->text().contains(QString::fromUtf8(k.says)), qPrintable(why->text()));
+            QCOMPARE(box->accessibleDescription(), why->text());
+            QCOMPARE(w.material() != nullptr, k.made);
+            QCOMPARE(grid->rowCount(), k.made ? 81 : 0);
+            QCOMPARE(child<QPushButton>(w, "saveCsv")->isEnabled(), k.made);
+        }
+        QCOMPARE(box->text(), QStringLiteral("106"));
+        QCOMPARE(w.material()->description().meanExcitationEV, 106.0);
+        QVERIFY2(child<QLabel>(w, "result")->text().startsWith(QStringLiteral("1.000E+00 MeV: ")),
+                 qPrintable(child<QLabel>(w, "result")->text()));
+        // Back to "1": the results go again, the box and the energy stay.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QVERIFY(w.material() == nullptr);
+        QVERIFY(box->isVisible() && box->hasFocus());
+        QCOMPARE(energy->text(), QStringLiteral("1 MeV"));
+    }
+
+    // The window 物質を作る changes the one material as the user types: an I
+    // typed for it stays, while a new file's material drops it.
+    void aTypedIStaysWithTheSameMaterial()
+    {
+        ElectronsWindow w;
+        w.showMaterial(withoutI(), QStringLiteral("筋組織"));
+        auto *box = child<QLineEdit>(w, "meanExcitation");
+        box->setText(QStringLiteral("75"));
+        QVERIFY(w.material());
+        material::Composition denser = withoutI();
+        denser.density = {"1.10", 1.10};
+        w.clearMaterial(QStringLiteral("組成がありません"));
+        w.showMaterial(denser, QStringLiteral("筋組織"), true);
+        QVERIFY(w.material());
+        QCOMPARE(w.material()->description().meanExcitationEV, 75.0);
+        QCOMPARE(w.material()->description().density, 1.10);
+        QCOMPARE(box->text(), QStringLiteral("75"));
+        w.showMaterial(withoutI(), QStringLiteral("筋組織"));
+        QVERIFY(!w.material());
+        QVERIFY(box->text().isEmpty());
     }
 
     void ctrlCCopiesTheSelectedRows()

@@ -30,7 +30,11 @@ public:
     ~ElectronsWindow() override;
 
     // Shows this material; the title is its name as the panel shows it.
-    void showMaterial(const material::Composition &composition, const QString &title);
+    // An I typed for the previous material is dropped, unless `sameMaterial`
+    // says this is that material changed (the window 物質を作る follows its
+    // inputs), whose I the user gave once.
+    void showMaterial(const material::Composition &composition, const QString &title,
+                      bool sameMaterial = false);
     // Shows nothing, saying why (the panel shows no composition ...).
     void clearMaterial(const QString &why);
 
@@ -51,6 +55,7 @@ private:
     void fillTable();
     void askAndSave();
     void setEmpty(const QString &why);
+    void clearResults();
 
     std::optional<material::Composition> m_composition;
     std::unique_ptr<electrons::Material> m_material;
