@@ -154,10 +154,11 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
 ElectronsWindow::~ElectronsWindow() = default;
 
 void ElectronsWindow::showMaterial(const material::Composition &composition, const QString &title,
-                                   bool sameMaterial)
+                                   const QString &file, bool sameMaterial)
 {
     setWindowTitle(title);
     m_composition = composition;
+    m_file = file;
     m_asksForI = false;
     if (!sameMaterial) {
         // A value typed for the previous material is not this one's.
@@ -327,6 +328,25 @@ void ElectronsWindow::showEnergy()
                                 valueLines(*row, m_material->description().density)));
 }
 
+std::string ElectronsWindow::csv() const
+{
+    if (!m_material || !m_composition)
+        return {};
+    const el::Description &d = m_material->description();
+    window_toolkit::Facts facts = {{QStringLiteral("material"), windowTitle()}};
+    if (!m_file.isEmpty())
+        facts.emplace_back(QStringLiteral("file"), m_file);
+    for (const std::string &note : m_composition->notes)
+        facts.emplace_back(QStringLiteral("note"), qs(note));
+    facts.emplace_back(QStringLiteral("method"), qs(d.sourceText));
+    facts.emplace_back(QStringLiteral("mean_excitation_energy"), qs(el::meanExcitationLine(d)));
+    facts.emplace_back(QStringLiteral("density_g_cm3"),
+                       d.density > 0 ? QString::fromStdString(m_composition->density.text)
+                                     : QStringLiteral("なし"));
+    return window_toolkit::commentLines(QStringLiteral("電子の阻止能"), facts) +
+           el::stoppingTable(d, m_material->grid(), ',');
+}
+
 QString ElectronsWindow::selectionAsTsv() const
 {
     return window_toolkit::selectedRowsAsTsv(m_table);
@@ -339,8 +359,8 @@ bool ElectronsWindow::saveCsv(const QString &path, QString *reason)
             *reason = QStringLiteral("表示している物質がありません。");
         return false;
     }
-    const std::string csv = el::stoppingTable(m_material->description(), m_material->grid(), ',');
-    const std::optional<window_toolkit::SaveFailure> failure = window_toolkit::saveFile(path, csv);
+    const std::optional<window_toolkit::SaveFailure> failure =
+        window_toolkit::saveFile(path, csv());
     if (failure && reason)
         *reason = failure->reason;
     return !failure;

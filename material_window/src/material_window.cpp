@@ -530,7 +530,8 @@ void MaterialWindow::followInElectrons()
     // window asks, and keeps the answer while the inputs change.
     if (m_made)
         m_electrons->showMaterial(m_made->composition,
-                                  qs(material::joinNameLines(m_made->composition.nameLines)), true);
+                                  qs(material::joinNameLines(m_made->composition.nameLines)),
+                                  QStringLiteral("物質を作る"), true);
     else
         m_electrons->clearMaterial(m_error.isEmpty() ? QStringLiteral("組成がありません")
                                                      : m_error);

@@ -9,6 +9,9 @@
 
 #include "full_disk.h"
 
+#include "saved_csv.h"
+#include "velmarin/version/version.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -298,7 +301,7 @@ private slots:
         material::Composition denser = withoutI();
         denser.density = {"1.10", 1.10};
         w.clearMaterial(QStringLiteral("組成がありません"));
-        w.showMaterial(denser, QStringLiteral("筋組織"), true);
+        w.showMaterial(denser, QStringLiteral("筋組織"), {}, true);
         QVERIFY(w.material());
         QCOMPARE(w.material()->description().meanExcitationEV, 75.0);
         QCOMPARE(w.material()->description().density, 1.10);
@@ -330,22 +333,50 @@ private slots:
     void savesTheGridAsCsv()
     {
         ElectronsWindow w;
-        w.showMaterial(estarWater(), QStringLiteral("水"));
+        // A name of two lines stays one comment line.
+        w.showMaterial(estarWater(), QStringLiteral("水\nWater"),
+                       QStringLiteral("Data-2/01_水 液体 NIST.txt"));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("water.csv"));
         QVERIFY(w.saveCsv(path));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-        QCOMPARE(lines.size(), 83); // header, 81 rows, the final newline
-        QCOMPARE(lines[0],
+        const std::optional<SavedCsv> csv = readSavedCsv(path);
+        QVERIFY(csv);
+        // What made it: the program, the material and its file, I and the density.
+        QCOMPARE(csv->comments,
+                 (QStringList{
+                     QStringLiteral("# %1: 電子の阻止能")
+                         .arg(QString::fromUtf8(velmarin::version::kNameAndVersion)),
+                     QStringLiteral("# material: 水 Water"),
+                     QStringLiteral("# file: Data-2/01_水 液体 NIST.txt"),
+                     QStringLiteral("# note: I = 75.0 eV (SRD 126)"),
+                     QStringLiteral("# method: ESTAR (NIST SRD 124)"),
+                     QStringLiteral("# mean_excitation_energy: I = 75 eV（ESTAR (NIST SRD 124)）"),
+                     QStringLiteral("# density_g_cm3: 1.0")}));
+        QVERIFY(csv->endsInNewline);
+        QCOMPARE(csv->header.join(u','),
                  QStringLiteral("kinetic_energy_MeV,collision_MeV_cm2_g,radiative_MeV_cm2_g,"
                                 "total_MeV_cm2_g,csda_range_g_cm2,radiation_yield,"
                                 "density_effect_delta,csda_range_cm,source"));
+        QCOMPARE(csv->rows.size(), 81);
+        for (const QStringList &row : csv->rows)
+            QCOMPARE(row.size(), csv->header.size());
         QVERIFY(
-            lines.contains(QStringLiteral("1.000E+00,1.849E+00,1.280E-02,1.862E+00,4.367E-01,"
-                                          "3.579E-03,2.428E-01,4.367E-01,ESTAR (NIST SRD 124)")));
+            csv->rows.contains(QStringLiteral("1.000E+00,1.849E+00,1.280E-02,1.862E+00,4.367E-01,"
+                                              "3.579E-03,2.428E-01,4.367E-01,ESTAR (NIST SRD 124)")
+                                   .split(u',')));
+
+        // An I typed for a file without one: said so.
+        w.showMaterial(withoutI(), QStringLiteral("筋組織"));
+        child<QLineEdit>(w, "meanExcitation")->setText(QStringLiteral("74.6"));
+        QVERIFY(w.saveCsv(path));
+        const std::optional<SavedCsv> typed = readSavedCsv(path);
+        QVERIFY(typed);
+        QVERIFY(typed->says(QStringLiteral("mean_excitation_energy"),
+                            QStringLiteral("I = 74.6 eV（入力値）")));
+        QVERIFY(typed->says(QStringLiteral("density_g_cm3"), QStringLiteral("1.05")));
+        QVERIFY(!typed->comments.join(u'\n').contains(QStringLiteral("# file:")));
+        QCOMPARE(typed->rows.size(), 81);
         // A folder that does not exist: false, and nothing written.
         QVERIFY(!w.saveCsv(dir.filePath(QStringLiteral("no/such/folder/water.csv"))));
     }
