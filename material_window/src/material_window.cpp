@@ -74,6 +74,22 @@ QString marked(const QString &text, std::size_t position)
            after.toHtmlEscaped();
 }
 
+// The first part of a mixture that brings no density of its own (neither
+// "@density" nor a data file's), as the mixture rule itself finds it: mixed
+// alone, it offers no ideal density.
+std::optional<material::MixPart> partWithoutDensity(const std::string &text)
+{
+    const auto parts = material::parseMixParts(text);
+    if (const auto *list = std::get_if<std::vector<material::MixPart>>(&parts))
+        for (const material::MixPart &part : *list) {
+            const material::MixPart one[] = {part};
+            const auto mixed = material::mix(one, material::MixBasis::Mass);
+            if (const auto *m = std::get_if<material::Mixture>(&mixed); m && !m->idealDensity)
+                return part;
+        }
+    return std::nullopt;
+}
+
 } // namespace
 
 MaterialWindow::MaterialWindow(QWidget *parent)
@@ -276,7 +292,19 @@ void MaterialWindow::rebuild()
     m_made.reset();
     m_lines.clear();
     m_error.clear();
-    const MaterialRequest r = request();
+    MaterialRequest r = request();
+    // The ideal density was chosen, but the parts no longer give one: the box
+    // is cleared (and says why below), the density field counts again.
+    if (r.density == "ideal") {
+        MaterialRequest typed = r;
+        typed.density = utf8(m_density->text());
+        const auto plain = material::makeMaterial(typed);
+        if (const auto *p = std::get_if<material::MadeMaterial>(&plain); p && !p->idealDensity) {
+            const QSignalBlocker quiet(m_ideal);
+            m_ideal->setChecked(false);
+            r = typed;
+        }
+    }
     if (r.text.find_first_not_of(" \t") == std::string::npos) {
         m_message->setText(QStringLiteral("組成を入力してください。"));
     } else {
@@ -302,12 +330,31 @@ void MaterialWindow::rebuild()
         }
     }
 
-    // The ideal-mixture density is offered when the parts give one.
+    // The ideal-mixture density is offered when the parts give one; else the
+    // box says why, and the message points at the part without a density.
     const bool ideal = m_made && m_made->idealDensity;
-    m_ideal->setEnabled(ideal || (m_ideal->isChecked() && m_mode->currentIndex() == MixtureMode));
+    m_ideal->setEnabled(ideal);
     m_ideal->setText(
         ideal ? QStringLiteral("理想混合値 %1 を使う").arg(qs(m_made->idealDensity->text))
               : QStringLiteral("理想混合値を使う"));
+    QString noIdeal;
+    if (m_made && !ideal && m_mode->currentIndex() == MixtureMode) {
+        if (r.basis == material::MixBasis::AmountOfSubstance) {
+            noIdeal = QStringLiteral("物質量比の混合には理想混合の密度がありません。");
+        } else if (const auto part = partWithoutDensity(r.text)) {
+            noIdeal = QStringLiteral("理想混合値を使うには、どの成分にも密度が要ります: "
+                                     "組成の %1 文字目の「%2」にはありません (「%2@密度:量」と"
+                                     "書けます)。")
+                          .arg(part->position + 1)
+                          .arg(qs(part->text));
+            if (m_error.isEmpty())
+                m_message->setText(
+                    QStringLiteral("%1<br><tt>%2</tt>")
+                        .arg(noIdeal.toHtmlEscaped(), marked(m_text->text(), part->position)));
+        }
+    }
+    m_ideal->setToolTip(noIdeal);
+    m_ideal->setAccessibleDescription(noIdeal);
     m_density->setEnabled(!(m_ideal->isChecked() && m_ideal->isEnabled()));
 
     m_result->setLines(m_lines);

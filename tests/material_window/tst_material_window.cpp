@@ -146,6 +146,54 @@ private slots:
                  qPrintable(w.errorText()));
     }
 
+    // The ideal density chosen, then a part typed without a density: the box
+    // is cleared and disabled with the reason, the density field is usable
+    // again, and the message points at that part, not at the density field.
+    void theIdealDensityGoesWithAPartWithoutOne()
+    {
+        MaterialWindow w;
+        w.show();
+        child<QComboBox>(w, "mode")->setCurrentIndex(1); // by mass
+        auto *text = child<QLineEdit>(w, "text");
+        auto *density = child<QLineEdit>(w, "density");
+        auto *ideal = child<QCheckBox>(w, "ideal");
+        auto *message = child<QLabel>(w, "message");
+        text->setText(QStringLiteral("H2O@1.0:50, C2H5OH@0.789:50"));
+        ideal->setChecked(true);
+        QVERIFY(w.made()->densityIsIdeal);
+        QVERIFY(!density->isEnabled());
+
+        text->setText(QStringLiteral("H2O@1.0:50, C2H5OH:50"));
+        QVERIFY(w.made());
+        QVERIFY2(w.errorText().isEmpty(), qPrintable(w.errorText()));
+        QVERIFY(!ideal->isChecked());
+        QVERIFY(!ideal->isEnabled());
+        QVERIFY(density->isEnabled());
+        QVERIFY(w.made()->composition.density.text.empty());
+        QVERIFY2(ideal->toolTip().contains(QStringLiteral("13 文字目の「C2H5OH」")),
+                 qPrintable(ideal->toolTip()));
+        QCOMPARE(ideal->accessibleDescription(), ideal->toolTip());
+        // The part marked in the composition as typed, not the empty density field.
+        QVERIFY2(message->text().contains(QStringLiteral("H2O@1.0:50, <span")) &&
+                     message->text().contains(QStringLiteral(">C</span>2H5OH:50")),
+                 qPrintable(message->text()));
+        // A density typed meanwhile counts.
+        density->setText(QStringLiteral("0.9"));
+        QCOMPARE(w.made()->composition.density.text, std::string("0.9"));
+
+        // Given its density again, the part offers the ideal value again.
+        text->setText(QStringLiteral("H2O@1.0:50, C2H5OH@0.789:50"));
+        QVERIFY(ideal->isEnabled());
+        QVERIFY(ideal->toolTip().isEmpty());
+        QVERIFY(!message->text().contains(QStringLiteral("<span")));
+        // By amount of substance there is none to offer, and the box says so.
+        child<QComboBox>(w, "basis")->setCurrentIndex(2);
+        text->setText(QStringLiteral("Ar:90, CH4:10"));
+        QVERIFY(w.made());
+        QVERIFY(!ideal->isEnabled());
+        QVERIFY(ideal->toolTip().contains(QStringLiteral("物質量比")));
+    }
+
     void startsFromAComposition()
     {
         const velmarin::material::ParseResult water =
