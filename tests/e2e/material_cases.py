@@ -78,6 +78,37 @@ class MakeMaterial(DesktopTestCase):
         self.end(prog)
 
 
+    def test_electrons_of_the_made_material(self):
+        """電子の阻止能…, beside 減弱係数…, opens the electrons window of the
+        material being made, with its density; LYSO is no ESTAR material and
+        asks for an I, and the I typed there stays while the density changes."""
+        work = self.workdir(bundled_data())
+        prog, main_wid = self.start_main_window(work)
+        self.session.key("ctrl+n", window=main_wid)
+        window = prog.wait_window(TITLE, exclude=(main_wid,))
+        for name, text in (("組成の入力", "Lu1.8Y0.2SiO5"), ("密度", "7.1")):
+            prog.click(name=name, role="text", what=f"the field {name}")
+            self.session.type_text(text)
+        self.session.activate(window)
+        prog.click(name="電子の阻止能…", role="push button")
+        electrons = prog.wait_window("^Lu1.8Y0.2SiO5$", exclude=(main_wid, window))
+        prog.wait(lambda: active_window() == electrons, 30, "the electrons window active")
+        box = prog.find(name="平均励起エネルギー", role="text", what="the I box")
+        self.session.click(box)
+        self.session.type_text("560")
+        source = prog.find(name="出典", what="the source line")
+        prog.wait(lambda: "密度 7.1 g/cm³" in (source.description or ""), 30, "LYSO at 7.1")
+        self.assertIn("I = 560 eV（入力値）", source.description)
+
+        self.session.activate(window)
+        prog.click(name="密度", role="text", what="the density field")
+        self.session.key("ctrl+a")
+        self.session.type_text("7.4")
+        prog.wait(lambda: "密度 7.4 g/cm³" in (source.description or ""), 30, "LYSO at 7.4")
+        self.assertIn("I = 560 eV（入力値）", source.description)
+        self.session.activate(main_wid)  # the windows may lie over END
+        self.end(prog)
+
     def test_panel_menu_raises_the_open_window(self):
         """With the window already open behind the main window, the panel's
         この組成から物質を作る… fills it with the shown composition and brings
