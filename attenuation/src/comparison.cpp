@@ -346,17 +346,23 @@ std::string ratioTable(const Material &material, const Material &reference,
 
 std::string comparisonTable(std::span<const Compared> materials, const Material *reference,
                             std::span<const double> energies,
-                            const std::optional<Thickness> &thickness, char separator)
+                            const std::optional<Thickness> &thickness, char separator,
+                            std::optional<double> targetTransmission)
 {
     std::string out;
-    for (const char *name : {"material", "energy_MeV", "edge", "mu_rho_cm2_g", "muen_rho_cm2_g"})
-        appendField(out, name, separator);
+    const auto header = [&](std::initializer_list<const char *> names) {
+        for (const char *name : names)
+            appendField(out, name, separator);
+    };
+    header({"material", "energy_MeV", "edge", "mu_rho_cm2_g", "muen_rho_cm2_g"});
     if (reference)
-        for (const char *name : {"mu_rho_ratio", "muen_rho_ratio"})
-            appendField(out, name, separator);
+        header({"mu_rho_ratio", "muen_rho_ratio"});
+    header({"mu_cm-1"});
     if (thickness)
-        for (const char *name : {"transmission", "hvl_cm", "tvl_cm", "hvl_g_cm2", "tvl_g_cm2"})
-            appendField(out, name, separator);
+        header({"transmission"});
+    header({"hvl_cm", "tvl_cm", "hvl_g_cm2", "tvl_g_cm2"});
+    if (targetTransmission)
+        header({"target_cm", "target_g_cm2"});
     out += '\n';
     if (materials.empty() || !materials.front().material)
         return out;
@@ -381,15 +387,18 @@ std::string comparisonTable(std::span<const Compared> materials, const Material 
                 appendField(line, r.muenRho > 0 ? formatRatio(r.muenRho) : std::string(),
                             separator);
             }
-            if (thickness) {
-                const Shielding s =
-                    shielding(value->muRho, compared.material->density(), thickness);
-                appendField(line, s.transmission ? formatValue(*s.transmission) : std::string(),
-                            separator);
-                appendField(line, optionalValue(s.hvl), separator);
-                appendField(line, optionalValue(s.tvl), separator);
-                appendField(line, s.muRho > 0 ? formatValue(s.hvlMass) : std::string(), separator);
-                appendField(line, s.muRho > 0 ? formatValue(s.tvlMass) : std::string(), separator);
+            const Shielding s = shielding(value->muRho, compared.material->density(), thickness,
+                                          targetTransmission);
+            appendField(line, optionalValue(s.mu), separator);
+            if (thickness)
+                appendField(line, optionalValue(s.transmission), separator);
+            appendField(line, optionalValue(s.hvl), separator);
+            appendField(line, optionalValue(s.tvl), separator);
+            appendField(line, s.muRho > 0 ? formatValue(s.hvlMass) : std::string(), separator);
+            appendField(line, s.muRho > 0 ? formatValue(s.tvlMass) : std::string(), separator);
+            if (targetTransmission) {
+                appendField(line, optionalValue(s.target), separator);
+                appendField(line, optionalValue(s.targetMass), separator);
             }
             out += line;
             out += '\n';

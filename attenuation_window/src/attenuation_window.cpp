@@ -150,9 +150,12 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
 
 AttenuationWindow::~AttenuationWindow() = default;
 
-void AttenuationWindow::showMaterial(const material::Composition &composition, const QString &title)
+void AttenuationWindow::showMaterial(const material::Composition &composition, const QString &title,
+                                     const QString &file)
 {
     setWindowTitle(title);
+    m_composition = composition;
+    m_file = file;
     auto made = attenuation::Material::fromComposition(composition);
     if (const auto *reason = std::get_if<std::string>(&made)) {
         setEmpty(QStringLiteral("この材料の減弱係数は出せません: %1").arg(qs(*reason)));
@@ -179,7 +182,7 @@ void AttenuationWindow::showMaterial(const material::Composition &composition, c
                                   .arg(QString::fromStdString(composition.density.text))
                             : QStringLiteral("密度がないため μ と平均自由行程は出せません。"));
     m_plot->setMaterial(m_material.get());
-    m_comparison->setFollowed(composition, title);
+    m_comparison->setFollowed(composition, title, file);
     m_energy->setEnabled(true);
     m_unit->setEnabled(true);
     m_save->setEnabled(true);
@@ -277,6 +280,24 @@ void AttenuationWindow::showEnergy()
                  QStringLiteral("%1 MeV: %2").arg(at, valueLine(*m_material, point->value)));
 }
 
+std::string AttenuationWindow::csv() const
+{
+    if (!m_material)
+        return {};
+    window_toolkit::Facts facts = {{QStringLiteral("material"), windowTitle()}};
+    if (!m_file.isEmpty())
+        facts.emplace_back(QStringLiteral("file"), m_file);
+    for (const std::string &note : m_composition.notes)
+        facts.emplace_back(QStringLiteral("note"), qs(note));
+    facts.emplace_back(QStringLiteral("density_g_cm3"),
+                       m_material->density() > 0
+                           ? QString::fromStdString(m_composition.density.text)
+                           : QStringLiteral("なし"));
+    facts.emplace_back(QStringLiteral("source"), m_source->text());
+    return window_toolkit::commentLines(QStringLiteral("光子の減弱係数"), facts) +
+           attenuation::gridTable(*m_material, ',');
+}
+
 QString AttenuationWindow::selectionAsTsv() const
 {
     return window_toolkit::selectedRowsAsTsv(m_table);
@@ -289,8 +310,7 @@ bool AttenuationWindow::saveCsv(const QString &path, QString *reason)
             *reason = QStringLiteral("表示している物質がありません。");
         return false;
     }
-    const std::string csv = attenuation::gridTable(*m_material, ',');
-    const std::optional<saving::SaveFailure> failure = saving::saveFile(path, csv);
+    const std::optional<saving::SaveFailure> failure = saving::saveFile(path, csv());
     if (failure && reason)
         *reason = failure->reason;
     return !failure;

@@ -7,6 +7,7 @@
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_search/search.h"
 #include "velmarin/text_rules/find_rules.h"
+#include "velmarin/window_toolkit/data_view.h"
 #include "velmarin/window_toolkit/save_file.h"
 
 #include <QButtonGroup>
@@ -114,7 +115,7 @@ QString value(const std::optional<double> &v)
 
 struct ComparisonPanel::Entry {
     QString name;
-    QString path; // empty for the followed material
+    QString path; // where the followed material comes from, when the window was told
     material::Composition composition;
     std::unique_ptr<attenuation::Material> material;
     bool followed = false;
@@ -122,6 +123,7 @@ struct ComparisonPanel::Entry {
 
 struct ComparisonPanel::Reference {
     QString name;
+    QString path; // empty when the data folder lacks it and the built-in one is used
     material::Composition composition;
     std::unique_ptr<attenuation::Material> material;
 };
@@ -135,7 +137,8 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
       m_reference(new QComboBox), m_quantity(new QComboBox), m_ratios(new QLabel),
       m_energies(new QLineEdit), m_thickness(new QLineEdit), m_target(new QLineEdit),
       m_energyUnit(new QComboBox), m_thicknessUnit(new QComboBox), m_sources(new QComboBox),
-      m_message(new QLabel), m_results(new QTableWidget(0, RColumns))
+      m_message(new QLabel), m_energiesError(new QLabel), m_thicknessError(new QLabel),
+      m_targetError(new QLabel), m_results(new QTableWidget(0, RColumns))
 {
     m_plot->setObjectName(QStringLiteral("comparisonPlot"));
     m_list->setObjectName(QStringLiteral("comparedMaterials"));
@@ -263,12 +266,27 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     form->addWidget(m_energies, 0, 1);
     form->addWidget(m_energyUnit, 0, 2);
     form->addWidget(m_sources, 0, 3);
-    form->addWidget(thicknessLabel, 1, 0);
-    form->addWidget(m_thickness, 1, 1);
-    form->addWidget(m_thicknessUnit, 1, 2);
-    form->addWidget(targetLabel, 2, 0);
-    form->addWidget(m_target, 2, 1);
+    form->addWidget(thicknessLabel, 2, 0);
+    form->addWidget(m_thickness, 2, 1);
+    form->addWidget(m_thicknessUnit, 2, 2);
+    form->addWidget(targetLabel, 4, 0);
+    form->addWidget(m_target, 4, 1);
     form->setColumnStretch(1, 1);
+    // What is wrong with a field, right under it; the other fields' results stay.
+    const std::pair<QLabel *, const char *> errors[] = {{m_energiesError, "shieldEnergiesError"},
+                                                        {m_thicknessError, "thicknessError"},
+                                                        {m_targetError, "targetError"}};
+    for (int i = 0; i < 3; ++i) {
+        QLabel *label = errors[i].first;
+        label->setObjectName(QLatin1String(errors[i].second));
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->hide();
+        form->addWidget(label, 2 * i + 1, 1, 1, 3);
+    }
+    m_energiesError->setAccessibleName(QStringLiteral("エネルギーの誤り"));
+    m_thicknessError->setAccessibleName(QStringLiteral("厚さの誤り"));
+    m_targetError->setAccessibleName(QStringLiteral("目標の透過率の誤り"));
 
     m_results->setHorizontalHeaderLabels(
         {QStringLiteral("材料"), QStringLiteral("エネルギー (MeV)"), QStringLiteral("μ/ρ (cm²/g)"),
@@ -317,6 +335,8 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
                                               : m_root + u'/' + QString::fromUtf8(b.path);
         auto read = material::readMaterialFile(QFile::encodeName(path).toStdString());
         ref->composition = read ? *read.composition : builtIn(b);
+        if (read)
+            ref->path = path;
         material::deriveQuantities(ref->composition);
         auto made = attenuation::Material::fromComposition(ref->composition);
         if (auto *m = std::get_if<attenuation::Material>(&made))
@@ -341,8 +361,10 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     connect(m_sources, &QComboBox::activated, this, &ComparisonPanel::pickSource);
     for (QLineEdit *edit : {m_energies, m_thickness, m_target})
         connect(edit, &QLineEdit::textChanged, this, &ComparisonPanel::showTransmission);
-    for (QComboBox *box : {m_energyUnit, m_thicknessUnit})
-        connect(box, &QComboBox::currentIndexChanged, this, &ComparisonPanel::showTransmission);
+    connect(m_energyUnit, &QComboBox::currentIndexChanged, this,
+            &ComparisonPanel::showTransmission);
+    connect(m_thicknessUnit, &QComboBox::currentIndexChanged, this,
+            &ComparisonPanel::thicknessUnitChosen);
 
     rebuild();
 }
@@ -357,10 +379,12 @@ void ComparisonPanel::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void ComparisonPanel::setFollowed(const material::Composition &composition, const QString &name)
+void ComparisonPanel::setFollowed(const material::Composition &composition, const QString &name,
+                                  const QString &file)
 {
     auto entry = std::make_unique<Entry>();
     entry->name = name;
+    entry->path = file;
     entry->composition = composition;
     material::deriveQuantities(entry->composition);
     entry->followed = true;
@@ -505,6 +529,39 @@ void ComparisonPanel::pickFromDialog()
         QMessageBox::warning(this, QStringLiteral("比較する材料を追加"), why);
 }
 
+std::optional<attenuation::ThicknessUnit> ComparisonPanel::typedUnit() const
+{
+    // A unit typed with the number overrides the box: read with two
+    // different boxes, it is the same.
+    const std::u16string text = m_thickness->text().toStdU16String();
+    const auto inCm = attenuation::readThickness(text, attenuation::ThicknessUnit::cm);
+    const auto inMm = attenuation::readThickness(text, attenuation::ThicknessUnit::mm);
+    const auto *a = std::get_if<attenuation::Thickness>(&inCm);
+    const auto *b = std::get_if<attenuation::Thickness>(&inMm);
+    if (a && b && a->unit == b->unit)
+        return a->unit;
+    return std::nullopt;
+}
+
+void ComparisonPanel::thicknessUnitChosen()
+{
+    // A unit chosen in the box is the number's: one typed with the number
+    // gives way to it, so that the field and the box say the same.
+    const auto unit = static_cast<attenuation::ThicknessUnit>(m_thicknessUnit->currentIndex());
+    if (const auto typed = typedUnit()) {
+        if (*typed != unit) {
+            // The text is read with its unit: "5 mm" to "5".
+            const auto read =
+                attenuation::readThickness(m_thickness->text().toStdU16String(), unit);
+            const std::string &shown = std::get<attenuation::Thickness>(read).text;
+            const std::size_t cut = attenuation::unitName(*typed).size() + 1;
+            m_thickness->setText(qs(shown.substr(0, shown.size() - cut)));
+            return; // the text's change shows the results
+        }
+    }
+    showTransmission();
+}
+
 void ComparisonPanel::removeSelected()
 {
     removeMaterial(m_list->currentRow());
@@ -609,6 +666,7 @@ void ComparisonPanel::showRatios()
 
 std::vector<double> ComparisonPanel::typedEnergies(QString *why) const
 {
+    // The energies that read; the first that does not is said, the others still count.
     std::vector<double> out;
     const auto unit = m_energyUnit->currentIndex() == 0 ? attenuation::EnergyUnit::keV
                                                         : attenuation::EnergyUnit::MeV;
@@ -618,18 +676,47 @@ std::vector<double> ComparisonPanel::typedEnergies(QString *why) const
         if (part.trimmed().isEmpty())
             continue;
         const auto read = attenuation::readEnergy(part.toStdU16String(), unit);
+        QString bad;
         if (const auto *reason = std::get_if<std::string>(&read)) {
-            *why = QStringLiteral("エネルギー: %1").arg(qs(*reason));
-            return {};
+            bad = qs(*reason);
+        } else {
+            const auto &energy = std::get<attenuation::TypedEnergy>(read);
+            if (energy.mev >= attenuation::kMinEnergy && energy.mev <= attenuation::kMaxEnergy)
+                out.push_back(energy.mev);
+            else
+                bad = qs(attenuation::noValueSentence(energy));
         }
-        const auto &energy = std::get<attenuation::TypedEnergy>(read);
-        if (!(energy.mev >= attenuation::kMinEnergy && energy.mev <= attenuation::kMaxEnergy)) {
-            *why = qs(attenuation::noValueSentence(energy));
-            return {};
-        }
-        out.push_back(energy.mev);
+        if (!bad.isEmpty() && why && why->isEmpty())
+            *why = QStringLiteral("エネルギー: %1").arg(bad);
     }
     return out;
+}
+
+std::optional<attenuation::Thickness> ComparisonPanel::typedThickness(QString *why) const
+{
+    if (m_thickness->text().trimmed().isEmpty())
+        return std::nullopt;
+    const auto unit = static_cast<attenuation::ThicknessUnit>(m_thicknessUnit->currentIndex());
+    const auto read = attenuation::readThickness(m_thickness->text().toStdU16String(), unit);
+    if (const auto *reason = std::get_if<std::string>(&read)) {
+        if (why)
+            *why = QStringLiteral("厚さ: %1").arg(qs(*reason));
+        return std::nullopt;
+    }
+    return std::get<attenuation::Thickness>(read);
+}
+
+std::optional<double> ComparisonPanel::typedTarget(QString *why) const
+{
+    if (m_target->text().trimmed().isEmpty())
+        return std::nullopt;
+    const auto read = attenuation::readTransmission(m_target->text().toStdU16String());
+    if (const auto *reason = std::get_if<std::string>(&read)) {
+        if (why)
+            *why = QStringLiteral("目標の透過率: %1").arg(qs(*reason));
+        return std::nullopt;
+    }
+    return std::get<double>(read);
 }
 
 void ComparisonPanel::pickSource(int index)
@@ -645,32 +732,33 @@ void ComparisonPanel::showTransmission()
 {
     m_results->setRowCount(0);
     QStringList said;
-    QString why;
-    const std::vector<double> energies = typedEnergies(&why);
-    std::optional<attenuation::Thickness> thickness;
-    if (why.isEmpty() && !m_thickness->text().trimmed().isEmpty()) {
-        const auto unit = static_cast<attenuation::ThicknessUnit>(m_thicknessUnit->currentIndex());
-        const auto read = attenuation::readThickness(m_thickness->text().toStdU16String(), unit);
-        if (const auto *reason = std::get_if<std::string>(&read))
-            why = QStringLiteral("厚さ: %1").arg(qs(*reason));
-        else
-            thickness = std::get<attenuation::Thickness>(read);
-    }
-    std::optional<double> target;
-    if (why.isEmpty() && !m_target->text().trimmed().isEmpty()) {
-        const auto read = attenuation::readTransmission(m_target->text().toStdU16String());
-        if (const auto *reason = std::get_if<std::string>(&read))
-            why = QStringLiteral("目標の透過率: %1").arg(qs(*reason));
-        else
-            target = std::get<double>(read);
-    }
-    if (!why.isEmpty()) {
-        m_message->setText(why);
-        return;
+    QString energiesWhy, thicknessWhy, targetWhy;
+    const std::vector<double> energies = typedEnergies(&energiesWhy);
+    const std::optional<attenuation::Thickness> thickness = typedThickness(&thicknessWhy);
+    const std::optional<double> target = typedTarget(&targetWhy);
+    // A unit typed with the thickness is the box's too.
+    if (thickness)
+        if (const auto typed = typedUnit()) {
+            const QSignalBlocker quiet(m_thicknessUnit);
+            m_thicknessUnit->setCurrentIndex(int(*typed));
+        }
+    // A bad field is said under it and leaves its column empty; the results
+    // of the good ones stay.
+    const std::pair<QLineEdit *, QLabel *> fields[] = {
+        {m_energies, m_energiesError}, {m_thickness, m_thicknessError}, {m_target, m_targetError}};
+    const QString whys[] = {energiesWhy, thicknessWhy, targetWhy};
+    for (int i = 0; i < 3; ++i) {
+        const auto &[field, label] = fields[i];
+        label->setText(whys[i]);
+        label->setAccessibleDescription(whys[i]);
+        label->setVisible(!whys[i].isEmpty());
+        field->setAccessibleDescription(whys[i]);
     }
     if (energies.empty()) {
-        m_message->setText(QStringLiteral("エネルギーを入れるか線源を選ぶと、各材料の透過率、"
-                                          "半価層 (HVL)、1/10 価層 (TVL) を示します。"));
+        m_message->setText(energiesWhy.isEmpty()
+                               ? QStringLiteral("エネルギーを入れるか線源を選ぶと、各材料の透過率、"
+                                                "半価層 (HVL)、1/10 価層 (TVL) を示します。")
+                               : QString());
         return;
     }
     for (const auto &e : m_entries) {
@@ -726,20 +814,47 @@ void ComparisonPanel::showTransmission()
 std::string ComparisonPanel::comparisonCsv() const
 {
     std::vector<attenuation::Compared> materials;
-    for (const auto &e : m_entries)
-        if (e->material)
-            materials.push_back({e->name.toStdString(), e->material.get()});
-    QString why;
-    const std::vector<double> energies = typedEnergies(&why);
-    std::optional<attenuation::Thickness> thickness;
-    if (!m_thickness->text().trimmed().isEmpty()) {
-        const auto unit = static_cast<attenuation::ThicknessUnit>(m_thicknessUnit->currentIndex());
-        const auto read = attenuation::readThickness(m_thickness->text().toStdU16String(), unit);
-        if (const auto *t = std::get_if<attenuation::Thickness>(&read))
-            thickness = *t;
+    window_toolkit::Facts facts;
+    for (const auto &e : m_entries) {
+        if (!e->material)
+            continue;
+        materials.push_back({e->name.toStdString(), e->material.get()});
+        facts.emplace_back(QStringLiteral("material"),
+                           e->path.isEmpty() ? e->name
+                                             : QStringLiteral("%1 (%2)").arg(e->name, e->path));
+        facts.emplace_back(QStringLiteral("density_g_cm3"),
+                           e->material->density() > 0
+                               ? QString::fromStdString(e->composition.density.text)
+                               : QStringLiteral("なし"));
     }
-    const attenuation::Material *ref = m_view->checkedId() == 1 ? reference() : nullptr;
-    return attenuation::comparisonTable(materials, ref, energies, thickness, ',');
+    const std::vector<double> energies = typedEnergies(nullptr);
+    const std::optional<attenuation::Thickness> thickness = typedThickness(nullptr);
+    const std::optional<double> target = typedTarget(nullptr);
+    QString refName;
+    const attenuation::Material *ref = reference(&refName);
+    if (ref) {
+        QString refPath;
+        for (const auto &b : m_bundled)
+            if (b->material.get() == ref)
+                refPath = b->path.isEmpty() ? QStringLiteral("組み込みの組成") : b->path;
+        for (const auto &e : m_entries)
+            if (e->material.get() == ref)
+                refPath = e->path;
+        facts.emplace_back(QStringLiteral("reference"),
+                           refPath.isEmpty() ? refName
+                                             : QStringLiteral("%1 (%2)").arg(refName, refPath));
+    }
+    facts.emplace_back(QStringLiteral("energies"),
+                       energies.empty() ? QStringLiteral("%1 の格子点").arg(materialName(0))
+                                        : QStringLiteral("%1 %2").arg(m_energies->text().trimmed(),
+                                                                      m_energyUnit->currentText()));
+    if (thickness)
+        facts.emplace_back(QStringLiteral("thickness"), qs(thickness->text));
+    if (target)
+        facts.emplace_back(QStringLiteral("target_transmission"), m_target->text().trimmed());
+    facts.emplace_back(QStringLiteral("geometry"), qs(attenuation::narrowBeamSentence()));
+    return window_toolkit::commentLines(QStringLiteral("光子の減弱係数の比較と遮蔽"), facts) +
+           attenuation::comparisonTable(materials, ref, energies, thickness, ',', target);
 }
 
 bool ComparisonPanel::saveCsv(const QString &path, QString *reason)

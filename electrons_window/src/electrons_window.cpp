@@ -153,15 +153,22 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
 
 ElectronsWindow::~ElectronsWindow() = default;
 
-void ElectronsWindow::showMaterial(const material::Composition &composition, const QString &title)
+void ElectronsWindow::showMaterial(const material::Composition &composition, const QString &title,
+                                   const QString &file, bool sameMaterial)
 {
     setWindowTitle(title);
     m_composition = composition;
-    // A value typed for the previous material is not this one's.
-    const QSignalBlocker blocker(m_meanExcitation);
-    m_meanExcitation->clear();
+    m_file = file;
     m_asksForI = false;
+    if (!sameMaterial) {
+        // A value typed for the previous material is not this one's.
+        const QSignalBlocker blocker(m_meanExcitation);
+        m_meanExcitation->clear();
+    }
     compute();
+    // Still without an I of its own: the one typed for it before.
+    if (m_asksForI && !m_meanExcitation->text().trimmed().isEmpty())
+        compute();
 }
 
 void ElectronsWindow::clearMaterial(const QString &why)
@@ -173,17 +180,23 @@ void ElectronsWindow::clearMaterial(const QString &why)
 
 void ElectronsWindow::setEmpty(const QString &why)
 {
-    m_plot->setMaterial(nullptr);
-    m_material.reset();
+    clearResults();
     setLabel(m_source, why);
-    m_notes->clear();
-    setLabel(m_result, QString());
-    m_table->setRowCount(0);
     m_energy->setEnabled(false);
     m_unit->setEnabled(false);
-    m_save->setEnabled(false);
     m_asksForI = false;
     m_meanExcitationRow->hide();
+}
+
+void ElectronsWindow::clearResults()
+{
+    m_plot->setMaterial(nullptr);
+    m_material.reset();
+    m_notes->clear();
+    m_notes->hide();
+    setLabel(m_result, QString());
+    m_table->setRowCount(0);
+    m_save->setEnabled(false);
 }
 
 void ElectronsWindow::compute()
@@ -201,22 +214,31 @@ void ElectronsWindow::compute()
     }
     const auto made = el::Material::make(el::inputFromComposition(*m_composition, typed));
     if (const auto *error = std::get_if<el::Error>(&made)) {
-        const bool needsI = error->code == el::ErrorCode::MeanExcitationNeeded;
-        const QString why =
-            needsI
-                ? QStringLiteral("この材料は ESTAR (NIST SRD 124) の物質ではなく、ファイルに"
-                                 "平均励起エネルギー I の行 (I = … eV) もありません。"
-                                 "推定値で済ませず、使う I を下に入れてください。")
-                : QStringLiteral("この材料の電子の阻止能は出せません: %1").arg(qs(error->message));
-        setEmpty(why);
-        if (needsI) {
+        // While the I comes from the box, whatever it makes of the material is
+        // said beside the box: the box and the energy row stay as they are,
+        // only the results go, so that the next key reaches the box.
+        if (error->code == el::ErrorCode::MeanExcitationNeeded || m_asksForI) {
             m_asksForI = true;
-            m_meanExcitationWhy->setText(typedWhy.isEmpty()
-                                             ? QStringLiteral("I は ICRU 37 などの文献値か、"
-                                                              "材料の出典の値を使ってください。")
-                                             : typedWhy);
+            clearResults();
+            setLabel(m_source,
+                     QStringLiteral("この材料は ESTAR (NIST SRD 124) の物質ではなく、ファイルに"
+                                    "平均励起エネルギー I の行 (I = … eV) もありません。"
+                                    "推定値で済ませず、使う I を下に入れてください。"));
+            const QString why =
+                !typedWhy.isEmpty() ? typedWhy
+                : typed ? QStringLiteral("この I では計算できません: %1").arg(qs(error->message))
+                        : QStringLiteral("I は ICRU 37 などの文献値か、"
+                                         "材料の出典の値を使ってください。");
+            setLabel(m_meanExcitationWhy, why);
+            m_meanExcitation->setAccessibleDescription(why);
             m_meanExcitationRow->show();
+            m_energy->setEnabled(true);
+            m_unit->setEnabled(true);
+            setLabel(m_result, QStringLiteral("平均励起エネルギー I が決まると、"
+                                              "このエネルギーでの値を示します。"));
+            return;
         }
+        setEmpty(QStringLiteral("この材料の電子の阻止能は出せません: %1").arg(qs(error->message)));
         return;
     }
     m_material = std::make_unique<el::Material>(std::get<el::Material>(made));
@@ -232,9 +254,11 @@ void ElectronsWindow::compute()
         notes << QStringLiteral("注: %1").arg(qs(note));
     m_notes->setText(notes.join(u'\n'));
     m_notes->setVisible(!notes.isEmpty());
-    if (m_asksForI)
-        m_meanExcitationWhy->setText(
-            QStringLiteral("ファイルに I がないため、入れた値で計算しています。"));
+    if (m_asksForI) {
+        setLabel(m_meanExcitationWhy,
+                 QStringLiteral("ファイルに I がないため、入れた値で計算しています。"));
+        m_meanExcitation->setAccessibleDescription(m_meanExcitationWhy->text());
+    }
     m_meanExcitationRow->setVisible(m_asksForI);
     m_plot->setMaterial(m_material.get());
     m_energy->setEnabled(true);
@@ -304,6 +328,25 @@ void ElectronsWindow::showEnergy()
                                 valueLines(*row, m_material->description().density)));
 }
 
+std::string ElectronsWindow::csv() const
+{
+    if (!m_material || !m_composition)
+        return {};
+    const el::Description &d = m_material->description();
+    window_toolkit::Facts facts = {{QStringLiteral("material"), windowTitle()}};
+    if (!m_file.isEmpty())
+        facts.emplace_back(QStringLiteral("file"), m_file);
+    for (const std::string &note : m_composition->notes)
+        facts.emplace_back(QStringLiteral("note"), qs(note));
+    facts.emplace_back(QStringLiteral("method"), qs(d.sourceText));
+    facts.emplace_back(QStringLiteral("mean_excitation_energy"), qs(el::meanExcitationLine(d)));
+    facts.emplace_back(QStringLiteral("density_g_cm3"),
+                       d.density > 0 ? QString::fromStdString(m_composition->density.text)
+                                     : QStringLiteral("なし"));
+    return window_toolkit::commentLines(QStringLiteral("電子の阻止能"), facts) +
+           el::stoppingTable(d, m_material->grid(), ',');
+}
+
 QString ElectronsWindow::selectionAsTsv() const
 {
     return window_toolkit::selectedRowsAsTsv(m_table);
@@ -316,8 +359,7 @@ bool ElectronsWindow::saveCsv(const QString &path, QString *reason)
             *reason = QStringLiteral("表示している物質がありません。");
         return false;
     }
-    const std::string csv = el::stoppingTable(m_material->description(), m_material->grid(), ',');
-    const std::optional<saving::SaveFailure> failure = saving::saveFile(path, csv);
+    const std::optional<saving::SaveFailure> failure = saving::saveFile(path, csv());
     if (failure && reason)
         *reason = failure->reason;
     return !failure;

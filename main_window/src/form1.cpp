@@ -195,10 +195,12 @@ void Form1::followShownMaterial()
         QStringList name;
         for (const std::string &line : composition->nameLines)
             name << QString::fromUtf8(line.data(), qsizetype(line.size())).trimmed();
+        // The file goes into the comment lines of the windows' CSV files.
+        const QString file = QFile::decodeName(m_shownMaterial->path());
         if (m_attenuation)
-            m_attenuation->showMaterial(*composition, name.join(QLatin1Char(' ')));
+            m_attenuation->showMaterial(*composition, name.join(QLatin1Char(' ')), file);
         if (m_electrons)
-            m_electrons->showMaterial(*composition, name.join(QLatin1Char(' ')));
+            m_electrons->showMaterial(*composition, name.join(QLatin1Char(' ')), file);
     } else {
         if (m_attenuation)
             m_attenuation->clearMaterial(m_shownMaterial->whyNoComposition());

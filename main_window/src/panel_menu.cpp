@@ -93,14 +93,20 @@ PanelMenu::PanelMenu(QWidget *panel, ShownMaterial *shown, QObject *parent)
     m_menu->addSeparator();
     m_attenuation = addEntry(m_menu, QStringLiteral("減弱係数…"),
                              QStringLiteral("表示中の物質の減弱係数を別のウィンドウで表示します"));
-    connect(m_attenuation, &QAction::triggered, this, &PanelMenu::attenuationRequested);
+    // Queued, as the entries below: the window each opens is raised and
+    // activated once the menu has given back the keyboard, not while the
+    // menu's grab still holds it (the window manager then leaves it behind).
+    connect(m_attenuation, &QAction::triggered, this, &PanelMenu::attenuationRequested,
+            Qt::QueuedConnection);
     m_electrons = addEntry(m_menu, QStringLiteral("電子の阻止能…"),
                            QStringLiteral("表示中の物質の電子の阻止能 (ESTAR) を別のウィンドウで"
                                           "表示します"));
-    connect(m_electrons, &QAction::triggered, this, &PanelMenu::electronsRequested);
+    connect(m_electrons, &QAction::triggered, this, &PanelMenu::electronsRequested,
+            Qt::QueuedConnection);
     m_makeMaterial = addEntry(m_menu, QStringLiteral("この組成から物質を作る…"),
                               QStringLiteral("表示中の組成と密度から始めて、自分の物質を作ります"));
-    connect(m_makeMaterial, &QAction::triggered, this, &PanelMenu::makeMaterialRequested);
+    connect(m_makeMaterial, &QAction::triggered, this, &PanelMenu::makeMaterialRequested,
+            Qt::QueuedConnection);
 
     for (const auto &[format, action] : m_copy)
         connect(action, &QAction::triggered, this, [this, f = format] { copy(f); });

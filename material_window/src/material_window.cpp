@@ -2,6 +2,7 @@
 #include "velmarin/material_window/material_window.h"
 
 #include "velmarin/attenuation_window/attenuation_window.h"
+#include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/material/data_file.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
@@ -77,6 +78,22 @@ QString marked(const QString &text, std::size_t position)
            after.toHtmlEscaped();
 }
 
+// The first part of a mixture that brings no density of its own (neither
+// "@density" nor a data file's), as the mixture rule itself finds it: mixed
+// alone, it offers no ideal density.
+std::optional<material::MixPart> partWithoutDensity(const std::string &text)
+{
+    const auto parts = material::parseMixParts(text);
+    if (const auto *list = std::get_if<std::vector<material::MixPart>>(&parts))
+        for (const material::MixPart &part : *list) {
+            const material::MixPart one[] = {part};
+            const auto mixed = material::mix(one, material::MixBasis::Mass);
+            if (const auto *m = std::get_if<material::Mixture>(&mixed); m && !m->idealDensity)
+                return part;
+        }
+    return std::nullopt;
+}
+
 } // namespace
 
 MaterialWindow::MaterialWindow(QWidget *parent)
@@ -90,6 +107,7 @@ MaterialWindow::MaterialWindow(QWidget *parent)
       m_saveAs(new QPushButton(QStringLiteral("ファイルに保存"))),
       m_saveDataFile(new QPushButton(QStringLiteral("データファイルとして保存…"))),
       m_attenuationButton(new QPushButton(QStringLiteral("減弱係数…"))),
+      m_electronsButton(new QPushButton(QStringLiteral("電子の阻止能…"))),
       m_definitionMenu(new QMenu(this)), m_saveMenu(new QMenu(this))
 {
     setWindowFlag(Qt::Window);
@@ -110,7 +128,8 @@ MaterialWindow::MaterialWindow(QWidget *parent)
                                                         {m_copyDefinition, "copyDefinition"},
                                                         {m_saveAs, "saveAs"},
                                                         {m_saveDataFile, "saveDataFile"},
-                                                        {m_attenuationButton, "attenuation"}};
+                                                        {m_attenuationButton, "attenuation"},
+                                                        {m_electronsButton, "electrons"}};
     for (const auto &[widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
@@ -198,6 +217,7 @@ MaterialWindow::MaterialWindow(QWidget *parent)
         buttons->addWidget(button);
     buttons->addStretch(1);
     buttons->addWidget(m_attenuationButton);
+    buttons->addWidget(m_electronsButton);
     buttons->addWidget(m_saveDataFile);
 
     auto *layout = new QVBoxLayout(this);
@@ -216,6 +236,7 @@ MaterialWindow::MaterialWindow(QWidget *parent)
     connect(m_copyTsv, &QPushButton::clicked, this, [this] { copyFormat(int(Format::Tsv)); });
     connect(m_saveDataFile, &QPushButton::clicked, this, &MaterialWindow::askAndSaveDataFile);
     connect(m_attenuationButton, &QPushButton::clicked, this, &MaterialWindow::openAttenuation);
+    connect(m_electronsButton, &QPushButton::clicked, this, &MaterialWindow::openElectrons);
 
     resize(1000, 620);
     modeChanged();
@@ -275,7 +296,19 @@ void MaterialWindow::rebuild()
     m_made.reset();
     m_lines.clear();
     m_error.clear();
-    const MaterialRequest r = request();
+    MaterialRequest r = request();
+    // The ideal density was chosen, but the parts no longer give one: the box
+    // is cleared (and says why below), the density field counts again.
+    if (r.density == "ideal") {
+        MaterialRequest typed = r;
+        typed.density = utf8(m_density->text());
+        const auto plain = material::makeMaterial(typed);
+        if (const auto *p = std::get_if<material::MadeMaterial>(&plain); p && !p->idealDensity) {
+            const QSignalBlocker quiet(m_ideal);
+            m_ideal->setChecked(false);
+            r = typed;
+        }
+    }
     if (r.text.find_first_not_of(" \t") == std::string::npos) {
         m_message->setText(QStringLiteral("組成を入力してください。"));
     } else {
@@ -301,12 +334,31 @@ void MaterialWindow::rebuild()
         }
     }
 
-    // The ideal-mixture density is offered when the parts give one.
+    // The ideal-mixture density is offered when the parts give one; else the
+    // box says why, and the message points at the part without a density.
     const bool ideal = m_made && m_made->idealDensity;
-    m_ideal->setEnabled(ideal || (m_ideal->isChecked() && m_mode->currentIndex() == MixtureMode));
+    m_ideal->setEnabled(ideal);
     m_ideal->setText(
         ideal ? QStringLiteral("理想混合値 %1 を使う").arg(qs(m_made->idealDensity->text))
               : QStringLiteral("理想混合値を使う"));
+    QString noIdeal;
+    if (m_made && !ideal && m_mode->currentIndex() == MixtureMode) {
+        if (r.basis == material::MixBasis::AmountOfSubstance) {
+            noIdeal = QStringLiteral("物質量比の混合には理想混合の密度がありません。");
+        } else if (const auto part = partWithoutDensity(r.text)) {
+            noIdeal = QStringLiteral("理想混合値を使うには、どの成分にも密度が要ります: "
+                                     "組成の %1 文字目の「%2」にはありません (「%2@密度:量」と"
+                                     "書けます)。")
+                          .arg(part->position + 1)
+                          .arg(qs(part->text));
+            if (m_error.isEmpty())
+                m_message->setText(
+                    QStringLiteral("%1<br><tt>%2</tt>")
+                        .arg(noIdeal.toHtmlEscaped(), marked(m_text->text(), part->position)));
+        }
+    }
+    m_ideal->setToolTip(noIdeal);
+    m_ideal->setAccessibleDescription(noIdeal);
     m_density->setEnabled(!(m_ideal->isChecked() && m_ideal->isEnabled()));
 
     m_result->setLines(m_lines);
@@ -354,7 +406,9 @@ void MaterialWindow::rebuild()
     m_saveDataFile->setToolTip(made && !density ? QStringLiteral("データファイルには密度が要ります")
                                                 : QString());
     m_attenuationButton->setEnabled(made);
+    m_electronsButton->setEnabled(made);
     followInAttenuation();
+    followInElectrons();
     emit materialChanged();
 }
 
@@ -554,6 +608,32 @@ void MaterialWindow::followInAttenuation()
     else
         m_attenuation->clearMaterial(m_error.isEmpty() ? QStringLiteral("組成がありません")
                                                        : m_error);
+}
+
+void MaterialWindow::openElectrons()
+{
+    // As the attenuation window: made on first use, ends with this window.
+    if (!m_electrons)
+        m_electrons = new electrons_window::ElectronsWindow(this);
+    followInElectrons();
+    m_electrons->show();
+    m_electrons->raise();
+    m_electrons->activateWindow();
+}
+
+void MaterialWindow::followInElectrons()
+{
+    if (!m_electrons)
+        return;
+    // Its density, and its I where ESTAR or the notes give one; else the
+    // window asks, and keeps the answer while the inputs change.
+    if (m_made)
+        m_electrons->showMaterial(m_made->composition,
+                                  qs(material::joinNameLines(m_made->composition.nameLines)),
+                                  QStringLiteral("物質を作る"), true);
+    else
+        m_electrons->clearMaterial(m_error.isEmpty() ? QStringLiteral("組成がありません")
+                                                     : m_error);
 }
 
 } // namespace velmarin::material_window

@@ -246,8 +246,9 @@ TEST(Tables, ComparisonRowsPerMaterialAtTheFirstMaterialsGrid)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     ASSERT_EQ(lines.size(), 1u + 2 * 36);
-    EXPECT_EQ(lines[0],
-              "material,energy_MeV,edge,mu_rho_cm2_g,muen_rho_cm2_g,mu_rho_ratio,muen_rho_ratio");
+    // The columns of the window's table follow the coefficients and ratios.
+    EXPECT_EQ(lines[0], "material,energy_MeV,edge,mu_rho_cm2_g,muen_rho_cm2_g,mu_rho_ratio,"
+                        "muen_rho_ratio,mu_cm-1,hvl_cm,tvl_cm,hvl_g_cm2,tvl_g_cm2");
     EXPECT_EQ(
         lines[1].rfind("\"water, \"\"liquid\"\"\",1.00000E-03,,4.078E+03,4.065E+03,1.000,1.000", 0),
         0u)
@@ -257,7 +258,9 @@ TEST(Tables, ComparisonRowsPerMaterialAtTheFirstMaterialsGrid)
         return l.rfind("lead,1.00000E+00,", 0) == 0;
     });
     ASSERT_NE(lead1, lines.end());
-    EXPECT_EQ(*lead1, "lead,1.00000E+00,,7.102E-02,3.654E-02,1.004,1.178");
+    // mu = 7.102E-02 x 11.35 = 0.8061 /cm, HVL = ln 2 / mu, TVL = ln 10 / mu.
+    EXPECT_EQ(*lead1, "lead,1.00000E+00,,7.102E-02,3.654E-02,1.004,1.178,8.061E-01,8.599E-01,"
+                      "2.857E+00,9.760E+00,3.242E+01");
 
     // At chosen energies, with a thickness: lead's K edge gives two rows
     // for every material.
@@ -266,8 +269,28 @@ TEST(Tables, ComparisonRowsPerMaterialAtTheFirstMaterialsGrid)
     csv = comparisonTable(two, nullptr, energies, Thickness{1, ThicknessUnit::cm, ""}, '\t');
     EXPECT_NE(csv.find("lead\t8.80045E-02\t82 K below\t1.910E+00\t"), std::string::npos) << csv;
     EXPECT_NE(csv.find("bone\t8.80045E-02\t82 K above\t"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\ttransmission\thvl_cm\t"), std::string::npos);
+    EXPECT_NE(csv.find("\tmu_cm-1\ttransmission\thvl_cm\t"), std::string::npos);
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 2 * 3);
+
+    // With a target transmission, the thickness for it; a material without a
+    // density has the g/cm2 columns only.
+    const Material lead0 = make({{82, 1.0, "1.000000"}}, 0);
+    const Compared withAir[] = {{"lead", &lead()}, {"lead without a density", &lead0}};
+    csv =
+        comparisonTable(withAir, nullptr, std::span(energies).subspan(1), std::nullopt, ',', 0.01);
+    std::istringstream rows(csv);
+    std::getline(rows, lines[0]);
+    EXPECT_EQ(lines[0], "material,energy_MeV,edge,mu_rho_cm2_g,muen_rho_cm2_g,mu_cm-1,hvl_cm,"
+                        "tvl_cm,hvl_g_cm2,tvl_g_cm2,target_cm,target_g_cm2");
+    std::string leadRow, airRow;
+    std::getline(rows, leadRow);
+    std::getline(rows, airRow);
+    EXPECT_EQ(airRow, "lead without a density,1.00000E+00,,7.102E-02,3.654E-02,,,,9.760E+00,"
+                      "3.242E+01,,6.484E+01");
+    // Two TVLs let 1 % through: ln 100 / mu = 5.713 cm, 64.84 g/cm2.
+    EXPECT_EQ(leadRow.substr(leadRow.rfind(",9.760E+00")),
+              ",9.760E+00,3.242E+01,5.713E+00,6.484E+01");
+    EXPECT_EQ(std::count(airRow.begin(), airRow.end(), ','), 11);
 }
 
 TEST(PhotonLines, BuiltInTableIsTheDataFile)

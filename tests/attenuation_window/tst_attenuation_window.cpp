@@ -9,6 +9,9 @@
 #include "test_compositions.h"
 #include "velmarin/window_toolkit/runtime_error.h"
 
+#include "saved_csv.h"
+#include "velmarin/version/version.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -187,17 +190,36 @@ private slots:
     {
         AttenuationWindow w;
         QVERIFY(!w.saveCsv(QStringLiteral("/nonexistent/x.csv")));
-        w.showMaterial(corticalBone(), QStringLiteral("皮質骨"));
+        material::Composition bone = corticalBone();
+        bone.notes = {"ICRU Report 44"};
+        w.showMaterial(bone, QStringLiteral("皮質骨"),
+                       QStringLiteral("Data-1/04_皮質骨 ICRU 44.txt"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bone.csv"));
         QVERIFY(w.saveCsv(path));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines.size(), 51); // header, 49 rows, and the final line end
-        QVERIFY(lines[0].startsWith("energy_MeV,edge,mu_rho_cm2_g,muen_rho_cm2_g,mu_cm-1,"));
-        QVERIFY(lines.contains("4.03810E-03,20 K,3.332E+02,3.006E+02,6.397E+02,1.563E-03,"
-                               "NIST SRD 126 Table 4,NIST SRD 126 Table 4"));
+        // What made it, in comment lines above the table.
+        const std::optional<SavedCsv> csv = readSavedCsv(path);
+        QVERIFY(csv);
+        QCOMPARE(csv->comments.value(0),
+                 QStringLiteral("# %1: 光子の減弱係数")
+                     .arg(QString::fromUtf8(velmarin::version::kNameAndVersion)));
+        QVERIFY(csv->says(QStringLiteral("material"), QStringLiteral("皮質骨")));
+        QVERIFY(csv->says(QStringLiteral("file"), QStringLiteral("Data-1/04_皮質骨 ICRU 44.txt")));
+        QVERIFY(csv->says(QStringLiteral("note"), QStringLiteral("ICRU Report 44")));
+        QVERIFY(csv->says(QStringLiteral("density_g_cm3"), QStringLiteral("1.92")));
+        QVERIFY(std::any_of(csv->comments.begin(), csv->comments.end(), [](const QString &c) {
+            return c.startsWith(QStringLiteral("# source: 出典: NIST SRD 126 Table 4"));
+        }));
+        // The table as before: its header and 49 rows of 8 fields.
+        QVERIFY(csv->endsInNewline);
+        QCOMPARE(csv->header.mid(0, 5),
+                 (QStringList{"energy_MeV", "edge", "mu_rho_cm2_g", "muen_rho_cm2_g", "mu_cm-1"}));
+        QCOMPARE(csv->rows.size(), 49);
+        for (const QStringList &row : csv->rows)
+            QCOMPARE(row.size(), csv->header.size());
+        QVERIFY(csv->rows.contains(QStringList{"4.03810E-03", "20 K", "3.332E+02", "3.006E+02",
+                                               "6.397E+02", "1.563E-03", "NIST SRD 126 Table 4",
+                                               "NIST SRD 126 Table 4"}));
         QVERIFY(!w.saveCsv(dir.filePath(QStringLiteral("no/such/folder.csv"))));
     }
 

@@ -9,6 +9,9 @@
 
 #include "test_compositions.h"
 
+#include "saved_csv.h"
+#include "velmarin/version/version.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -197,55 +200,130 @@ private slots:
         QCOMPARE(reference->currentText(), QStringLiteral("乾燥空気"));
     }
 
+    // A bad field is said under it (and in its accessible description); the
+    // other fields' results stay, its own column stays empty.
     void transmissionFields_data()
     {
         QTest::addColumn<QString>("energies");
         QTest::addColumn<QString>("thickness");
         QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("says");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("transmission");
+        QTest::addColumn<bool>("targetThickness");
         QTest::newRow("an energy that is no number") << "abc"
                                                      << "10"
                                                      << ""
-                                                     << "エネルギー: ";
+                                                     << "shieldEnergies"
+                                                     << "エネルギー: " << 0 << false << false;
         QTest::newRow("one bad among good") << "662; x"
                                             << "10"
                                             << ""
-                                            << "エネルギー: ";
+                                            << "shieldEnergies"
+                                            << "エネルギー: " << 1 << true << false;
         QTest::newRow("above 20 MeV") << "30000"
                                       << "10"
                                       << ""
-                                      << "20 MeV";
+                                      << "shieldEnergies"
+                                      << "エネルギー: " << 0 << false << false;
+        QTest::newRow("above 20 MeV among good") << "662; 30000"
+                                                 << "10"
+                                                 << "1 %"
+                                                 << "shieldEnergies"
+                                                 << "20 MeV" << 1 << true << true;
         QTest::newRow("a negative thickness") << "662"
                                               << "-1"
-                                              << ""
-                                              << "厚さ: ";
+                                              << "1 %"
+                                              << "thickness"
+                                              << "厚さ: " << 1 << false << true;
         QTest::newRow("a unit we do not know") << "662"
                                                << "5 m"
                                                << ""
-                                               << "厚さ: ";
+                                               << "thickness"
+                                               << "厚さ: " << 1 << false << false;
         QTest::newRow("a target of 100 %") << "662"
                                            << "10"
                                            << "100 %"
-                                           << "目標の透過率: ";
+                                           << "target"
+                                           << "目標の透過率: " << 1 << true << false;
         QTest::newRow("a target above 1") << "662"
                                           << "10"
                                           << "2"
-                                          << "目標の透過率: ";
+                                          << "target"
+                                          << "目標の透過率: " << 1 << true << false;
     }
     void transmissionFields()
     {
         QFETCH(QString, energies);
         QFETCH(QString, thickness);
         QFETCH(QString, target);
+        QFETCH(QString, field);
         QFETCH(QString, says);
+        QFETCH(int, rows);
+        QFETCH(bool, transmission);
+        QFETCH(bool, targetThickness);
         ComparisonPanel panel(nullptr, kData);
         panel.setFollowed(velmarin::attenuation::test::water(), QStringLiteral("水"));
+        panel.show();
         child<QLineEdit>(panel, "shieldEnergies")->setText(energies);
         child<QLineEdit>(panel, "thickness")->setText(thickness);
         child<QLineEdit>(panel, "target")->setText(target);
-        const QString message = child<QLabel>(panel, "shieldMessage")->text();
-        QVERIFY2(message.contains(says), qPrintable(message));
-        QCOMPARE(child<QTableWidget>(panel, "shielding")->rowCount(), 0);
+        for (const char *name : {"shieldEnergies", "thickness", "target"}) {
+            auto *edit = child<QLineEdit>(panel, name);
+            auto *error = child<QLabel>(panel, (QByteArray(name) + "Error").constData());
+            QVERIFY(edit->isVisible() && edit->isEnabled());
+            if (QLatin1String(name) == field) {
+                QVERIFY2(error->text().contains(says), qPrintable(error->text()));
+                QVERIFY(error->isVisible());
+                QCOMPARE(edit->accessibleDescription(), error->text());
+                QCOMPARE(error->accessibleDescription(), error->text());
+            } else {
+                QVERIFY2(error->text().isEmpty(), qPrintable(error->text()));
+                QVERIFY(!error->isVisible());
+            }
+        }
+        auto *table = child<QTableWidget>(panel, "shielding");
+        QCOMPARE(table->rowCount(), rows);
+        if (rows > 0) {
+            QVERIFY(!table->item(0, 2)->text().isEmpty()); // mu/rho
+            QVERIFY(!table->item(0, 5)->text().isEmpty()); // HVL
+            QCOMPARE(!table->item(0, 4)->text().isEmpty(), transmission);
+            QCOMPARE(!table->item(0, 9)->text().isEmpty(), targetThickness);
+        }
+    }
+
+    // A unit typed with the thickness sets the unit box; a unit chosen in the
+    // box replaces the typed one. The field and the box never disagree.
+    void theThicknessUnitAndTheBoxAgree()
+    {
+        ComparisonPanel panel(nullptr, kData);
+        panel.setFollowed(velmarin::attenuation::test::water(), QStringLiteral("水"));
+        auto *thickness = child<QLineEdit>(panel, "thickness");
+        auto *unit = child<QComboBox>(panel, "thicknessUnit");
+        auto *table = child<QTableWidget>(panel, "shielding");
+        child<QLineEdit>(panel, "shieldEnergies")->setText(QStringLiteral("1000"));
+        QCOMPARE(unit->currentText(), QStringLiteral("cm"));
+        // Water at 1 MeV: mu = 0.07072 /cm; 5 mm lets exp(-0.03536) = 0.9653 through.
+        thickness->setText(QStringLiteral("5 mm"));
+        QCOMPARE(unit->currentText(), QStringLiteral("mm"));
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("9.653E-01"));
+        // Choosing cm: the number is in cm now, "5".
+        unit->setCurrentIndex(0);
+        QCOMPARE(thickness->text(), QStringLiteral("5"));
+        QCOMPARE(unit->currentText(), QStringLiteral("cm"));
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("7.022E-01"));
+        // Full-width and spelled otherwise, the same.
+        thickness->setText(QStringLiteral("５ g/cm2"));
+        QCOMPARE(unit->currentText(), QString::fromUtf8("g/cm²"));
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("7.022E-01"));
+        // Taking the unit away leaves the box as it is.
+        thickness->setText(QStringLiteral("5"));
+        QCOMPARE(unit->currentText(), QString::fromUtf8("g/cm²"));
+        // A box choice without a typed unit changes only the box: 5 mm.
+        unit->setCurrentIndex(1);
+        QCOMPARE(thickness->text(), QStringLiteral("5"));
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("9.653E-01"));
     }
 
     void transmissionOfWaterAndLead()
@@ -305,31 +383,72 @@ private slots:
         QCOMPARE(ComparisonPlot::curveColour(1, light).name(), QStringLiteral("#d55e00"));
     }
 
+    // The CSV holds what the tab shows, the table's columns included, after
+    // comment lines saying what made it: materials and their files, the
+    // reference, the energies, thickness and target, the program's version.
     void savesTheComparisonAsCsv()
     {
         ComparisonPanel panel(nullptr, kData);
-        panel.setFollowed(velmarin::attenuation::test::water(), QStringLiteral("水"));
+        panel.setFollowed(velmarin::attenuation::test::water(), QStringLiteral("水"),
+                          QStringLiteral("Data-2/01_水 液体 NIST.txt"));
         QCOMPARE(panel.addFile(kPmma), QString());
-        child<QRadioButton>(panel, "viewRatio")->click();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("c.csv"));
         QVERIFY(panel.saveCsv(path));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList lines =
-            QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.first(),
+        std::optional<SavedCsv> csv = readSavedCsv(path);
+        QVERIFY(csv);
+        QCOMPARE(csv->comments.value(0),
+                 QStringLiteral("# %1: 光子の減弱係数の比較と遮蔽")
+                     .arg(QString::fromUtf8(velmarin::version::kNameAndVersion)));
+        QVERIFY(csv->says(QStringLiteral("material"),
+                          QStringLiteral("水 (Data-2/01_水 液体 NIST.txt)")));
+        QVERIFY(csv->says(QStringLiteral("material"),
+                          QStringLiteral("%1 (%2)").arg(panel.materialName(1), kPmma)));
+        QVERIFY(csv->says(QStringLiteral("density_g_cm3"), QStringLiteral("1.0")));
+        // The reference, whichever view: the bundled water from the data folder.
+        QVERIFY2(csv->says(QStringLiteral("reference"),
+                           QStringLiteral("水 (液体) (%1/Data-2/01_水 液体 NIST.txt)").arg(kData)),
+                 qPrintable(csv->comments.join(u'\n')));
+        QVERIFY(csv->says(QStringLiteral("energies"), QStringLiteral("水 の格子点")));
+        QCOMPARE(csv->header.join(u','),
                  QStringLiteral("material,energy_MeV,edge,mu_rho_cm2_g,muen_rho_cm2_g,mu_rho_ratio,"
-                                "muen_rho_ratio"));
-        QCOMPARE(lines.size(), 1 + 2 * 36); // both at water's grid
-        QVERIFY(
-            lines[1].startsWith(QStringLiteral("水,1.00000E-03,,4.078E+03,4.065E+03,1.000,1.000")));
-        // At chosen energies, with the thickness' columns.
+                                "muen_rho_ratio,mu_cm-1,hvl_cm,tvl_cm,hvl_g_cm2,tvl_g_cm2"));
+        QCOMPARE(csv->rows.size(), 2 * 36); // both at water's grid
+        QCOMPARE(csv->rows[0].mid(0, 7).join(u','),
+                 QStringLiteral("水,1.00000E-03,,4.078E+03,4.065E+03,1.000,1.000"));
+
+        // At chosen energies, with a thickness and a target: every column of
+        // the table, with the table's values.
         child<QLineEdit>(panel, "shieldEnergies")->setText(QStringLiteral("662"));
-        child<QLineEdit>(panel, "thickness")->setText(QStringLiteral("5"));
-        const QString csv = QString::fromStdString(panel.comparisonCsv());
-        QCOMPARE(csv.count(u'\n'), 3);
-        QVERIFY(csv.contains(QStringLiteral(",transmission,hvl_cm,")));
+        child<QLineEdit>(panel, "thickness")->setText(QStringLiteral("5 mm"));
+        child<QLineEdit>(panel, "target")->setText(QStringLiteral("1 %"));
+        child<QComboBox>(panel, "reference")->setCurrentIndex(1); // dry air
+        QVERIFY(panel.saveCsv(path));
+        csv = readSavedCsv(path);
+        QVERIFY(csv);
+        QVERIFY(csv->says(QStringLiteral("energies"), QStringLiteral("662 keV")));
+        QVERIFY(csv->says(QStringLiteral("thickness"), QStringLiteral("5 mm")));
+        QVERIFY(csv->says(QStringLiteral("target_transmission"), QStringLiteral("1 %")));
+        QVERIFY(std::any_of(csv->comments.begin(), csv->comments.end(), [](const QString &c) {
+            return c.startsWith(QStringLiteral("# reference: 乾燥空気 ("));
+        }));
+        QCOMPARE(csv->rows.size(), 2);
+        auto *table = child<QTableWidget>(panel, "shielding");
+        QCOMPARE(table->rowCount(), 2);
+        // The table's columns and the CSV's that hold the same values.
+        const std::pair<int, const char *> same[] = {
+            {2, "mu_rho_cm2_g"}, {3, "mu_cm-1"},   {4, "transmission"},
+            {5, "hvl_cm"},       {6, "tvl_cm"},    {7, "hvl_g_cm2"},
+            {8, "tvl_g_cm2"},    {9, "target_cm"}, {10, "target_g_cm2"}};
+        for (int r = 0; r < 2; ++r) {
+            QCOMPARE(csv->rows[r].size(), csv->header.size());
+            QCOMPARE(csv->rows[r][0], table->item(r, 0)->text());
+            for (const auto &[column, name] : same) {
+                const int at = int(csv->header.indexOf(QLatin1String(name)));
+                QVERIFY2(at >= 0, name);
+                QCOMPARE(csv->rows[r][at], table->item(r, column)->text());
+            }
+        }
         QVERIFY(!panel.saveCsv(dir.filePath(QStringLiteral("no/such/folder/c.csv"))));
     }
 

@@ -8,6 +8,10 @@ through AT-SPI. CTest runs each test as its own entry (e2e.<name>):
     electrons_cases.py Electrons.test_electrons_window_from_the_panel_menu
 """
 
+import os
+
+import pyatspi
+
 import categories
 from desktop_test import DesktopTestCase, bundled_data, main
 
@@ -54,6 +58,43 @@ class Electrons(DesktopTestCase):
         for value in AT_1_MEV:
             self.assertIn(value, line)
 
+        self.assertEqual(prog.reports(), [])
+        self.session.activate(main_wid)  # the window may lie over END
+        self.end(prog)
+
+
+    def test_the_i_box_stays_while_typed(self):
+        """A tooth of ICRP 110 has no I and is no ESTAR material: the window
+        asks for one. Typed key by key, "1" has no density-effect solution,
+        which the box's description says while the box stays where it is and
+        keeps the keyboard; "06" after it gives ESTAR's 81 rows with I = 106 eV."""
+        name = "21_歯 ICRP 110 AM／AF.txt"
+        with open(os.path.join(bundled_data(), "Data-1", name), "rb") as f:
+            tooth = f.read()
+        # The file alone in its folder, so that its entry is in sight.
+        prog, main_wid = self.start_main_window(self.workdir(files={"Data-1/" + name: tooth}))
+        panel = prog.find(name=PANEL_NAME, what="the panel")
+        prog.click(name=categories.caption_of("Data-1"), role="radio button")
+        prog.click(name=name, role="list item", what=f"the entry {name}")
+        prog.wait(lambda: len(self.session.text_of(panel)) > 5, 30, f"{name} in the panel")
+        prog.choose(prog.context_menu(panel), MENU_ENTRY)
+        window = prog.wait_window("歯", exclude=(main_wid,))
+        self.session.activate(window)
+        box = prog.find(name="平均励起エネルギー", role="text", what="the I box")
+        self.session.click(box)
+        self.session.type_text("1")
+        prog.wait(lambda: "密度効果" in (box.description or ""), 30, "the reason beside the box")
+        self.assertTrue(box.getState().contains(pyatspi.STATE_SHOWING))
+        self.assertTrue(box.getState().contains(pyatspi.STATE_FOCUSED))
+        energy = prog.find(name="エネルギー", role="text", what="the energy box")
+        self.assertTrue(energy.getState().contains(pyatspi.STATE_ENABLED))
+        self.session.type_text("06")
+        prog.wait(lambda: self.session.text_of(box) == "106", 30, "106 in the box")
+        source = prog.find(name="出典", what="the source line")
+        prog.wait(lambda: "I = 106 eV（入力値）" in (source.description or ""), 30,
+                  "the material with I = 106 eV")
+        table = prog.find(name="ESTAR の 81 エネルギーの値", what="the table").queryTable()
+        self.assertEqual(table.nRows, 81)
         self.assertEqual(prog.reports(), [])
         self.session.activate(main_wid)  # the window may lie over END
         self.end(prog)

@@ -10,12 +10,16 @@
 
 #include "full_disk.h"
 
+#include "saved_csv.h"
+#include "velmarin/version/version.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -236,6 +240,79 @@ private slots:
         QVERIFY(w.material() == nullptr);
     }
 
+    // I typed key by key: "1" has no density-effect solution, "10" and "106"
+    // have. Whatever a key makes of the material, the box stays shown,
+    // enabled and focused, the reason is said beside it, the energy row
+    // stays usable and only the results go; an energy typed meanwhile is
+    // used once the I gives a material.
+    void theIBoxStaysWhileTyped()
+    {
+        ElectronsWindow w;
+        w.showMaterial(withoutI(), QStringLiteral("筋組織 ICRP 110"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        auto *box = child<QLineEdit>(w, "meanExcitation");
+        auto *why = child<QLabel>(w, "meanExcitationWhy");
+        auto *energy = child<QLineEdit>(w, "energy");
+        auto *grid = child<QTableWidget>(w, "grid");
+        QVERIFY(energy->isEnabled());
+        energy->setText(QStringLiteral("1 MeV"));
+        box->setFocus();
+        const struct {
+            char key;
+            bool made;
+            const char *says; // beside the box
+        } keys[] = {{'1', false, "密度効果の模型に解がありません"},
+                    {'0', true, "入れた値で計算しています"},
+                    {'6', true, "入れた値で計算しています"}};
+        for (const auto &k : keys) {
+            QTest::keyClick(box, k.key);
+            const QString at = QStringLiteral("after '%1'").arg(QLatin1Char(k.key));
+            QVERIFY2(box->isVisible() && box->isEnabled() && box->hasFocus(), qPrintable(at));
+            QVERIFY2(energy->isVisible() && energy->isEnabled(), qPrintable(at));
+            QVERIFY2(child<QComboBox>(w, "unit")->isEnabled(), qPrintable(at));
+            QVERIFY2(child<QPushButton>(w, "saveCsv")->isVisible(), qPrintable(at));
+            QVERIFY2(why->text().contains(QString::fromUtf8(k.says)), qPrintable(why->text()));
+            QCOMPARE(box->accessibleDescription(), why->text());
+            QCOMPARE(w.material() != nullptr, k.made);
+            QCOMPARE(grid->rowCount(), k.made ? 81 : 0);
+            QCOMPARE(child<QPushButton>(w, "saveCsv")->isEnabled(), k.made);
+        }
+        QCOMPARE(box->text(), QStringLiteral("106"));
+        QCOMPARE(w.material()->description().meanExcitationEV, 106.0);
+        QVERIFY2(child<QLabel>(w, "result")->text().startsWith(QStringLiteral("1.000E+00 MeV: ")),
+                 qPrintable(child<QLabel>(w, "result")->text()));
+        // Back to "1": the results go again, the box and the energy stay.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QVERIFY(w.material() == nullptr);
+        QVERIFY(box->isVisible() && box->hasFocus());
+        QCOMPARE(energy->text(), QStringLiteral("1 MeV"));
+    }
+
+    // The window 物質を作る changes the one material as the user types: an I
+    // typed for it stays, while a new file's material drops it.
+    void aTypedIStaysWithTheSameMaterial()
+    {
+        ElectronsWindow w;
+        w.showMaterial(withoutI(), QStringLiteral("筋組織"));
+        auto *box = child<QLineEdit>(w, "meanExcitation");
+        box->setText(QStringLiteral("75"));
+        QVERIFY(w.material());
+        material::Composition denser = withoutI();
+        denser.density = {"1.10", 1.10};
+        w.clearMaterial(QStringLiteral("組成がありません"));
+        w.showMaterial(denser, QStringLiteral("筋組織"), {}, true);
+        QVERIFY(w.material());
+        QCOMPARE(w.material()->description().meanExcitationEV, 75.0);
+        QCOMPARE(w.material()->description().density, 1.10);
+        QCOMPARE(box->text(), QStringLiteral("75"));
+        w.showMaterial(withoutI(), QStringLiteral("筋組織"));
+        QVERIFY(!w.material());
+        QVERIFY(box->text().isEmpty());
+    }
+
     void ctrlCCopiesTheSelectedRows()
     {
         ElectronsWindow w;
@@ -258,22 +335,50 @@ private slots:
     void savesTheGridAsCsv()
     {
         ElectronsWindow w;
-        w.showMaterial(estarWater(), QStringLiteral("水"));
+        // A name of two lines stays one comment line.
+        w.showMaterial(estarWater(), QStringLiteral("水\nWater"),
+                       QStringLiteral("Data-2/01_水 液体 NIST.txt"));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("water.csv"));
         QVERIFY(w.saveCsv(path));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-        QCOMPARE(lines.size(), 83); // header, 81 rows, the final newline
-        QCOMPARE(lines[0],
+        const std::optional<SavedCsv> csv = readSavedCsv(path);
+        QVERIFY(csv);
+        // What made it: the program, the material and its file, I and the density.
+        QCOMPARE(csv->comments,
+                 (QStringList{
+                     QStringLiteral("# %1: 電子の阻止能")
+                         .arg(QString::fromUtf8(velmarin::version::kNameAndVersion)),
+                     QStringLiteral("# material: 水 Water"),
+                     QStringLiteral("# file: Data-2/01_水 液体 NIST.txt"),
+                     QStringLiteral("# note: I = 75.0 eV (SRD 126)"),
+                     QStringLiteral("# method: ESTAR (NIST SRD 124)"),
+                     QStringLiteral("# mean_excitation_energy: I = 75 eV（ESTAR (NIST SRD 124)）"),
+                     QStringLiteral("# density_g_cm3: 1.0")}));
+        QVERIFY(csv->endsInNewline);
+        QCOMPARE(csv->header.join(u','),
                  QStringLiteral("kinetic_energy_MeV,collision_MeV_cm2_g,radiative_MeV_cm2_g,"
                                 "total_MeV_cm2_g,csda_range_g_cm2,radiation_yield,"
                                 "density_effect_delta,csda_range_cm,source"));
+        QCOMPARE(csv->rows.size(), 81);
+        for (const QStringList &row : csv->rows)
+            QCOMPARE(row.size(), csv->header.size());
         QVERIFY(
-            lines.contains(QStringLiteral("1.000E+00,1.849E+00,1.280E-02,1.862E+00,4.367E-01,"
-                                          "3.579E-03,2.428E-01,4.367E-01,ESTAR (NIST SRD 124)")));
+            csv->rows.contains(QStringLiteral("1.000E+00,1.849E+00,1.280E-02,1.862E+00,4.367E-01,"
+                                              "3.579E-03,2.428E-01,4.367E-01,ESTAR (NIST SRD 124)")
+                                   .split(u',')));
+
+        // An I typed for a file without one: said so.
+        w.showMaterial(withoutI(), QStringLiteral("筋組織"));
+        child<QLineEdit>(w, "meanExcitation")->setText(QStringLiteral("74.6"));
+        QVERIFY(w.saveCsv(path));
+        const std::optional<SavedCsv> typed = readSavedCsv(path);
+        QVERIFY(typed);
+        QVERIFY(typed->says(QStringLiteral("mean_excitation_energy"),
+                            QStringLiteral("I = 74.6 eV（入力値）")));
+        QVERIFY(typed->says(QStringLiteral("density_g_cm3"), QStringLiteral("1.05")));
+        QVERIFY(!typed->comments.join(u'\n').contains(QStringLiteral("# file:")));
+        QCOMPARE(typed->rows.size(), 81);
         // A folder that does not exist: false, and nothing written.
         QVERIFY(!w.saveCsv(dir.filePath(QStringLiteral("no/such/folder/water.csv"))));
     }

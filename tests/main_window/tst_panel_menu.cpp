@@ -191,12 +191,11 @@ private slots:
             if (!a->isSeparator() && a != menu()->reasonAction())
                 texts << a->text();
         QCOMPARE(texts,
-                 (QStringList{QStringLiteral("表をコピー"),
-                              QStringLiteral("表計算ソフト用にコピー (TSV)"),
-                              QStringLiteral("物質定義をコピー"), QStringLiteral("ファイルに保存"),
-                              QStringLiteral("材料番号: 1…"), QStringLiteral("減弱係数…"),
-                              QStringLiteral("電子の阻止能…"),
-                              QStringLiteral("この組成から物質を作る…")}));
+                 (QStringList{
+                     QStringLiteral("表をコピー"), QStringLiteral("表計算ソフト用にコピー (TSV)"),
+                     QStringLiteral("物質定義をコピー"), QStringLiteral("ファイルに保存"),
+                     QStringLiteral("材料番号: 1…"), QStringLiteral("減弱係数…"),
+                     QStringLiteral("電子の阻止能…"), QStringLiteral("この組成から物質を作る…")}));
         QCOMPARE(menu()->copyAction(Format::Mcnp)->text(), QStringLiteral("MCNP 用"));
         QCOMPARE(menu()->saveAction(Format::Geant4)->text(), QStringLiteral("Geant4 (.cc)…"));
         for (QAction *a : m->actions())
@@ -372,7 +371,7 @@ private slots:
         QSignalSpy asked(menu(), &PanelMenu::attenuationRequested);
         QVERIFY(choose(QStringLiteral("water.txt")));
         menu()->attenuationAction()->trigger();
-        QCOMPARE(asked.count(), 1);
+        QTRY_COMPARE(asked.count(), 1);
     }
 
     // "減弱係数…" opens one window that follows what the panel shows and
@@ -382,6 +381,7 @@ private slots:
         QVERIFY(!m_form->attenuationWindow());
         QVERIFY(choose(QStringLiteral("water.txt")));
         menu()->attenuationAction()->trigger();
+        QTRY_VERIFY(m_form->attenuationWindow());
         QPointer<velmarin::attenuation_window::AttenuationWindow> window =
             m_form->attenuationWindow();
         QVERIFY(window);
@@ -403,7 +403,7 @@ private slots:
         QListWidget *list = m_form->fileList(CategoryId::Two);
         QVERIFY(clickEntry(list, int(entryTexts(list).indexOf(QStringLiteral("other.txt")))));
         menu()->attenuationAction()->trigger();
-        QVERIFY(grid->rowCount() >= 36);
+        QTRY_VERIFY(grid->rowCount() >= 36);
         QCOMPARE(m_form->attenuationWindow(), window.data()); // still the one window
         m_form.reset();
         QVERIFY(window.isNull());
@@ -419,7 +419,8 @@ private slots:
         QVERIFY(choose(QStringLiteral("water.txt")));
         menu()->attenuationAction()->trigger();
         menu()->electronsAction()->trigger();
-        QCOMPARE(asked.count(), 1);
+        QTRY_COMPARE(asked.count(), 1);
+        QTRY_VERIFY(m_form->electronsWindow());
         QPointer<velmarin::electrons_window::ElectronsWindow> window = m_form->electronsWindow();
         QVERIFY(window);
         QVERIFY(window->isWindow());
@@ -452,6 +453,7 @@ private slots:
         QVERIFY(choose(QStringLiteral("water.txt")));
         QVERIFY(menu()->makeMaterialAction()->isEnabled());
         menu()->makeMaterialAction()->trigger();
+        QTRY_VERIFY(m_form->materialWindow());
         QPointer<velmarin::material_window::MaterialWindow> window = m_form->materialWindow();
         QVERIFY(window);
         QVERIFY(window->isWindow());
@@ -466,6 +468,9 @@ private slots:
 
         density->setText(QStringLiteral("0.998"));
         window->hide();
+        // Ctrl+N in the main window, as the user presses it there.
+        m_form->activateWindow();
+        QTRY_VERIFY(m_form->isActiveWindow());
         QTest::keyClick(m_form.get(), Qt::Key_N, Qt::ControlModifier);
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(m_form->materialWindow(), window.data());

@@ -3,6 +3,7 @@
 // types, errors at their place, the actions, and the attenuation window that
 // follows it.
 #include "velmarin/attenuation_window/attenuation_window.h"
+#include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_window/material_window.h"
 #include "velmarin/material_window/result_view.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -150,6 +152,54 @@ private slots:
         QVERIFY(!w.made());
         QVERIFY2(w.errorText().startsWith(QStringLiteral("組成の 13 文字目: ")),
                  qPrintable(w.errorText()));
+    }
+
+    // The ideal density chosen, then a part typed without a density: the box
+    // is cleared and disabled with the reason, the density field is usable
+    // again, and the message points at that part, not at the density field.
+    void theIdealDensityGoesWithAPartWithoutOne()
+    {
+        MaterialWindow w;
+        w.show();
+        child<QComboBox>(w, "mode")->setCurrentIndex(1); // by mass
+        auto *text = child<QLineEdit>(w, "text");
+        auto *density = child<QLineEdit>(w, "density");
+        auto *ideal = child<QCheckBox>(w, "ideal");
+        auto *message = child<QLabel>(w, "message");
+        text->setText(QStringLiteral("H2O@1.0:50, C2H5OH@0.789:50"));
+        ideal->setChecked(true);
+        QVERIFY(w.made()->densityIsIdeal);
+        QVERIFY(!density->isEnabled());
+
+        text->setText(QStringLiteral("H2O@1.0:50, C2H5OH:50"));
+        QVERIFY(w.made());
+        QVERIFY2(w.errorText().isEmpty(), qPrintable(w.errorText()));
+        QVERIFY(!ideal->isChecked());
+        QVERIFY(!ideal->isEnabled());
+        QVERIFY(density->isEnabled());
+        QVERIFY(w.made()->composition.density.text.empty());
+        QVERIFY2(ideal->toolTip().contains(QStringLiteral("13 文字目の「C2H5OH」")),
+                 qPrintable(ideal->toolTip()));
+        QCOMPARE(ideal->accessibleDescription(), ideal->toolTip());
+        // The part marked in the composition as typed, not the empty density field.
+        QVERIFY2(message->text().contains(QStringLiteral("H2O@1.0:50, <span")) &&
+                     message->text().contains(QStringLiteral(">C</span>2H5OH:50")),
+                 qPrintable(message->text()));
+        // A density typed meanwhile counts.
+        density->setText(QStringLiteral("0.9"));
+        QCOMPARE(w.made()->composition.density.text, std::string("0.9"));
+
+        // Given its density again, the part offers the ideal value again.
+        text->setText(QStringLiteral("H2O@1.0:50, C2H5OH@0.789:50"));
+        QVERIFY(ideal->isEnabled());
+        QVERIFY(ideal->toolTip().isEmpty());
+        QVERIFY(!message->text().contains(QStringLiteral("<span")));
+        // By amount of substance there is none to offer, and the box says so.
+        child<QComboBox>(w, "basis")->setCurrentIndex(2);
+        text->setText(QStringLiteral("Ar:90, CH4:10"));
+        QVERIFY(w.made());
+        QVERIFY(!ideal->isEnabled());
+        QVERIFY(ideal->toolTip().contains(QStringLiteral("物質量比")));
     }
 
     void startsFromAComposition()
@@ -355,6 +405,58 @@ private slots:
         QVERIFY(!a->material());
         text->setText(QStringLiteral("Bi4Ge3O12"));
         QCOMPARE(a->material()->constituents().size(), std::size_t(3));
+    }
+
+    // Beside 減弱係数…, 電子の阻止能… opens the electrons window for the made
+    // material with its density; a material that is no ESTAR record and has
+    // no I asks for one there, and the I typed stays while the material changes.
+    void electronsFollowTheWindow()
+    {
+        MaterialWindow w;
+        w.show();
+        auto *text = child<QLineEdit>(w, "text");
+        auto *density = child<QLineEdit>(w, "density");
+        auto *button = child<QPushButton>(w, "electrons");
+        QCOMPARE(button->text(), QStringLiteral("電子の阻止能…"));
+        QCOMPARE(button->parentWidget(), child<QPushButton>(w, "attenuation")->parentWidget());
+        QVERIFY(!button->isEnabled());
+        text->setText(QStringLiteral("Lu1.8Y0.2SiO5"));
+        density->setText(QStringLiteral("7.1"));
+        QVERIFY(button->isEnabled());
+        QVERIFY(!w.electronsWindow());
+        button->click();
+        QPointer<velmarin::electrons_window::ElectronsWindow> e = w.electronsWindow();
+        QVERIFY(e);
+        QVERIFY(e->isWindow());
+        QTRY_VERIFY(e->isVisible());
+        QCOMPARE(e->windowTitle(), QStringLiteral("Lu1.8Y0.2SiO5"));
+        // LYSO is no ESTAR material and the formula gives no I: the window asks.
+        QVERIFY(e->asksForMeanExcitation());
+        auto *i = e->findChild<QLineEdit *>(QStringLiteral("meanExcitation"));
+        QVERIFY(i && i->isVisible());
+        i->setText(QStringLiteral("560"));
+        QVERIFY(e->material());
+        QCOMPARE(e->material()->description().meanExcitationEV, 560.0);
+        QCOMPARE(e->material()->description().density, 7.1);
+
+        density->setText(QStringLiteral("7.4"));
+        QVERIFY(e->material());
+        QCOMPARE(e->material()->description().density, 7.4);
+        QCOMPARE(e->material()->description().meanExcitationEV, 560.0);
+        text->setText(QStringLiteral("Lu1.8Y0.2SiO5Xx"));
+        QVERIFY(!e->material());
+        QVERIFY(!button->isEnabled());
+        text->setText(QStringLiteral("Lu1.8Y0.2SiO5"));
+        QVERIFY(e->material());
+
+        // Sodium iodide is one of ESTAR's materials: no I asked, the typed density used.
+        text->setText(QStringLiteral("NaI"));
+        density->setText(QStringLiteral("3.667"));
+        QVERIFY(!e->asksForMeanExcitation());
+        QVERIFY(e->material());
+        QCOMPARE(e->material()->description().density, 3.667);
+        button->click();
+        QCOMPARE(w.electronsWindow(), e.data()); // still the one window
     }
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/window_toolkit/data_view.h"
 
+#include "velmarin/version/version.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -103,6 +105,21 @@ QSplitter *plotOverTable(QWidget *plot, QWidget *pointer, QLayout *energyRow, QW
     splitter->setStretchFactor(1, 2);
     splitter->setChildrenCollapsible(false);
     return splitter;
+}
+
+std::string commentLines(const QString &what, const Facts &facts)
+{
+    const auto oneLine = [](QString text) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        text.replace(u'\r', u' ');
+        text.replace(u'\n', u' ');
+        return text;
+    };
+    QString out = QStringLiteral("# %1: %2\n")
+                      .arg(QString::fromUtf8(version::kNameAndVersion), oneLine(what));
+    for (const auto &[key, value] : facts)
+        out += QStringLiteral("# %1: %2\n").arg(key, oneLine(value));
+    return out.toUtf8().toStdString();
 }
 
 } // namespace velmarin::window_toolkit

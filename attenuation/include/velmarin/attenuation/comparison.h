@@ -104,16 +104,20 @@ std::string ratioTable(const Material &material, const Material &reference,
                        std::span<const double> energies, char separator);
 // Several materials in one table, as the attenuation window saves them: a
 // row per material and energy, at the energies given or the first
-// material's grid (its edges on both sides), columns material, energy_MeV,
-// edge, mu_rho_cm2_g, muen_rho_cm2_g; with a reference mu_rho_ratio and
-// muen_rho_ratio; with a thickness the five columns of shieldingTable.
+// material's grid (its edges on both sides), with the columns the window's
+// table shows: material, energy_MeV, edge, mu_rho_cm2_g, muen_rho_cm2_g;
+// with a reference mu_rho_ratio and muen_rho_ratio; mu_cm-1; with a
+// thickness transmission; hvl_cm, tvl_cm, hvl_g_cm2, tvl_g_cm2; with a
+// target transmission target_cm and target_g_cm2. Cells that need a
+// density the material lacks are empty.
 struct Compared {
     std::string name;
     const Material *material = nullptr;
 };
 std::string comparisonTable(std::span<const Compared> materials, const Material *reference,
                             std::span<const double> energies,
-                            const std::optional<Thickness> &thickness, char separator);
+                            const std::optional<Thickness> &thickness, char separator,
+                            std::optional<double> targetTransmission = std::nullopt);
 
 // Ratios as the tables print them: four significant digits, "1.000".
 std::string formatRatio(double ratio);

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -28,12 +29,17 @@ public:
     explicit AttenuationWindow(QWidget *parent = nullptr);
     ~AttenuationWindow() override;
 
-    // Shows this material; the title is its name as the panel shows it.
-    void showMaterial(const material::Composition &composition, const QString &title);
+    // Shows this material; the title is its name as the panel shows it,
+    // `file` where it comes from (for the saved CSV's comment lines).
+    void showMaterial(const material::Composition &composition, const QString &title,
+                      const QString &file = {});
     // Shows nothing, saying why (the panel shows no composition ...).
     void clearMaterial(const QString &why);
 
-    // The grid as CSV (UTF-8) at path; false when it cannot be written, the
+    // The grid as CSV (UTF-8), after comment lines naming the material, its
+    // file and density and the program's version.
+    std::string csv() const;
+    // That CSV at path; false when it cannot be written, the
     // old file then untouched and the system's reason in `reason`.
     bool saveCsv(const QString &path, QString *reason = nullptr);
     // The selected cells of the table as tab-separated text, rows in order.
@@ -54,6 +60,8 @@ private:
     void setEmpty(const QString &why);
 
     std::unique_ptr<attenuation::Material> m_material;
+    material::Composition m_composition;
+    QString m_file;
     AttenuationPlot *m_plot;
     QLabel *m_source;
     QLabel *m_caveat;

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -37,8 +38,10 @@ public:
     explicit ComparisonPanel(QWidget *parent = nullptr, const QString &root = {});
     ~ComparisonPanel() override;
 
-    // The material the window follows, always first; nothing follows after clearFollowed().
-    void setFollowed(const material::Composition &composition, const QString &name);
+    // The material the window follows, always first; nothing follows after
+    // clearFollowed(). `file` is where it comes from, for the CSV.
+    void setFollowed(const material::Composition &composition, const QString &name,
+                     const QString &file = {});
     void clearFollowed();
 
     // Adds a data file (a path as the viewer opens it); the reason it cannot
@@ -88,8 +91,14 @@ private:
     void askAndSave();
     const attenuation::Material *
     reference(QString *name = nullptr, const material::Composition **composition = nullptr) const;
-    // The energies typed (MeV) and the reason when they cannot be read.
+    // The energies typed (MeV) that can be read, and the reason when one cannot.
     std::vector<double> typedEnergies(QString *why) const;
+    // The thickness and the target transmission typed, or the reason they cannot be read.
+    std::optional<attenuation::Thickness> typedThickness(QString *why) const;
+    std::optional<double> typedTarget(QString *why) const;
+    // The unit typed with the thickness, if one was.
+    std::optional<attenuation::ThicknessUnit> typedUnit() const;
+    void thicknessUnitChosen();
 
     QString m_root;
     std::vector<std::unique_ptr<Entry>> m_entries;     // the followed one first
@@ -103,6 +112,7 @@ private:
     QLineEdit *m_energies, *m_thickness, *m_target;
     QComboBox *m_energyUnit, *m_thicknessUnit, *m_sources;
     QLabel *m_message;
+    QLabel *m_energiesError, *m_thicknessError, *m_targetError;
     QTableWidget *m_results;
 };
 

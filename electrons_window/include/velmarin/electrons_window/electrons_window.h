@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -29,12 +30,20 @@ public:
     explicit ElectronsWindow(QWidget *parent = nullptr);
     ~ElectronsWindow() override;
 
-    // Shows this material; the title is its name as the panel shows it.
-    void showMaterial(const material::Composition &composition, const QString &title);
+    // Shows this material; the title is its name as the panel shows it,
+    // `file` where it comes from (for the saved CSV's comment lines). An I
+    // typed for the previous material is dropped, unless `sameMaterial` says
+    // this is that material changed (the window 物質を作る follows its
+    // inputs), whose I the user gave once.
+    void showMaterial(const material::Composition &composition, const QString &title,
+                      const QString &file = {}, bool sameMaterial = false);
     // Shows nothing, saying why (the panel shows no composition ...).
     void clearMaterial(const QString &why);
 
-    // The grid as CSV (UTF-8) at path; false when it cannot be written.
+    // The grid as CSV (UTF-8), after comment lines naming the material, its
+    // file, I and density and the program's version.
+    std::string csv() const;
+    // That CSV at path; false when it cannot be written.
     // The old file untouched on failure, the system's reason in `reason`.
     bool saveCsv(const QString &path, QString *reason = nullptr);
     // The selected cells of the table as tab-separated text, rows in order.
@@ -51,8 +60,10 @@ private:
     void fillTable();
     void askAndSave();
     void setEmpty(const QString &why);
+    void clearResults();
 
     std::optional<material::Composition> m_composition;
+    QString m_file;
     std::unique_ptr<electrons::Material> m_material;
     bool m_asksForI = false;
     StoppingPlot *m_plot;

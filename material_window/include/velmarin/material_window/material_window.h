@@ -25,6 +25,9 @@ class QTableWidget;
 namespace velmarin::attenuation_window {
 class AttenuationWindow;
 }
+namespace velmarin::electrons_window {
+class ElectronsWindow;
+}
 
 namespace velmarin::material_window {
 
@@ -67,6 +70,9 @@ public:
     // The attenuation window of this window's material, once opened.
     attenuation_window::AttenuationWindow *attenuationWindow() const { return m_attenuation; }
     void openAttenuation();
+    // The electrons window of this window's material, once opened.
+    electrons_window::ElectronsWindow *electronsWindow() const { return m_electrons; }
+    void openElectrons();
 
 signals:
     // After every change of the inputs, made or not.
@@ -87,6 +93,7 @@ private:
     QString choosePath(const QString &title, const QString &suggested, const QString &filter);
     QString suggestedName() const;
     void followInAttenuation();
+    void followInElectrons();
 
     QComboBox *m_mode;
     QComboBox *m_basis;
@@ -105,6 +112,7 @@ private:
     QPushButton *m_saveAs;
     QPushButton *m_saveDataFile;
     QPushButton *m_attenuationButton;
+    QPushButton *m_electronsButton;
     QMenu *m_definitionMenu;
     QMenu *m_saveMenu;
 
@@ -114,6 +122,7 @@ private:
     SavePathChooser m_choosePath;
     ChangeConfirmer m_confirmChanges;
     attenuation_window::AttenuationWindow *m_attenuation = nullptr;
+    electrons_window::ElectronsWindow *m_electrons = nullptr;
 };
 
 } // namespace velmarin::material_window

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 class QLayout;
 class QSplitter;
 class QTableWidget;
@@ -34,5 +38,11 @@ QString selectedRowsAsTsv(const QTableWidget *table);
 // the result, the table and, right-aligned, the save button.
 QSplitter *plotOverTable(QWidget *plot, QWidget *pointer, QLayout *energyRow, QWidget *result,
                          QTableWidget *table, QWidget *save);
+
+// The comment lines that open a saved table, so that a file can be traced
+// back to what made it: "# Velmarin 1.00: <what>", then "# key: value" for
+// each fact (a line end within a value becomes a space), in UTF-8.
+using Facts = std::vector<std::pair<QString, QString>>;
+std::string commentLines(const QString &what, const Facts &facts);
 
 } // namespace velmarin::window_toolkit
