@@ -263,7 +263,7 @@ private slots:
             char key;
             bool made;
             const char *says; // beside the box
-        } keys[] = {{'1', false, "密度効果の模型に解がありません"},
+        } keys[] = {{'1', false, "平均励起エネルギーとしてありえません"},
                     {'0', true, "入れた値で計算しています"},
                     {'6', true, "入れた値で計算しています"}};
         for (const auto &k : keys) {
