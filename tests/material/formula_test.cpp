@@ -166,7 +166,9 @@ TEST(Formula, ErrorsSayWhatAndWhere)
         {"CaSO4·", 5, "「·」の後に化学式がありません"},
         {"·H2O", 0, "「·」の前に化学式がありません"},
         {"CaSO4··H2O", 5, "「·」の後に化学式がありません"},
-        {"H2.O", 2, "小数点の後に数字がありません"},
+        {"(H2.)O", 3, "小数点の後に数字がありません"},
+        // A period no decimal count can use reads as a hydrate dot only when typed as one.
+        {"H2.O", 2, "水和物なら「H2·O」と書いてください"},
         {"TcO2", 0, "Tc (テクネチウム) には標準原子量がない"},
     };
     for (const Case &c : cases) {
