@@ -97,8 +97,9 @@ inline std::string quotedShort(std::string_view utf8)
     return quotedShort(std::u32string_view(codePointsOf(utf8)));
 }
 
-// The characters around `position` (up to 30 on either side), with "…"
-// where text is left out, and the place of that character in them.
+// The characters around `position` (up to 30 on either side), with "..."
+// where text is left out (ASCII, so that a mark under it lines up in any
+// terminal), and the place of that character in them.
 inline std::pair<std::u32string, std::size_t> excerptOf(std::u32string_view text,
                                                         std::size_t position)
 {
@@ -108,20 +109,20 @@ inline std::pair<std::u32string, std::size_t> excerptOf(std::u32string_view text
     const std::size_t end = std::min(text.size(), position + kSide);
     std::u32string out;
     if (begin > 0)
-        out.push_back(U'…');
+        out += U"...";
     for (const char32_t c : text.substr(begin, end - begin))
         out.push_back(shownChar(c));
     if (end < text.size())
-        out.push_back(U'…');
-    return {out, position - begin + (begin > 0 ? 1 : 0)};
+        out += U"...";
+    return {out, position - begin + (begin > 0 ? 3 : 0)};
 }
 
-// A typed text longer than the limit, refused at the first character beyond it.
-inline InputError tooLong(std::size_t characters)
+// A typed text longer than the limit, refused at the first character beyond
+// it. How much longer is not said: a field may have cut a paste already.
+inline InputError tooLong()
 {
-    return {kMaxTypedCharacters, "入力が長すぎます（" + std::to_string(characters) +
-                                     " 文字あります。" + std::to_string(kMaxTypedCharacters) +
-                                     " 文字までにしてください）。"};
+    return {kMaxTypedCharacters, "入力が長すぎます。" + std::to_string(kMaxTypedCharacters) +
+                                     " 文字までにしてください。"};
 }
 
 } // namespace velmarin::material::detail

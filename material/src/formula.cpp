@@ -407,7 +407,8 @@ private:
         const double value = std::strtod(digits.c_str(), nullptr);
         const bool zero = text.find_first_not_of(U"0.") == std::u32string_view::npos;
         if (zero)
-            fail(start, "個数 " + detail::shortened(text) + " は正の数ではありません。");
+            fail(start,
+                 "個数 " + detail::shortened(text) + " は正の数ではありません。" + commaHint(m_i));
         if (!(value >= kFewestAtoms))
             fail(start, "個数 " + detail::shortened(text) +
                             " は 1e-300 より小さく、重量比を計算できません。");
@@ -429,11 +430,30 @@ private:
         }
         if (isDigit(c))
             fail(m_i, "数" + quoted(m_s.substr(m_i, 1)) + "の前に元素記号か括弧がありません。");
+        if (c == U',' && m_i > 0 && isDigit(m_s[m_i - 1]))
+            fail(m_i, "「,」は化学式に使えない文字です。" + commaHint(m_i));
         if (isLineBreak(c))
             fail(m_i, "化学式の途中で改行しています。化学式は一行に書いてください。");
         if (c == 0xFFFD)
             fail(m_i, "「\uFFFD」は化学式に使えない文字です（UTF-8 として読めないバイトです）。");
         fail(m_i, quoted(m_s.substr(m_i, 1)) + "は化学式に使えない文字です。");
+    }
+
+    // "H0,5": a comma typed for the decimal point at `at`.
+    std::string commaHint(std::size_t at) const
+    {
+        if (!(at + 1 < m_s.size() && m_s[at] == U',' && isDigit(m_s[at + 1])))
+            return {};
+        std::size_t start = at, end = at + 1;
+        while (start > 0 && isDigit(m_s[start - 1]))
+            --start;
+        while (end < m_s.size() && isDigit(m_s[end]))
+            ++end;
+        std::u32string point(m_s.substr(start, end - start));
+        point[at - start] = U'.';
+        return "小数点は「.」で書いてください（" +
+               detail::shortened(m_s.substr(start, end - start)) + " なら " +
+               detail::shortened(point) + "）。";
     }
 
     // Blanks, and line breaks before or after the formula.
@@ -543,7 +563,7 @@ std::variant<Formula, InputError> parseFormula(std::string_view utf8)
 {
     const std::u32string text = codePoints(utf8);
     if (text.size() > kMaxTypedCharacters)
-        return detail::tooLong(text.size());
+        return detail::tooLong();
     Reading decimal;
     std::optional<InputError> decimalError;
     try {

@@ -62,6 +62,36 @@ std::vector<Piece> splitAtCommas(std::u32string_view text)
     return out;
 }
 
+bool isDigitPoint(char32_t c)
+{
+    const char32_t f = detail::foldedTyped(c);
+    return f >= U'0' && f <= U'9';
+}
+
+// "H:0,5,O:0,5": a comma typed for a decimal point where commas part the
+// pieces; said at the comma, since what follows would make no sense.
+std::optional<InputError> decimalComma(std::u32string_view text, const std::vector<Piece> &pieces)
+{
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        const std::u32string &digits = pieces[i].text, &before = pieces[i - 1].text;
+        if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigitPoint) ||
+            before.empty() || !isDigitPoint(before.back()))
+            continue;
+        std::size_t comma = pieces[i].position;
+        while (comma > 0 && !isComma(text[comma]))
+            --comma;
+        std::size_t start = before.size();
+        while (start > 0 && isDigitPoint(before[start - 1]))
+            --start;
+        const std::u32string whole = before.substr(start);
+        return InputError{comma,
+                          "「,」は区切りで、小数点には使えません。小数点は「.」で書いてください（" +
+                              utf8Of(whole) + "," + utf8Of(digits) + " なら " + utf8Of(whole) +
+                              "." + utf8Of(digits) + "）。"};
+    }
+    return std::nullopt;
+}
+
 // "PART:AMOUNT" split at the last colon.
 struct Pair {
     Piece left, right;
@@ -222,9 +252,12 @@ std::variant<std::vector<MixPart>, InputError> parseMixParts(std::string_view ut
 {
     const std::u32string text = codePointsOf(utf8);
     if (text.size() > kMaxTypedCharacters)
-        return detail::tooLong(text.size());
+        return detail::tooLong();
     std::vector<MixPart> parts;
-    for (const Piece &piece : splitAtCommas(text)) {
+    const std::vector<Piece> pieces = splitAtCommas(text);
+    if (auto error = decimalComma(text, pieces))
+        return *error;
+    for (const Piece &piece : pieces) {
         if (piece.text.empty())
             return InputError{piece.position,
                               "成分が空です（「,」が続いているか、端にあります）。"};
@@ -350,11 +383,13 @@ std::variant<Composition, InputError> compositionFromFractions(std::string_view 
 {
     const std::u32string text = codePointsOf(utf8);
     if (text.size() > kMaxTypedCharacters)
-        return detail::tooLong(text.size());
+        return detail::tooLong();
     Composition c;
     const std::vector<Piece> pieces = splitAtCommas(text);
     if (pieces.size() == 1 && pieces[0].text.empty())
         return InputError{0, "元素と重量比の組がありません。"};
+    if (auto error = decimalComma(text, pieces))
+        return *error;
     for (const Piece &piece : pieces) {
         if (piece.text.empty())
             return InputError{piece.position, "組が空です（「,」が続いているか、端にあります）。"};

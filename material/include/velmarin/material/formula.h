@@ -28,7 +28,7 @@ struct InputError {
 inline constexpr std::size_t kMaxTypedCharacters = 10'000;
 
 // The stretch of a typed text an error shows, around the character at
-// `position`, with "…" where text is left out on either side; `position`
+// `position`, with "..." where text is left out on either side; `position`
 // is that character's place in `text`.
 struct TypedExcerpt {
     std::string text; // UTF-8
