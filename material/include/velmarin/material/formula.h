@@ -53,9 +53,12 @@ struct Formula {
 // Full-width letters, digits and brackets and subscript digits count as
 // their ASCII forms. A charge, a repeat count like "(C2H4)n", a zero count,
 // an element without a standard atomic weight, or counts so large or small
-// that the fractions overflow is an error. A period is a decimal point; where
-// it could also be a hydrate dot ("CaSO4.2H2O") the text is refused with
-// both spellings, unless the hydrate reading needs a decimal count anyway.
+// that the fractions overflow is an error. A period is a decimal point. Where
+// it could be a hydrate dot too ("CaSO4.2H2O") the text is refused with the
+// spellings of each reading, unless the hydrate reading would need a decimal
+// or a zero count ("Lu1.8Y0.2SiO5"); where only a hydrate reading works
+// ("CaCl2.H2O"), with the hydrate's spelling. Longer than kMaxTypedCharacters
+// is an error too.
 std::variant<Formula, InputError> parseFormula(std::string_view utf8);
 
 // The unrounded mass fraction of each element of the formula, in its order.
