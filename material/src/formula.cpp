@@ -472,10 +472,14 @@ private:
     Reading m_reading;
 };
 
-// The text as typed without the blanks and line breaks around it.
+// The text as typed without the blanks and line breaks around it, for the
+// material's name: subscript digits as digits, which code page 932 lacks.
 std::string trimmed(std::string_view utf8)
 {
-    const std::u32string text = detail::codePointsOf(utf8);
+    std::u32string text = detail::codePointsOf(utf8);
+    for (char32_t &c : text)
+        if (c >= 0x2080 && c <= 0x2089)
+            c = detail::foldedTyped(c);
     const auto blank = [](char32_t c) {
         const char32_t f = detail::foldedTyped(c);
         return isSpace(f) || isLineBreak(f);

@@ -43,7 +43,7 @@ struct ElementAmount {
 };
 
 struct Formula {
-    std::string text;                 // as typed, trimmed
+    std::string text;                 // as typed, trimmed, subscript digits as digits
     std::vector<ElementAmount> atoms; // per formula unit, in order of first appearance
     double molarMass = 0;             // g/mol
 };
