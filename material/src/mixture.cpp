@@ -86,8 +86,8 @@ std::optional<InputError> decimalComma(std::u32string_view text, const std::vect
         const std::u32string whole = before.substr(start);
         return InputError{comma,
                           "「,」は区切りで、小数点には使えません。小数点は「.」で書いてください（" +
-                              utf8Of(whole) + "," + utf8Of(digits) + " なら " + utf8Of(whole) +
-                              "." + utf8Of(digits) + "）。"};
+                              detail::shortened(whole + U"," + digits) + " なら " +
+                              detail::shortened(whole + U"." + digits) + "）。"};
     }
     return std::nullopt;
 }

@@ -92,6 +92,11 @@ void make(material::MaterialRequest request)
         // A message quotes the text cut short, however long it is.
         if (error->error.message.size() > 1000)
             broken("an error that quotes the text whole");
+        const material::TypedExcerpt around = material::excerptAround(
+            error->field == material::RequestError::Field::Text ? request.text : request.density,
+            error->error.position);
+        if (characters(around.text) > 66 || around.position > characters(around.text))
+            broken("an excerpt longer than 30 characters on either side, or its place outside");
         return;
     }
     const material::MadeMaterial &m = std::get<material::MadeMaterial>(made);
