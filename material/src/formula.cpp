@@ -450,10 +450,10 @@ private:
         while (end < m_s.size() && isDigit(m_s[end]))
             ++end;
         std::u32string point(m_s.substr(start, end - start));
+        const std::string comma = utf8Of(detail::excerptOf(point, at - start).first);
         point[at - start] = U'.';
-        return "小数点は「.」で書いてください（" +
-               detail::shortened(m_s.substr(start, end - start)) + " なら " +
-               detail::shortened(point) + "）。";
+        return "小数点は「.」で書いてください（" + comma + " なら " +
+               utf8Of(detail::excerptOf(point, at - start).first) + "）。";
     }
 
     // Blanks, and line breaks before or after the formula.

@@ -84,10 +84,11 @@ std::optional<InputError> decimalComma(std::u32string_view text, const std::vect
         while (start > 0 && isDigitPoint(before[start - 1]))
             --start;
         const std::u32string whole = before.substr(start);
-        return InputError{comma,
-                          "「,」は区切りで、小数点には使えません。小数点は「.」で書いてください（" +
-                              detail::shortened(whole + U"," + digits) + " なら " +
-                              detail::shortened(whole + U"." + digits) + "）。"};
+        return InputError{
+            comma,
+            "「,」は区切りで、小数点には使えません。小数点は「.」で書いてください（" +
+                utf8Of(detail::excerptOf(whole + U"," + digits, whole.size()).first) + " なら " +
+                utf8Of(detail::excerptOf(whole + U"." + digits, whole.size()).first) + "）。"};
     }
     return std::nullopt;
 }

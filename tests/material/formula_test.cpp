@@ -388,6 +388,10 @@ TEST(MakeMaterial, WhateverIsTypedGivesAMaterialOrAReasonAtItsPlace)
         {Kind::Mixture, MixBasis::Mass, "H2O:1,5,NaCl:1", "", 5, "1,5 なら 1.5"},
         {Kind::Fractions, MixBasis::Mass, "H:0,111898, O:0,888102", "", 3,
          "0,111898 なら 0.111898"},
+        {Kind::Fractions, MixBasis::Mass, "H:" + nines.substr(0, 300) + "," + nines.substr(0, 300),
+         "", 302, "「,」は区切りで、小数点には使えません"},
+        {Kind::Formula, MixBasis::Mass, "H" + nines.substr(0, 300) + "," + nines.substr(0, 300), "",
+         301, "「,」は化学式に使えない文字です"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40) + " (" + std::to_string(c.text.size()) + " bytes)");
