@@ -23,20 +23,22 @@ namespace {
 
 using material::MaterialRequest;
 
-// "velmarin: --formula=NaXx: 3 文字目: ..." and the text with a mark under
-// the place, in the terminal's cells.
-void inputError(std::ostream &err, std::string_view option, std::string_view text,
+// "velmarin: --formula=NaXx: 3 文字目: ..." and the text around the place
+// (a long one cut short) with a mark under it, in the terminal's cells.
+void inputError(std::ostream &err, std::string_view option, std::string_view typed,
                 const material::InputError &error, bool withPosition)
 {
     err << "velmarin: --" << option << ": ";
     if (withPosition)
         err << error.position + 1 << " 文字目: ";
     err << error.message << '\n';
-    if (!withPosition || text.empty())
+    if (!withPosition || typed.empty())
         return;
+    const material::TypedExcerpt excerpt = material::excerptAround(typed, error.position);
+    const std::string &text = excerpt.text;
     const std::u16string units = composition_data::fromUtf8(text);
     std::size_t cells = 0, seen = 0;
-    for (std::size_t i = 0; i < units.size() && seen < error.position; ++seen) {
+    for (std::size_t i = 0; i < units.size() && seen < excerpt.position; ++seen) {
         const composition_data::CodePoint cp = composition_data::codePointAt(units, i);
         cells += std::size_t(composition_data::cellWidth(cp.value));
         i += cp.units;

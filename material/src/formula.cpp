@@ -4,6 +4,7 @@
 #include "code_points.h"
 #include "velmarin/material/shown_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -52,9 +53,11 @@ bool isSpace(char32_t c)
 {
     return c == U' ' || c == U'\t';
 }
-bool isHydrateDot(char32_t c)
+// A pasted line may bring its line break along; inside a formula one is an error.
+bool isLineBreak(char32_t c)
 {
-    return c == U'*' || c == 0xB7 || c == 0x30FB || c == 0xFF65 || c == 0x2022 || c == 0x22C5;
+    return c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == 0x85 || c == 0x2028 ||
+           c == 0x2029;
 }
 bool isOpen(char32_t c)
 {
@@ -75,29 +78,20 @@ bool isChargeMark(char32_t c)
            c == 0xB9 || (c >= 0x2070 && c <= 0x207F);
 }
 
-// Full-width forms as the ASCII ones a Japanese keyboard gives them for.
-char32_t folded(char32_t c)
-{
-    if (c >= 0xFF01 && c <= 0xFF5E)
-        return c - 0xFF01 + 0x21;
-    if (c == 0x3000)
-        return U' ';
-    return c;
-}
-
 std::u32string codePoints(std::string_view utf8)
 {
     std::u32string out = detail::codePointsOf(utf8);
     for (char32_t &c : out)
-        c = folded(c);
+        c = detail::foldedTyped(c);
     return out;
 }
 
+using detail::isHydrateDot;
 using detail::utf8Of;
 
 std::string quoted(std::u32string_view text)
 {
-    return "「" + utf8Of(text) + "」";
+    return detail::quotedShort(text);
 }
 
 std::string named(const Element &element)
@@ -114,34 +108,53 @@ struct Failure {
     throw Failure{{position, std::move(message)}};
 }
 
-void add(std::vector<ElementAmount> &into, const Element *element, double amount)
-{
-    for (ElementAmount &seen : into)
-        if (seen.element == element) {
-            seen.amount += amount;
-            return;
-        }
-    into.push_back({element, amount});
-}
+// The atoms of an element per formula unit that the fractions can be
+// computed from: the molar mass, a sum over at most 118 elements of counts
+// times weights below 300, then stays a finite positive double.
+constexpr double kMostAtoms = 1e300;
+constexpr double kFewestAtoms = 1e-300;
 
+// How a period reads: the decimal point of a count, or (to see whether a
+// text could mean a hydrate) a hydrate dot outside brackets.
+enum class Period { DecimalPoint, HydrateDot };
+
+struct Reading {
+    std::vector<ElementAmount> atoms;
+    bool wholeCounts = true;
+    std::vector<std::size_t> periods; // the periods read as hydrate dots
+    // For each of them, where the unit starts whose count ends at the period
+    // ("O" of "CaSO4.2H2O"); npos when no count ends there.
+    std::vector<std::size_t> unitStarts;
+};
+
+// Reads without recursion, so that no depth of brackets can exhaust the stack.
 class Parser {
 public:
-    explicit Parser(std::u32string text) : m_s(std::move(text)) {}
-
-    std::vector<ElementAmount> formula()
+    Parser(const std::u32string &text, Period period) : m_s(text), m_period(period)
     {
-        std::vector<ElementAmount> atoms;
+        const auto blank = [](char32_t c) { return isSpace(c) || isLineBreak(c); };
+        m_first = std::size_t(std::find_if_not(m_s.begin(), m_s.end(), blank) - m_s.begin());
+        m_last = std::size_t(m_s.rend() - std::find_if_not(m_s.rbegin(), m_s.rend(), blank));
+    }
+
+    Reading formula()
+    {
         skipSpaces();
         if (m_i == m_s.size())
             fail(0, "化学式が空です。");
         bool first = true;
         for (;;) {
-            part(atoms, first);
+            part(first);
             first = false;
             skipSpaces();
             if (m_i == m_s.size())
-                return atoms;
-            if (isHydrateDot(m_s[m_i])) {
+                return std::move(m_reading);
+            if (isDot(true)) {
+                if (m_s[m_i] == U'.') {
+                    m_reading.periods.push_back(m_i);
+                    m_reading.unitStarts.push_back(m_countEnd == m_i ? m_countUnit
+                                                                     : std::u32string::npos);
+                }
                 ++m_i;
                 continue;
             }
@@ -152,72 +165,125 @@ public:
     }
 
 private:
+    bool isDot(bool topLevel) const
+    {
+        return isHydrateDot(m_s[m_i]) ||
+               (m_period == Period::HydrateDot && topLevel && m_s[m_i] == U'.');
+    }
+
     // One part between hydrate dots, with its count before it: "2H2O".
-    void part(std::vector<ElementAmount> &atoms, bool first)
+    void part(bool first)
     {
         const std::size_t dot = m_i == 0 ? 0 : m_i - 1;
         skipSpaces();
         double coefficient = 1;
+        const std::size_t coefficientAt = m_i;
+        std::u32string_view coefficientText;
         if (m_i < m_s.size() && isDigit(m_s[m_i])) {
             if (first)
                 fail(m_i, "化学式が数で始まっています。数は元素記号か括弧の後に書きます"
                           "（水和物の数は「·」の後）。");
-            coefficient = number();
+            coefficient = number(true);
+            coefficientText = std::u32string_view(m_s).substr(coefficientAt, m_i - coefficientAt);
             skipSpaces();
         }
         std::vector<ElementAmount> inner;
         sequence(inner);
         if (inner.empty()) {
-            if (first && m_i < m_s.size() && isHydrateDot(m_s[m_i]))
+            if (first && m_i < m_s.size() && isDot(true))
                 fail(m_i, quoted(m_s.substr(m_i, 1)) + "の前に化学式がありません。");
-            if (m_i == m_s.size() || isHydrateDot(m_s[m_i]))
+            if (m_i == m_s.size() || isDot(true))
                 fail(dot, quoted(m_s.substr(dot, 1)) + "の後に化学式がありません。");
             unexpected();
         }
         for (const ElementAmount &a : inner)
-            add(atoms, a.element, a.amount * coefficient);
+            add(m_reading.atoms, a.element,
+                times(a.amount, coefficient, coefficientAt, coefficientText), coefficientAt);
     }
 
-    // Units up to the end, a hydrate dot or a closing bracket.
-    void sequence(std::vector<ElementAmount> &atoms)
+    // Units up to the end, a hydrate dot or a closing bracket outside brackets.
+    void sequence(std::vector<ElementAmount> &top)
     {
+        struct Group {
+            std::size_t open;
+            std::vector<ElementAmount> atoms;
+        };
+        std::vector<Group> groups; // the brackets open, the innermost last
+        const auto into = [&]() -> std::vector<ElementAmount> & {
+            return groups.empty() ? top : groups.back().atoms;
+        };
         for (;;) {
             skipSpaces();
-            if (m_i == m_s.size())
+            if (m_i == m_s.size() || isDot(groups.empty())) {
+                if (!groups.empty())
+                    fail(groups.back().open,
+                         quoted(m_s.substr(groups.back().open, 1)) + "が閉じていません。");
                 return;
+            }
             const char32_t c = m_s[m_i];
-            if (isHydrateDot(c) || isClose(c))
-                return;
             if (isUpper(c)) {
                 const std::size_t start = m_i;
                 const Element &element = symbol();
-                const double n = count();
+                const double n = count(groups.empty(), start);
                 if (element.atomicWeight <= 0)
                     fail(start,
                          named(element) + " には標準原子量がないので、重量比を計算できません。");
-                add(atoms, &element, n);
+                add(into(), &element, n, start);
             } else if (isOpen(c)) {
-                const std::size_t open = m_i++;
-                std::vector<ElementAmount> inner;
-                sequence(inner);
-                if (m_i == m_s.size() || isHydrateDot(m_s[m_i]))
-                    fail(open, quoted(m_s.substr(open, 1)) + "が閉じていません。");
-                if (m_s[m_i] != closerOf(c))
+                groups.push_back({m_i++, {}});
+            } else if (isClose(c)) {
+                if (groups.empty())
+                    return;
+                const std::size_t open = groups.back().open;
+                if (c != closerOf(m_s[open]))
                     fail(m_i, quoted(m_s.substr(open, 1)) + "（" + std::to_string(open + 1) +
                                   " 文字目）を" + quoted(m_s.substr(m_i, 1)) + "で閉じています。");
-                if (inner.empty())
+                if (groups.back().atoms.empty())
                     fail(open, "括弧の中が空です。");
+                const std::vector<ElementAmount> inner = std::move(groups.back().atoms);
+                groups.pop_back();
                 ++m_i;
                 repeatCount();
-                const double n = count();
+                const std::size_t at = m_i;
+                const double n = count(groups.empty(), open);
+                const std::u32string_view text = std::u32string_view(m_s).substr(at, m_i - at);
                 for (const ElementAmount &a : inner)
-                    add(atoms, a.element, a.amount * n);
+                    add(into(), a.element, times(a.amount, n, at, text), at);
             } else if (isLower(c)) {
                 lowerCaseSymbol();
+            } else if (groups.empty()) {
+                return; // the part or the formula says what is wrong
             } else {
-                return;
+                unexpected();
             }
         }
+    }
+
+    // `amount` atoms `n` times, within what the fractions can be computed from.
+    double times(double amount, double n, std::size_t at, std::u32string_view text) const
+    {
+        const double product = amount * n;
+        if (!(product <= kMostAtoms))
+            fail(at, "個数 " + detail::shortened(text) +
+                         " を掛けると原子の数が 1e300 を超え、重量比を計算できません。");
+        if (!(product >= kFewestAtoms))
+            fail(at, "個数 " + detail::shortened(text) +
+                         " を掛けると原子の数が 1e-300 を下回り、重量比を計算できません。");
+        return product;
+    }
+
+    void add(std::vector<ElementAmount> &into, const Element *element, double amount,
+             std::size_t at) const
+    {
+        for (ElementAmount &seen : into)
+            if (seen.element == element) {
+                seen.amount += amount;
+                if (!(seen.amount <= kMostAtoms))
+                    fail(at,
+                         named(*element) + " の原子の数が 1e300 を超え、重量比を計算できません。");
+                return;
+            }
+        into.push_back({element, amount});
     }
 
     const Element &symbol()
@@ -226,7 +292,7 @@ private:
         while (m_i < m_s.size() && isLower(m_s[m_i]))
             ++m_i;
         const std::u32string_view text = std::u32string_view(m_s).substr(start, m_i - start);
-        if (const Element *element = elementBySymbol(utf8Of(text)))
+        if (const Element *element = text.size() <= 3 ? elementBySymbol(utf8Of(text)) : nullptr)
             return *element;
         std::string message = quoted(text) + "という元素記号はありません。";
         // "NAI" for NaI: a capital typed for the second letter of the symbol before.
@@ -263,10 +329,10 @@ private:
         const std::u32string_view text = std::u32string_view(m_s).substr(start, end - start);
         std::string message =
             quoted(text) + "という元素記号はありません。元素記号は大文字で始まります。";
-        std::string capital = utf8Of(text);
+        std::string capital = utf8Of(text.substr(0, 3));
         capital[0] = char(capital[0] - 'a' + 'A');
         std::vector<std::string> guesses;
-        if (const Element *element = elementBySymbol(capital))
+        if (const Element *element = text.size() <= 3 ? elementBySymbol(capital) : nullptr)
             guesses.push_back(named(*element));
         if (text.size() == 2) {
             std::string first(1, capital[0]), second(1, char(capital[1] - 'a' + 'A'));
@@ -301,41 +367,54 @@ private:
                           "単位だけを書いてください（(C2H4)n なら C2H4）。");
     }
 
-    // The count after a symbol or a group; 1 when there is none.
-    double count()
+    // The count after the unit that starts at `unit`; 1 when there is none.
+    // Outside brackets, a hydrate reading ends the count at a period.
+    double count(bool topLevel, std::size_t unit)
     {
         if (m_i < m_s.size() && (m_s[m_i] == U'-' || m_s[m_i] == 0x2212) && m_i + 1 < m_s.size() &&
             isDigit(m_s[m_i + 1])) {
             const std::size_t start = m_i++;
-            number();
-            fail(start,
-                 "個数 " + utf8Of(m_s.substr(start, m_i - start)) + " は正の数ではありません。");
+            number(true);
+            fail(start, "個数 " + detail::shortened(m_s.substr(start, m_i - start)) +
+                            " は正の数ではありません。");
         }
-        if (m_i < m_s.size() && isDigit(m_s[m_i]))
-            return number();
+        if (m_i < m_s.size() && isDigit(m_s[m_i])) {
+            const double n = number(!(topLevel && m_period == Period::HydrateDot));
+            m_countEnd = m_i;
+            m_countUnit = unit;
+            return n;
+        }
         return 1;
     }
 
     // Digits with at most one decimal point; never zero.
-    double number()
+    double number(bool periodIsDecimalPoint)
     {
         const std::size_t start = m_i;
         while (m_i < m_s.size() && isDigit(m_s[m_i]))
             ++m_i;
-        if (m_i < m_s.size() && m_s[m_i] == U'.') {
+        if (periodIsDecimalPoint && m_i < m_s.size() && m_s[m_i] == U'.') {
             ++m_i;
             if (m_i == m_s.size() || !isDigit(m_s[m_i]))
                 fail(m_i - 1, "数" + quoted(m_s.substr(start, m_i - start)) +
                                   "の小数点の後に数字がありません。");
             while (m_i < m_s.size() && isDigit(m_s[m_i]))
                 ++m_i;
+            m_reading.wholeCounts = false;
         }
-        std::string digits = utf8Of(m_s.substr(start, m_i - start));
+        const std::u32string_view text = std::u32string_view(m_s).substr(start, m_i - start);
+        const std::string digits = utf8Of(text);
         const double value = std::strtod(digits.c_str(), nullptr);
-        if (!(value > 0))
-            fail(start, "個数 " + digits + " は正の数ではありません。");
-        if (!std::isfinite(value))
-            fail(start, "個数 " + digits + " は大きすぎます。");
+        const bool zero = text.find_first_not_of(U"0.") == std::u32string_view::npos;
+        if (zero)
+            fail(start,
+                 "個数 " + detail::shortened(text) + " は正の数ではありません。" + commaHint(m_i));
+        if (!(value >= kFewestAtoms))
+            fail(start, "個数 " + detail::shortened(text) +
+                            " は 1e-300 より小さく、重量比を計算できません。");
+        if (!(value <= kMostAtoms))
+            fail(start, "個数 " + detail::shortened(text) +
+                            " は 1e300 より大きく、重量比を計算できません。");
         return value;
     }
 
@@ -351,25 +430,123 @@ private:
         }
         if (isDigit(c))
             fail(m_i, "数" + quoted(m_s.substr(m_i, 1)) + "の前に元素記号か括弧がありません。");
+        if (c == U',' && m_i > 0 && isDigit(m_s[m_i - 1]))
+            fail(m_i, "「,」は化学式に使えない文字です。" + commaHint(m_i));
+        if (isLineBreak(c))
+            fail(m_i, "化学式の途中で改行しています。化学式は一行に書いてください。");
+        if (c == 0xFFFD)
+            fail(m_i, "「\uFFFD」は化学式に使えない文字です（UTF-8 として読めないバイトです）。");
         fail(m_i, quoted(m_s.substr(m_i, 1)) + "は化学式に使えない文字です。");
     }
 
+    // "H0,5": a comma typed for the decimal point at `at`.
+    std::string commaHint(std::size_t at) const
+    {
+        if (!(at + 1 < m_s.size() && m_s[at] == U',' && isDigit(m_s[at + 1])))
+            return {};
+        std::size_t start = at, end = at + 1;
+        while (start > 0 && isDigit(m_s[start - 1]))
+            --start;
+        while (end < m_s.size() && isDigit(m_s[end]))
+            ++end;
+        std::u32string point(m_s.substr(start, end - start));
+        const std::string comma = utf8Of(detail::excerptOf(point, at - start).first);
+        point[at - start] = U'.';
+        return "小数点は「.」で書いてください（" + comma + " なら " +
+               utf8Of(detail::excerptOf(point, at - start).first) + "）。";
+    }
+
+    // Blanks, and line breaks before or after the formula.
     void skipSpaces()
     {
-        while (m_i < m_s.size() && isSpace(m_s[m_i]))
+        while (m_i < m_s.size() &&
+               (isSpace(m_s[m_i]) || (isLineBreak(m_s[m_i]) && (m_i < m_first || m_i >= m_last))))
             ++m_i;
     }
 
-    std::u32string m_s;
+    const std::u32string &m_s;
+    const Period m_period;
+    std::size_t m_first = 0, m_last = 0; // the formula without the blanks around it
     std::size_t m_i = 0;
+    std::size_t m_countEnd = std::u32string::npos, m_countUnit = std::u32string::npos;
+    Reading m_reading;
 };
 
-std::string trimmed(std::string_view text)
+// The text as typed without the blanks and line breaks around it, for the
+// material's name: subscript digits as digits, which code page 932 lacks.
+std::string trimmed(std::string_view utf8)
 {
-    const std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string_view::npos)
-        return {};
-    return std::string(text.substr(begin, text.find_last_not_of(" \t") - begin + 1));
+    std::u32string text = detail::codePointsOf(utf8);
+    for (char32_t &c : text)
+        if (c >= 0x2080 && c <= 0x2089)
+            c = detail::foldedTyped(c);
+    const auto blank = [](char32_t c) {
+        const char32_t f = detail::foldedTyped(c);
+        return isSpace(f) || isLineBreak(f);
+    };
+    const std::size_t begin =
+        std::size_t(std::find_if_not(text.begin(), text.end(), blank) - text.begin());
+    std::size_t end = text.size();
+    while (end > begin && blank(text[end - 1]))
+        --end;
+    return utf8Of(std::u32string_view(text).substr(begin, end - begin));
+}
+
+// A spelling to offer, around the place it is about.
+std::string spelled(std::u32string text, std::size_t position)
+{
+    while (!text.empty() && (isSpace(text.back()) || isLineBreak(text.back())))
+        text.pop_back();
+    std::size_t lead = 0;
+    while (lead < text.size() && (isSpace(text[lead]) || isLineBreak(text[lead])))
+        ++lead;
+    text.erase(0, lead);
+    return "「" + utf8Of(detail::excerptOf(text, position - std::min(position, lead)).first) + "」";
+}
+
+// A period that a hydrate reading takes for a dot: said, with the spellings
+// that mean each reading, rather than guessed.
+InputError periodRefused(const std::u32string &text, const Reading &hydrate,
+                         const std::optional<InputError> &decimalError)
+{
+    const std::size_t first = hydrate.periods.front();
+    std::u32string asHydrate = text;
+    for (const std::size_t p : hydrate.periods)
+        asHydrate[p] = 0xB7;
+    if (decimalError) {
+        // At the period the decimal reading stopped at: "Lu1.8Y.2SiO5" has one of each.
+        const std::size_t at = std::find(hydrate.periods.begin(), hydrate.periods.end(),
+                                         decimalError->position) != hydrate.periods.end()
+                                   ? decimalError->position
+                                   : first;
+        return {at, "「.」は小数点として読めません。水和物なら" + spelled(asHydrate, at) +
+                        "と書いてください（水和物の点は「·」か「*」です）。"};
+    }
+    // Each decimal count in brackets with its unit: "CaS(O4.2)H2O".
+    std::vector<int> opens(text.size() + 1), closes(text.size() + 1);
+    for (std::size_t k = 0; k < hydrate.periods.size(); ++k) {
+        if (hydrate.unitStarts[k] == std::u32string::npos)
+            continue;
+        std::size_t end = hydrate.periods[k] + 1;
+        while (end < text.size() && isDigit(text[end]))
+            ++end;
+        ++opens[hydrate.unitStarts[k]];
+        ++closes[end];
+    }
+    std::u32string asDecimal;
+    std::size_t firstInDecimal = first;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        asDecimal.append(std::size_t(closes[i]), U')');
+        asDecimal.append(std::size_t(opens[i]), U'(');
+        if (i == first)
+            firstInDecimal = asDecimal.size();
+        if (i < text.size())
+            asDecimal.push_back(text[i]);
+    }
+    return {first, "「.」は小数点とも水和物の点とも読めます。水和物なら" +
+                       spelled(asHydrate, first) + "、小数の個数なら" +
+                       spelled(asDecimal, firstInDecimal) +
+                       "と書いてください（水和物の点は「·」か「*」です）。"};
 }
 
 } // namespace
@@ -380,14 +557,40 @@ std::string_view japaneseElementName(int z)
                                                      : std::string_view();
 }
 
+TypedExcerpt excerptAround(std::string_view utf8, std::size_t position)
+{
+    const auto [text, at] = detail::excerptOf(detail::codePointsOf(utf8), position);
+    return {utf8Of(text), at};
+}
+
 std::variant<Formula, InputError> parseFormula(std::string_view utf8)
 {
-    Formula formula;
+    const std::u32string text = codePoints(utf8);
+    if (text.size() > kMaxTypedCharacters)
+        return detail::tooLong();
+    Reading decimal;
+    std::optional<InputError> decimalError;
     try {
-        formula.atoms = Parser(codePoints(utf8)).formula();
+        decimal = Parser(text, Period::DecimalPoint).formula();
     } catch (const Failure &failure) {
-        return failure.error;
+        decimalError = failure.error;
     }
+    // "CaSO4.2H2O": O 4.2 or a dihydrate? A decimal reading is taken only
+    // where the hydrate reading needs a decimal count too ("Lu1.8Y0.2SiO5"
+    // would be Lu1 · 8Y0 · 2SiO5, which has a zero count).
+    if (text.find(U'.') != std::u32string::npos) {
+        try {
+            const Reading hydrate = Parser(text, Period::HydrateDot).formula();
+            if (!hydrate.periods.empty() && (decimalError || hydrate.wholeCounts))
+                return periodRefused(text, hydrate, decimalError);
+        } catch (const Failure &) {
+            // no hydrate reading: the period can only be a decimal point
+        }
+    }
+    if (decimalError)
+        return *decimalError;
+    Formula formula;
+    formula.atoms = std::move(decimal.atoms);
     formula.text = trimmed(utf8);
     for (const ElementAmount &a : formula.atoms)
         formula.molarMass += a.amount * a.element->atomicWeight;
@@ -404,9 +607,16 @@ std::vector<ElementAmount> massFractions(const Formula &formula)
 
 std::vector<PrintedNumber> largestRemainder(std::span<const double> shares, int decimals)
 {
+    if (decimals < 0 || decimals > 18)
+        return {};
     long double sum = 0;
-    for (const double s : shares)
+    for (const double s : shares) {
+        if (!(s >= 0) || !std::isfinite(s))
+            return {};
         sum += s;
+    }
+    if (!(sum > 0) || !std::isfinite(sum))
+        return {};
     std::int64_t scale = 1;
     for (int d = 0; d < decimals; ++d)
         scale *= 10;
@@ -416,7 +626,7 @@ std::vector<PrintedNumber> largestRemainder(std::span<const double> shares, int 
     for (std::size_t i = 0; i < shares.size(); ++i) {
         const long double scaled = (long double)shares[i] / sum * scale;
         // A share that is exactly k units must not lose one to rounding error.
-        units[i] = std::int64_t(std::floor(scaled + 1e-9L));
+        units[i] = std::min(scale, std::int64_t(std::floor(scaled + 1e-9L)));
         remainders[i] = scaled - units[i];
         given += units[i];
     }
@@ -466,11 +676,13 @@ Composition compositionOf(const Formula &formula)
     // have no English name, and the exports none to give it.
     if (const std::string ascii = asciiFormula(formula.text); ascii != formula.text)
         c.nameLines.push_back(ascii);
-    for (std::size_t i = 0; i < fractions.size(); ++i) {
-        c.components.push_back(
-            {std::string(fractions[i].element->symbol), fractions[i].element->z, printed[i], 0});
-        c.fractionSum += printed[i].value;
-    }
+    if (printed.size() == fractions.size())
+        for (std::size_t i = 0; i < fractions.size(); ++i) {
+            c.components.push_back({std::string(fractions[i].element->symbol),
+                                    fractions[i].element->z, printed[i], 0,
+                                    formula.atoms[i].amount});
+            c.fractionSum += printed[i].value;
+        }
     deriveQuantities(c);
     return c;
 }

@@ -16,6 +16,7 @@ namespace velmarin::material {
 namespace {
 
 using detail::codePointsOf;
+using detail::quotedShort;
 using detail::utf8Of;
 
 bool isComma(char32_t c)
@@ -26,9 +27,10 @@ bool isColon(char32_t c)
 {
     return c == U':' || c == 0xFF1A;
 }
+// Blanks around a piece; a line break too, as a pasted list brings it along.
 bool isBlankPoint(char32_t c)
 {
-    return c == U' ' || c == U'\t' || c == 0x3000;
+    return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0 || c == U'\n' || c == U'\r';
 }
 
 // A piece of typed text and where it starts.
@@ -60,6 +62,37 @@ std::vector<Piece> splitAtCommas(std::u32string_view text)
     return out;
 }
 
+bool isDigitPoint(char32_t c)
+{
+    const char32_t f = detail::foldedTyped(c);
+    return f >= U'0' && f <= U'9';
+}
+
+// "H:0,5,O:0,5": a comma typed for a decimal point where commas part the
+// pieces; said at the comma, since what follows would make no sense.
+std::optional<InputError> decimalComma(std::u32string_view text, const std::vector<Piece> &pieces)
+{
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        const std::u32string &digits = pieces[i].text, &before = pieces[i - 1].text;
+        if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigitPoint) ||
+            before.empty() || !isDigitPoint(before.back()))
+            continue;
+        std::size_t comma = pieces[i].position;
+        while (comma > 0 && !isComma(text[comma]))
+            --comma;
+        std::size_t start = before.size();
+        while (start > 0 && isDigitPoint(before[start - 1]))
+            --start;
+        const std::u32string whole = before.substr(start);
+        return InputError{
+            comma,
+            "「,」は区切りで、小数点には使えません。小数点は「.」で書いてください（" +
+                utf8Of(detail::excerptOf(whole + U"," + digits, whole.size()).first) + " なら " +
+                utf8Of(detail::excerptOf(whole + U"." + digits, whole.size()).first) + "）。"};
+    }
+    return std::nullopt;
+}
+
 // "PART:AMOUNT" split at the last colon.
 struct Pair {
     Piece left, right;
@@ -71,8 +104,8 @@ std::variant<Pair, InputError> splitPair(const Piece &piece, std::string_view wh
         if (isColon(piece.text[i]))
             colon = i;
     if (colon == std::u32string::npos)
-        return InputError{piece.position, "「" + utf8Of(piece.text) +
-                                              "」に「:" + std::string(what) + "」がありません。"};
+        return InputError{piece.position, quotedShort(std::u32string_view(piece.text)) +
+                                              "に「:" + std::string(what) + "」がありません。"};
     Pair pair{trimmedPiece(std::u32string_view(piece.text).substr(0, colon), piece.position),
               trimmedPiece(std::u32string_view(piece.text).substr(colon + 1),
                            piece.position + colon + 1)};
@@ -92,8 +125,9 @@ std::variant<TypedNumber, InputError> positiveNumber(const Piece &piece, std::st
         return InputError{piece.position, std::string(what) + ": " + no->reason};
     const TypedNumber number = std::get<TypedNumber>(read);
     if (!(number.value > 0) || !std::isfinite(number.value))
-        return InputError{piece.position,
-                          std::string(what) + " " + number.text + " は正の数ではありません。"};
+        return InputError{piece.position, std::string(what) + " " +
+                                              detail::shortened(codePointsOf(number.text)) +
+                                              " は正の数ではありません。"};
     return number;
 }
 
@@ -126,18 +160,19 @@ std::variant<ResolvedPart, InputError> resolve(const MixPart &part, MixBasis bas
     } else {
         if (basis == MixBasis::AmountOfSubstance)
             return InputError{part.position,
-                              "物質量比の混合では、どの成分も化学式でなければなりません（「" +
-                                  part.text + "」はデータファイルです）。"};
+                              "物質量比の混合では、どの成分も化学式でなければなりません（" +
+                                  quotedShort(std::string_view(part.text)) +
+                                  "はデータファイルです）。"};
         const ParseResult read = readMaterialFile(part.text);
         if (read.fileError)
             return InputError{
                 part.position,
-                "「" + part.text + "」: 実行時エラー '" +
+                quotedShort(std::string_view(part.text)) + ": 実行時エラー '" +
                     std::to_string(int(read.fileError->number)) + "': " +
                     std::string(composition_data::errorDescription(read.fileError->number))};
         if (!read)
-            return InputError{part.position,
-                              "「" + part.text + "」は組成として読めません: " + read.error.reason};
+            return InputError{part.position, quotedShort(std::string_view(part.text)) +
+                                                 "は組成として読めません: " + read.error.reason};
         const Composition &c = *read.composition;
         // The printed fractions are within 1e-4 of 1; the mixture takes them
         // as shares of the file's material.
@@ -154,8 +189,9 @@ std::variant<ResolvedPart, InputError> resolve(const MixPart &part, MixBasis bas
             out.label.erase(0, digits + 1);
     }
     if (basis == MixBasis::Volume && !out.density)
-        return InputError{part.position, "体積比の混合では、どの成分にも密度が要ります。「" +
-                                             part.text + "@密度:量」のように書いてください。"};
+        return InputError{part.position, "体積比の混合では、どの成分にも密度が要ります。" +
+                                             quotedShort(std::string_view(part.text + "@密度:量")) +
+                                             "のように書いてください。"};
     return out;
 }
 
@@ -200,7 +236,12 @@ bool isDataFilePart(std::string_view text)
 {
     if (text.find('/') != std::string_view::npos || text.find('\\') != std::string_view::npos)
         return true;
-    if (std::any_of(text.begin(), text.end(), [](char c) { return (unsigned char)c >= 0x80; }))
+    // Full-width forms, subscript digits and hydrate dots are a formula's
+    // ("ＣａＳＯ４・２Ｈ２Ｏ", "H₂O"); other characters beyond ASCII, a file's name.
+    const std::u32string points = codePointsOf(text);
+    if (std::any_of(points.begin(), points.end(), [](char32_t c) {
+            return detail::foldedTyped(c) >= 0x80 && !detail::isHydrateDot(c);
+        }))
         return true;
     if (text.size() >= 4 && text.substr(text.size() - 4) == ".txt")
         return true;
@@ -211,8 +252,13 @@ bool isDataFilePart(std::string_view text)
 std::variant<std::vector<MixPart>, InputError> parseMixParts(std::string_view utf8)
 {
     const std::u32string text = codePointsOf(utf8);
+    if (text.size() > kMaxTypedCharacters)
+        return detail::tooLong();
     std::vector<MixPart> parts;
-    for (const Piece &piece : splitAtCommas(text)) {
+    const std::vector<Piece> pieces = splitAtCommas(text);
+    if (auto error = decimalComma(text, pieces))
+        return *error;
+    for (const Piece &piece : pieces) {
         if (piece.text.empty())
             return InputError{piece.position,
                               "成分が空です（「,」が続いているか、端にあります）。"};
@@ -262,7 +308,8 @@ std::variant<Mixture, InputError> mix(std::span<const MixPart> parts, MixBasis b
             return *error;
         resolved.push_back(std::move(std::get<ResolvedPart>(r)));
     }
-    // Each part's mass, on any common scale.
+    // Each part's mass, on any common scale; amounts that overflow or vanish
+    // in it leave no fractions to compute.
     std::vector<double> masses;
     double total = 0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -273,6 +320,15 @@ std::variant<Mixture, InputError> mix(std::span<const MixPart> parts, MixBasis b
             mass *= resolved[i].molarMass;
         masses.push_back(mass);
         total += mass;
+        const std::string amount = "量 " + amountText(parts[i].amount);
+        if (!std::isfinite(mass) || !std::isfinite(total))
+            return InputError{parts[i].position,
+                              amount + " が大きすぎて、重量比を計算できません（質量が倍精度の範囲 "
+                                       "1.8e308 を超えます）。量を小さくしてください。"};
+        if (!(mass > 0))
+            return InputError{parts[i].position,
+                              amount + " が小さすぎて、重量比を計算できません（質量が倍精度で 0 "
+                                       "になります）。量を大きくしてください。"};
     }
 
     std::vector<ElementAmount> elements;
@@ -294,6 +350,8 @@ std::variant<Mixture, InputError> mix(std::span<const MixPart> parts, MixBasis b
     for (const ElementAmount &e : elements)
         shares.push_back(e.amount);
     const std::vector<PrintedNumber> printed = largestRemainder(shares);
+    if (printed.size() != shares.size())
+        return InputError{0, "量から重量比を計算できません。"};
 
     Mixture out;
     std::string name;
@@ -302,7 +360,8 @@ std::variant<Mixture, InputError> mix(std::span<const MixPart> parts, MixBasis b
     out.composition.nameLines.push_back(name);
     for (std::size_t i = 0; i < elements.size(); ++i) {
         out.composition.components.push_back(
-            {std::string(elements[i].element->symbol), elements[i].element->z, printed[i], 0});
+            {std::string(elements[i].element->symbol), elements[i].element->z, printed[i], 0,
+             elements[i].amount / elements[i].element->atomicWeight});
         out.composition.fractionSum += printed[i].value;
     }
     if (auto error = vanishingElement(out.composition))
@@ -324,10 +383,14 @@ std::variant<Mixture, InputError> mix(std::span<const MixPart> parts, MixBasis b
 std::variant<Composition, InputError> compositionFromFractions(std::string_view utf8)
 {
     const std::u32string text = codePointsOf(utf8);
+    if (text.size() > kMaxTypedCharacters)
+        return detail::tooLong();
     Composition c;
     const std::vector<Piece> pieces = splitAtCommas(text);
     if (pieces.size() == 1 && pieces[0].text.empty())
         return InputError{0, "元素と重量比の組がありません。"};
+    if (auto error = decimalComma(text, pieces))
+        return *error;
     for (const Piece &piece : pieces) {
         if (piece.text.empty())
             return InputError{piece.position, "組が空です（「,」が続いているか、端にあります）。"};
@@ -335,12 +398,16 @@ std::variant<Composition, InputError> compositionFromFractions(std::string_view 
         if (auto *error = std::get_if<InputError>(&pair))
             return *error;
         const Pair &p = std::get<Pair>(pair);
-        const std::string symbol = utf8Of(p.left.text);
-        const Element *element = elementBySymbol(symbol);
+        std::u32string folded = p.left.text;
+        for (char32_t &c : folded)
+            c = detail::foldedTyped(c);
+        const std::string symbol = utf8Of(folded);
+        const Element *element = folded.size() <= 3 ? elementBySymbol(symbol) : nullptr;
         if (!element) {
             // The formula reader knows the hints ("co" for Co).
             auto asFormula = parseFormula(symbol);
-            std::string message = "「" + symbol + "」は元素記号ではありません。";
+            std::string message =
+                quotedShort(std::u32string_view(folded)) + "は元素記号ではありません。";
             if (auto *error = std::get_if<InputError>(&asFormula))
                 if (error->message.find("のことですか") != std::string::npos)
                     message = error->message;
@@ -348,11 +415,13 @@ std::variant<Composition, InputError> compositionFromFractions(std::string_view 
         }
         const auto read = readTypedNumber(std::string_view(utf8Of(p.right.text)));
         if (!std::holds_alternative<TypedNumber>(read))
-            return InputError{p.right.position, symbol + " の重量比「" + utf8Of(p.right.text) +
-                                                    "」は数ではありません。"};
+            return InputError{p.right.position, symbol + " の重量比" +
+                                                    quotedShort(std::u32string_view(p.right.text)) +
+                                                    "は数ではありません。"};
         const TypedNumber fraction = std::get<TypedNumber>(read);
         if (!(fraction.value > 0 && fraction.value <= 1))
-            return InputError{p.right.position, symbol + " の重量比 " + fraction.text +
+            return InputError{p.right.position, symbol + " の重量比 " +
+                                                    detail::shortened(codePointsOf(fraction.text)) +
                                                     " は 0 より大きく 1 以下の数ではありません。"};
         for (const Component &seen : c.components)
             if (seen.symbol == symbol)

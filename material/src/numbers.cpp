@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/material/numbers.h"
 
+#include "code_points.h"
 #include "velmarin/material/names.h"
 
 #include "velmarin/composition_data/unicode.h"
@@ -182,7 +183,7 @@ char32_t narrowed(char32_t c)
 
 std::string quotedTyped(std::u16string_view text)
 {
-    return "「" + composition_data::toUtf8(text) + "」";
+    return detail::quotedShort(std::string_view(composition_data::toUtf8(text)));
 }
 
 } // namespace

@@ -117,9 +117,15 @@ void deriveQuantities(Composition &composition)
         composition.zOverA = composition.electronDensity = composition.atomDensity = kNaN;
         return;
     }
+    // Counts, where the material was made from them, give the atom fractions
+    // exactly: NaI is 1/2 and 1/2, not what its rounded mass fractions say.
+    double atoms = 0;
+    for (const Component &c : composition.components)
+        atoms = c.atoms > 0 && atoms >= 0 ? atoms + c.atoms : -1;
     for (Component &c : composition.components)
-        c.atomFraction =
-            c.massFraction.value / elementBySymbol(c.symbol)->atomicWeight / molesPerGram;
+        c.atomFraction = atoms > 0 ? c.atoms / atoms
+                                   : c.massFraction.value /
+                                         elementBySymbol(c.symbol)->atomicWeight / molesPerGram;
     const double rho = composition.density.value;
     composition.zOverA = zOverA;
     composition.electronDensity = rho * kAvogadro * zOverA;

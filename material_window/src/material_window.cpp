@@ -137,6 +137,9 @@ MaterialWindow::MaterialWindow(QWidget *parent)
     m_basis->addItems(
         {QStringLiteral("質量比"), QStringLiteral("体積比"), QStringLiteral("物質量比 (mol)")});
     m_text->setClearButtonEnabled(true);
+    // Longer than the model's limit (in UTF-16 units, two for some characters),
+    // so that what is too long is refused with the reason rather than cut here.
+    m_text->setMaxLength(int(2 * material::kMaxTypedCharacters + 2));
     m_density->setPlaceholderText(QStringLiteral("例: 7.1 (なくても可)"));
     m_name->setPlaceholderText(QStringLiteral("なければ化学式"));
     m_englishName->setPlaceholderText(QStringLiteral("English name (optional)"));
@@ -320,9 +323,11 @@ void MaterialWindow::rebuild()
                           .arg(inText ? QStringLiteral("組成") : QStringLiteral("密度"))
                           .arg(error->error.position + 1)
                           .arg(qs(error->error.message));
+            const material::TypedExcerpt around =
+                material::excerptAround(utf8(field->text()), error->error.position);
             m_message->setText(
                 QStringLiteral("<span style=\"color:#c00000\">%1</span><br><tt>%2</tt>")
-                    .arg(m_error.toHtmlEscaped(), marked(field->text(), error->error.position)));
+                    .arg(m_error.toHtmlEscaped(), marked(qs(around.text), around.position)));
         } else {
             m_made = std::move(std::get<material::MadeMaterial>(made));
             auto lines = material::dataFileLines(m_made->composition);

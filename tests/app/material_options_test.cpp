@@ -42,6 +42,10 @@ TEST(MaterialOptions, EachCommandTakesTheMaterial)
          {"material\t\tLu1.8Y0.2SiO5\n", "density_g_cm3\t7.1\n", "Lu\t71\t0.714472\t",
           "Y\t39\t0.040338\t", "Si\t14\t0.063714\t", "O\t8\t0.181476\t"},
          ""},
+        {"atom fractions from the formula's counts, not its rounded mass fractions",
+         {"--export=tsv", "--formula=NaI"},
+         {"Na\t11\t0.153373\t0.5\n", "I\t53\t0.846627\t0.5\n"},
+         ""},
         {"LYSO for MCNP, numbered",
          {"--export=mcnp", "--first-number=7", "--formula=Lu1.8Y0.2SiO5", "--density=7.1",
           "--name=LYSO"},
@@ -252,6 +256,34 @@ TEST(MaterialOptions, BadInputNamesTheProblemAndItsPlace)
          1,
          "velmarin: --formula: ",
          false},
+        // Text no material can be made of: refused with the reason and the
+        // text around the place, however long it is, never an abort.
+        {"a text beyond the length limit",
+         {"--export=tsv", "--formula=" + std::string(20'000, '(') + "H"},
+         2,
+         "--formula: 10001 文字目: 入力が長すぎます。10000 文字までにしてください。\n  ..." +
+             std::string(60, '(') + "...\n" + std::string(35, ' ') + "^\n",
+         false},
+        {"a count of 9000 digits",
+         {"--export=tsv", "--formula=H" + std::string(9'000, '9')},
+         2,
+         "2 文字目: 個数 99999999999999999999…9999999999 は 1e300 より大きく",
+         false},
+        {"amounts whose sum overflows",
+         {"--export=tsv", "--mix=H2O:1e308,NaCl:1e308"},
+         2,
+         "11 文字目: 量 1e+308 が大きすぎて、重量比を計算できません",
+         false},
+        {"an amount of substance whose mass overflows",
+         {"--export=tsv", "--mix=H2O:1e307", "--mix-by=mol"},
+         2,
+         "1 文字目: 量 1e+307 が大きすぎて",
+         false},
+        {"a period that may be a hydrate dot",
+         {"--export=tsv", "--formula=CaSO4.2H2O"},
+         2,
+         "6 文字目: 「.」は小数点とも水和物の点とも読めます。水和物なら「CaSO4·2H2O」",
+         false},
         {"--mean-excitation without --electrons",
          {"--attenuation", "--formula=NaI", "--mean-excitation=452"},
          2,
@@ -282,6 +314,9 @@ TEST(MaterialOptions, BadInputNamesTheProblemAndItsPlace)
         EXPECT_TRUE(r.out.empty()) << r.out;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("\nUsage: velmarin") != std::string::npos, c.usage) << r.err;
+        if (!c.usage) {
+            EXPECT_LT(r.err.size(), 1000u) << "the text echoed whole";
+        }
     }
 }
 

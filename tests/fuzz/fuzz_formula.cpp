@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer target for what a user types as a material: a formula, mixture
 // parts (formulas only: no file is read) and mass fractions. Checked: errors
-// point inside the text, a made material's fractions are above 0 and sum to
-// exactly 1 as printed, and its data file reads back into the same numbers.
+// point inside the text and quote it cut short, a made material's fractions
+// are above 0 and sum to exactly 1 as printed, its atom fractions sum to 1,
+// and its data file reads back into the same numbers.
 #include "velmarin/composition_data/reader.h"
 #include "velmarin/composition_data/unicode.h"
 #include "velmarin/material/data_file.h"
@@ -40,9 +41,16 @@ std::size_t characters(std::string_view utf8)
 
 void checkMade(const material::Composition &c)
 {
-    for (const material::Component &e : c.components)
+    double atoms = 0;
+    for (const material::Component &e : c.components) {
         if (!(e.massFraction.value > 0 && e.massFraction.value <= 1))
             broken("a fraction outside (0, 1]");
+        if (!(e.atomFraction >= 0 && e.atomFraction <= 1))
+            broken("an atom fraction outside [0, 1]");
+        atoms += e.atomFraction;
+    }
+    if (std::fabs(atoms - 1) > 1e-9)
+        broken("atom fractions that do not sum to 1");
     if (material::printedSum(c.components) != "1")
         broken("six-decimal fractions that do not sum to 1");
 
@@ -81,6 +89,14 @@ void make(material::MaterialRequest request)
             broken("an error past the end of the text");
         if (error->error.message.empty())
             broken("an error without a message");
+        // A message quotes the text cut short, however long it is.
+        if (error->error.message.size() > 1000)
+            broken("an error that quotes the text whole");
+        const material::TypedExcerpt around = material::excerptAround(
+            error->field == material::RequestError::Field::Text ? request.text : request.density,
+            error->error.position);
+        if (characters(around.text) > 66 || around.position > characters(around.text))
+            broken("an excerpt longer than 30 characters on either side, or its place outside");
         return;
     }
     const material::MadeMaterial &m = std::get<material::MadeMaterial>(made);

@@ -4,7 +4,9 @@
 # the fuzz preset and runs it for SECONDS on a scratch copy of its seed
 # corpus, in an empty folder so that no part names a file. Exits non-zero if
 # libFuzzer finds a crash, a sanitizer report or a broken invariant; the input
-# is kept in build/fuzz/artifacts/.
+# is kept in build/fuzz/artifacts/. Inputs go past the model's length limit
+# (10000 characters), so that both what is refused for its length and
+# brackets nested as deep as the limit allows are tried.
 set -euo pipefail
 secs=${1:-60}
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -25,5 +27,5 @@ mkdir -p "$build/artifacts"
 
 cd "$work/cwd"
 "$build/tests/fuzz/fuzz_formula" \
-    -max_total_time="$secs" -max_len=256 -rss_limit_mb=2048 -timeout=20 \
+    -max_total_time="$secs" -max_len=20000 -rss_limit_mb=2048 -timeout=20 \
     -print_final_stats=1 -artifact_prefix="$build/artifacts/" "$work/corpus"

@@ -3,9 +3,12 @@
 // reference table's own formula materials and mixtures.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -134,6 +137,16 @@ TEST(Formula, FractionsRoundToSixDecimalsSummingToOne)
     const auto s = largestRemainder(skewed);
     EXPECT_EQ(s[0].text, "0.999999");
     EXPECT_EQ(s[1].text, "0.000001");
+    // Shares whose sum a double cannot hold still split.
+    const double huge[] = {1e308, 1e308};
+    const auto h = largestRemainder(huge);
+    ASSERT_EQ(h.size(), 2u);
+    EXPECT_EQ(h[0].text, "0.500000");
+    // No fractions, rather than garbage, where there are none to make.
+    const std::vector<std::vector<double>> none = {
+        {0, 0}, {1, std::numeric_limits<double>::infinity()}, {1, std::nan("")}, {1, -0.5}};
+    for (const std::vector<double> &shares : none)
+        EXPECT_TRUE(largestRemainder(shares).empty()) << shares[1];
 }
 
 TEST(Formula, ErrorsSayWhatAndWhere)
@@ -166,7 +179,9 @@ TEST(Formula, ErrorsSayWhatAndWhere)
         {"CaSO4·", 5, "「·」の後に化学式がありません"},
         {"·H2O", 0, "「·」の前に化学式がありません"},
         {"CaSO4··H2O", 5, "「·」の後に化学式がありません"},
-        {"H2.O", 2, "小数点の後に数字がありません"},
+        {"(H2.)O", 3, "小数点の後に数字がありません"},
+        // A period no decimal count can use reads as a hydrate dot only when typed as one.
+        {"H2.O", 2, "水和物なら「H2·O」と書いてください"},
         {"TcO2", 0, "Tc (テクネチウム) には標準原子量がない"},
     };
     for (const Case &c : cases) {
@@ -185,6 +200,241 @@ std::variant<Mixture, InputError> mixed(std::string_view text, MixBasis basis)
     if (auto *error = std::get_if<InputError>(&parts))
         return *error;
     return mix(std::get<std::vector<MixPart>>(parts), basis);
+}
+
+TEST(Formula, APeriodIsADecimalPointUnlessItMayBeAHydrateDot)
+{
+    // Read as decimals: the hydrate reading would need a decimal or a zero count.
+    struct Same {
+        std::string_view text, flat;
+    };
+    const Same read[] = {
+        {"Lu1.8Y0.2SiO5", "Lu9YSi5O25"}, // Lu1 · 8Y0 · 2SiO5 has a zero count
+        {"Cd0.9Zn0.1Te", "Cd9ZnTe10"},
+        {"(La1.2)Sr1.8Mn2O7", "La6Sr9Mn10O35"}, // the spelling offered for the decimal reading
+        {"CaS(O4.2)H2O", "Ca5S5O26H10"},
+        {"CaSO4·2H2O", "CaSO6H4"}, // and for the hydrate
+    };
+    for (const Same &c : read) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(printed(formulaComposition(c.text)), printed(formulaComposition(c.flat)));
+    }
+
+    // Either reading is a formula, or only the hydrate one: said, with the spellings.
+    struct Case {
+        std::string_view text;
+        std::size_t position;
+        std::string_view says;
+    };
+    const Case cases[] = {
+        {"CaSO4.2H2O", 5, "水和物なら「CaSO4·2H2O」、小数の個数なら「CaS(O4.2)H2O」と書いて"},
+        {"CuSO4.5H2O", 5, "水和物なら「CuSO4·5H2O」、小数の個数なら「CuS(O4.5)H2O」"},
+        {"Na2B4O7.10H2O", 7, "水和物なら「Na2B4O7·10H2O」"},
+        {"CaSO4．2H2O", 5, "水和物なら「CaSO4·2H2O」"}, // a full-width period
+        {"La1.2Sr1.8Mn2O7", 3,
+         "水和物なら「La1·2Sr1·8Mn2O7」、小数の個数なら「(La1.2)(Sr1.8)Mn2O7」"},
+        {"Ca5(PO4)3.2H2O", 9, "小数の個数なら「Ca5((PO4)3.2)H2O」"},
+        {"CaCl2.H2O", 5, "小数点として読めません。水和物なら「CaCl2·H2O」"},
+        {"CaSO4.0.5H2O", 5, "水和物なら「CaSO4·0.5H2O」"},
+        {"NaCl . 2H2O ", 5, "水和物なら「NaCl · 2H2O」"},
+        // At the period that cannot be a decimal point, where the other can.
+        {"Lu1.8Y.2SiO5", 6, "水和物なら「Lu1·8Y·2SiO5」"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        auto parsed = parseFormula(c.text);
+        ASSERT_TRUE(std::holds_alternative<InputError>(parsed))
+            << printed(compositionOf(std::get<Formula>(parsed))).front().second;
+        EXPECT_EQ(std::get<InputError>(parsed).position, c.position);
+        EXPECT_NE(std::get<InputError>(parsed).message.find(c.says), std::string::npos)
+            << std::get<InputError>(parsed).message;
+    }
+}
+
+TEST(Formula, AtomFractionsComeFromTheCounts)
+{
+    // NaI's rounded mass fractions give 0.499999 and 0.500001.
+    for (const Composition &c :
+         {formulaComposition("NaI"),
+          std::get<MadeMaterial>(
+              makeMaterial({MaterialRequest::Kind::Formula, "NaI", MixBasis::Mass, "3.667", ""}))
+              .composition}) {
+        ASSERT_EQ(c.components.size(), 2u);
+        EXPECT_EQ(c.components[0].atomFraction, 0.5);
+        EXPECT_EQ(c.components[1].atomFraction, 0.5);
+    }
+    const Composition lyso = formulaComposition("Lu1.8Y0.2SiO5");
+    const double expected[] = {1.8 / 8, 0.2 / 8, 1.0 / 8, 5.0 / 8};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(lyso.components[i].atomFraction, expected[i]) << i;
+    // A mixture by amount of substance: 90 Ar and 10 CH4 are 90 + 10 + 40 atoms.
+    auto p10 = mixed("Ar:90,CH4:10", MixBasis::AmountOfSubstance);
+    ASSERT_TRUE(std::holds_alternative<Mixture>(p10));
+    const Composition &gas = std::get<Mixture>(p10).composition;
+    ASSERT_EQ(gas.components.size(), 3u); // H, C, Ar
+    EXPECT_NEAR(gas.components[0].atomFraction, 40.0 / 140, 1e-12);
+    EXPECT_NEAR(gas.components[2].atomFraction, 90.0 / 140, 1e-12);
+    // Fractions typed in have no counts: the atom fractions follow the mass fractions.
+    auto typed = compositionFromFractions("Na:0.153373,I:0.846627");
+    ASSERT_TRUE(std::holds_alternative<Composition>(typed));
+    EXPECT_NEAR(std::get<Composition>(typed).components[0].atomFraction, 0.499999, 1e-6);
+}
+
+// Brackets as deep as the length limit allows, read on a thread with a
+// small stack, as the window's and a worker's may be.
+void *parseDeep(void *result)
+{
+    const std::size_t depth = kMaxTypedCharacters / 2 - 1;
+    const std::string text = std::string(depth, '(') + "H" + std::string(depth, ')');
+    auto parsed = parseFormula(text);
+    *static_cast<bool *>(result) =
+        std::holds_alternative<Formula>(parsed) && std::get<Formula>(parsed).atoms.size() == 1;
+    return nullptr;
+}
+
+TEST(Formula, DeepBracketsNeedNoStack)
+{
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 128 * 1024), 0);
+    bool read = false;
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attributes, parseDeep, &read), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    EXPECT_TRUE(read);
+}
+
+// What a pasted or hurried text may hold, in each of the three ways to type
+// a material: the right material, or an error at its place whose message
+// quotes the text cut short. Never a crash, an abort or a silent cut.
+TEST(MakeMaterial, WhateverIsTypedGivesAMaterialOrAReasonAtItsPlace)
+{
+    using Kind = MaterialRequest::Kind;
+    const std::string limit(kMaxTypedCharacters, 'H'), beyond(kMaxTypedCharacters + 1, 'H');
+    const std::string pasted(100'000, 'H'), nines(100'000, '9');
+    const std::size_t depth = kMaxTypedCharacters / 2 - 1;
+    const std::string deep = std::string(depth, '(') + "H" + std::string(depth, ')');
+    const std::string deeper = std::string(20'000, '(') + "H" + std::string(20'000, ')');
+    struct Case {
+        Kind kind;
+        MixBasis basis;
+        std::string text;
+        std::string sameAs; // the material it must be; empty: an error
+        std::size_t position = 0;
+        std::string says = {};
+    };
+    const Case cases[] = {
+        // Empty, blanks, line breaks around it.
+        {Kind::Formula, MixBasis::Mass, "", "", 0, "化学式が空です"},
+        {Kind::Formula, MixBasis::Mass, " \t　", "", 0, "化学式が空です"},
+        {Kind::Formula, MixBasis::Mass, "NaI\n", "NaI"},
+        {Kind::Formula, MixBasis::Mass, "\r\n NaI \r\n", "NaI"},
+        {Kind::Formula, MixBasis::Mass, "Na\nI", "", 2, "途中で改行しています"},
+        {Kind::Mixture, MixBasis::Mass, "", "", 0, "成分が空です"},
+        {Kind::Mixture, MixBasis::Mass, "H2O:70,\nNaCl:30\n", "H2O:70,NaCl:30"},
+        {Kind::Fractions, MixBasis::Mass, "  ", "", 0, "元素と重量比の組がありません"},
+        {Kind::Fractions, MixBasis::Mass, "H:0.111898,O:0.888102\n", "H:0.111898,O:0.888102"},
+        // Full-width forms and subscript digits as their ASCII forms.
+        {Kind::Formula, MixBasis::Mass, "ＣａＳＯ４・２Ｈ２Ｏ", "CaSO4·2H2O"},
+        {Kind::Formula, MixBasis::Mass, "H₂O", "H2O"},
+        {Kind::Formula, MixBasis::Mass, "Lu₁.₈Y₀.₂SiO₅", "Lu1.8Y0.2SiO5"},
+        {Kind::Mixture, MixBasis::Mass, "Ｈ２Ｏ:５０,ＮａＣｌ:５０", "H2O:50,NaCl:50"},
+        {Kind::Mixture, MixBasis::Mass, "H₂O:70,CaSO4·2H2O:30", "H2O:70,CaSO6H4:30"},
+        {Kind::Fractions, MixBasis::Mass, "Ｈ:０．１１１８９８,Ｏ:0.888102",
+         "H:0.111898,O:0.888102"},
+        // Long text: refused past the limit, never cut and computed.
+        {Kind::Formula, MixBasis::Mass, limit, "H"},
+        {Kind::Formula, MixBasis::Mass, beyond, "", kMaxTypedCharacters, "入力が長すぎます"},
+        {Kind::Formula, MixBasis::Mass, pasted, "", kMaxTypedCharacters, "10000 文字まで"},
+        {Kind::Mixture, MixBasis::Mass, pasted + ":1", "", kMaxTypedCharacters, "入力が長すぎます"},
+        {Kind::Fractions, MixBasis::Mass, "H:" + nines, "", kMaxTypedCharacters,
+         "入力が長すぎます"},
+        {Kind::Formula, MixBasis::Mass, deep, "H"},
+        {Kind::Formula, MixBasis::Mass, deeper, "", kMaxTypedCharacters, "入力が長すぎます"},
+        {Kind::Formula, MixBasis::Mass, "H" + nines.substr(0, 9000), "", 1,
+         "個数 99999999999999999999…9999999999 は 1e300 より大きく"},
+        // Counts and amounts the fractions cannot be computed from.
+        {Kind::Formula, MixBasis::Mass, "(H" + nines.substr(0, 200) + ")" + nines.substr(0, 200),
+         "", 203, "を掛けると原子の数が 1e300 を超え"},
+        {Kind::Formula, MixBasis::Mass, "H0." + std::string(400, '0') + "1", "", 1,
+         "は 1e-300 より小さく"},
+        {Kind::Formula, MixBasis::Mass, "H" + nines.substr(0, 200) + "O", "", 0,
+         "O の重量比が 0.0000005 より小さく"},
+        {Kind::Mixture, MixBasis::Mass, "H2O:1e308,NaCl:1e308", "", 10, "量 1e+308 が大きすぎて"},
+        {Kind::Mixture, MixBasis::AmountOfSubstance, "H2O:1e307", "", 0, "が大きすぎて"},
+        {Kind::Mixture, MixBasis::Volume, "H2O@1e-30:1e-300", "", 0, "が小さすぎて"},
+        {Kind::Mixture, MixBasis::Mass, "H2O:1e309", "", 4, "「1e309」は数ではありません"},
+        {Kind::Mixture, MixBasis::Mass, "H2O:1e-320", "H2O:1"},
+        {Kind::Mixture, MixBasis::Mass, "H2O:1e-320,NaCl:1", "", 0,
+         "の重量比が 0.0000005 より小さく"},
+        {Kind::Fractions, MixBasis::Mass, "H:1e308", "", 2,
+         "0 より大きく 1 以下の数ではありません"},
+        {Kind::Fractions, MixBasis::Mass, "H:1e-320,O:1", "H:1e-320,O:1"},
+        {Kind::Formula, MixBasis::Mass, "H1e308", "", 2, "「e」という元素記号はありません"},
+        // Not numbers.
+        {Kind::Formula, MixBasis::Mass, "nan", "", 0, "「nan」という元素記号はありません"},
+        {Kind::Formula, MixBasis::Mass, "inf", "", 0, "「inf」という元素記号はありません"},
+        {Kind::Mixture, MixBasis::Mass, "H2O:nan", "", 4, "「nan」は数ではありません"},
+        {Kind::Mixture, MixBasis::Mass, "H2O:inf", "", 4, "「inf」は数ではありません"},
+        {Kind::Fractions, MixBasis::Mass, "H:nan,O:1", "", 2, "「nan」は数ではありません"},
+        // A NUL byte, invalid UTF-8.
+        {Kind::Formula, MixBasis::Mass, std::string("H\0O", 3), "", 1, "「␀」は化学式に使えない"},
+        {Kind::Formula, MixBasis::Mass, "H\xff\xfeO", "", 1, "UTF-8 として読めない"},
+        {Kind::Fractions, MixBasis::Mass, std::string("H\0:1", 4), "", 0, "「H␀」は元素記号では"},
+        // A comma for a decimal point.
+        {Kind::Formula, MixBasis::Mass, "H0,5O", "", 1, "0,5 なら 0.5"},
+        {Kind::Formula, MixBasis::Mass, "Lu1,8Y0,2SiO5", "", 3, "1,8 なら 1.8"},
+        {Kind::Mixture, MixBasis::Mass, "H2O:1,5,NaCl:1", "", 5, "1,5 なら 1.5"},
+        {Kind::Fractions, MixBasis::Mass, "H:0,111898, O:0,888102", "", 3,
+         "0,111898 なら 0.111898"},
+        {Kind::Fractions, MixBasis::Mass, "H:" + nines.substr(0, 300) + "," + nines.substr(0, 300),
+         "", 302, "「,」は区切りで、小数点には使えません"},
+        {Kind::Formula, MixBasis::Mass, "H" + nines.substr(0, 300) + "," + nines.substr(0, 300), "",
+         301, "「,」は化学式に使えない文字です"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40) + " (" + std::to_string(c.text.size()) + " bytes)");
+        auto made = makeMaterial({c.kind, c.text, c.basis, "", ""});
+        if (!c.sameAs.empty()) {
+            ASSERT_TRUE(std::holds_alternative<MadeMaterial>(made))
+                << std::get<RequestError>(made).error.message;
+            auto same = makeMaterial({c.kind, c.sameAs, c.basis, "", ""});
+            ASSERT_TRUE(std::holds_alternative<MadeMaterial>(same));
+            EXPECT_EQ(printed(std::get<MadeMaterial>(made).composition),
+                      printed(std::get<MadeMaterial>(same).composition));
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<RequestError>(made));
+        const InputError &error = std::get<RequestError>(made).error;
+        EXPECT_EQ(error.position, c.position) << error.message;
+        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+        EXPECT_LT(error.message.size(), 400u);
+    }
+    // The name keeps what was typed but subscripts, which no data file can hold.
+    auto water = makeMaterial({Kind::Formula, "Ｈ₂Ｏ\n", MixBasis::Mass, "", ""});
+    ASSERT_TRUE(std::holds_alternative<MadeMaterial>(water));
+    EXPECT_EQ(std::get<MadeMaterial>(water).composition.nameLines,
+              std::vector<std::string>{"Ｈ2Ｏ"});
+}
+
+TEST(MakeMaterial, AnErrorShowsTheTextAroundItsPlace)
+{
+    // Short text whole; long text cut on either side, the place kept in view.
+    TypedExcerpt e = excerptAround("Ca5(PO4)3Xx", 9);
+    EXPECT_EQ(e.text, "Ca5(PO4)3Xx");
+    EXPECT_EQ(e.position, 9u);
+    const std::string text = std::string(100, 'H') + "Xx" + std::string(100, 'H');
+    e = excerptAround(text, 100);
+    EXPECT_EQ(e.text, "..." + std::string(30, 'H') + "Xx" + std::string(28, 'H') + "...");
+    EXPECT_EQ(e.text.substr(e.position, 2), "Xx");
+    e = excerptAround("ＣＨ２" + std::string(100, 'H'), 1);
+    EXPECT_EQ(e.text, "ＣＨ２" + std::string(28, 'H') + "...");
+    EXPECT_EQ(e.position, 1u);
+    // The end of the text is a place too; a control character shows as its picture.
+    e = excerptAround(std::string("H\0", 2), 2);
+    EXPECT_EQ(e.text, "H␀");
+    EXPECT_EQ(e.position, 2u);
 }
 
 TEST(Mixture, ReferenceMixturesAsTheTablePrintsThem)

@@ -129,6 +129,54 @@ private slots:
         QVERIFY(w.made());
     }
 
+    // A paste the model cannot take is refused with the reason in the field,
+    // never cut short by the field and computed, nor a crash.
+    void whatCannotBeAMaterialIsRefusedNotCutOrFatal()
+    {
+        MaterialWindow w;
+        w.show();
+        auto *text = child<QLineEdit>(w, "text");
+        const struct {
+            int mode;
+            QString typed;
+            QString says;
+        } cases[] = {
+            {0, QString(40'000, QLatin1Char('H')),
+             QStringLiteral("組成の 10001 文字目: 入力が長すぎます")},
+            {0, QString(20'000, QLatin1Char('(')) + QLatin1Char('H'),
+             QStringLiteral("組成の 10001 文字目: 入力が長すぎます")},
+            {0,
+             QString(4'999, QLatin1Char('(')) + QStringLiteral("H") +
+                 QString(4'999, QLatin1Char(')')) + QLatin1Char(')'),
+             QStringLiteral("組成の 10000 文字目: 「)」に対応する開き括弧がありません")},
+            {0, QStringLiteral("CaSO4.2H2O"), QStringLiteral("水和物なら「CaSO4·2H2O」")},
+            {1, QStringLiteral("H2O:1e308,NaCl:1e308"),
+             QStringLiteral("組成の 11 文字目: 量 1e+308 が大きすぎて")},
+        };
+        for (const auto &c : cases) {
+            child<QComboBox>(w, "mode")->setCurrentIndex(c.mode);
+            text->setText(c.typed);
+            // Whatever the field keeps of a paste is still too long for the model.
+            QVERIFY(text->maxLength() > int(2 * velmarin::material::kMaxTypedCharacters));
+            QCOMPARE(text->text(), c.typed.left(text->maxLength()));
+            QVERIFY(!w.made());
+            QVERIFY2(w.errorText().startsWith(c.says) || w.errorText().contains(c.says),
+                     qPrintable(w.errorText()));
+            // The text around the place, not the whole paste.
+            QVERIFY2(child<QLabel>(w, "message")->text().size() < 1000,
+                     qPrintable(child<QLabel>(w, "message")->text().left(200)));
+        }
+        // H₂O: subscript digits as digits.
+        child<QComboBox>(w, "mode")->setCurrentIndex(0);
+        text->setText(QStringLiteral("H₂O"));
+        QVERIFY(w.made());
+        const auto *atoms = child<QTableWidget>(w, "atoms");
+        QCOMPARE(atoms->item(0, 3)->text(), QStringLiteral("0.666667"));
+        text->setText(QStringLiteral("NaI"));
+        QCOMPARE(atoms->item(0, 3)->text(), QStringLiteral("0.5"));
+        QCOMPARE(atoms->item(1, 3)->text(), QStringLiteral("0.5"));
+    }
+
     void mixturesOfferTheIdealDensity()
     {
         MaterialWindow w;

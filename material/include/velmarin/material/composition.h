@@ -24,6 +24,10 @@ struct Component {
     int z = 0;
     PrintedNumber massFraction;
     double atomFraction = 0; // derived from the mass fractions and atomic weights
+    // Atoms per formula unit (or any common scale) when the material was made
+    // from counts: the atom fractions then come from these, not from the
+    // rounded mass fractions. 0 when not known.
+    double atoms = 0;
 };
 
 // The mean excitation energy I a note line gives: "I = 75.0 eV (SRD 126)".

@@ -23,6 +23,19 @@ struct InputError {
     std::string message; // Japanese, UTF-8, one or two sentences
 };
 
+// The most characters a formula, a mixture or typed fractions may have: a
+// longer text is refused with this as the reason, never cut.
+inline constexpr std::size_t kMaxTypedCharacters = 10'000;
+
+// The stretch of a typed text an error shows, around the character at
+// `position`, with "..." where text is left out on either side; `position`
+// is that character's place in `text`.
+struct TypedExcerpt {
+    std::string text; // UTF-8
+    std::size_t position = 0;
+};
+TypedExcerpt excerptAround(std::string_view utf8, std::size_t position);
+
 // An element and how much of it: atoms per formula unit, or a mass fraction.
 struct ElementAmount {
     const Element *element = nullptr;
@@ -30,16 +43,22 @@ struct ElementAmount {
 };
 
 struct Formula {
-    std::string text;                 // as typed, trimmed
+    std::string text;                 // as typed, trimmed, subscript digits as digits
     std::vector<ElementAmount> atoms; // per formula unit, in order of first appearance
     double molarMass = 0;             // g/mol
 };
 
 // Element symbols with whole or decimal counts, groups in () [] {}, hydrate
 // dots (·, ・, •, *) with an optional count before the hydrate: "CaSO4·2H2O".
-// Full-width letters, digits and brackets count as their ASCII forms. A
-// charge, a repeat count like "(C2H4)n", a zero count or an element without
-// a standard atomic weight is an error.
+// Full-width letters, digits and brackets and subscript digits count as
+// their ASCII forms. A charge, a repeat count like "(C2H4)n", a zero count,
+// an element without a standard atomic weight, or counts so large or small
+// that the fractions overflow is an error. A period is a decimal point. Where
+// it could be a hydrate dot too ("CaSO4.2H2O") the text is refused with the
+// spellings of each reading, unless the hydrate reading would need a decimal
+// or a zero count ("Lu1.8Y0.2SiO5"); where only a hydrate reading works
+// ("CaCl2.H2O"), with the hydrate's spelling. Longer than kMaxTypedCharacters
+// is an error too.
 std::variant<Formula, InputError> parseFormula(std::string_view utf8);
 
 // The unrounded mass fraction of each element of the formula, in its order.
@@ -48,6 +67,8 @@ std::vector<ElementAmount> massFractions(const Formula &formula);
 // `shares` (any positive numbers) as fractions of their sum printed with
 // `decimals` decimals that add up to exactly 1: each is rounded down, and the
 // units still missing go to the largest remainders (ties to the earlier).
+// Empty when no fractions can be made of them: a share negative or not
+// finite, all of them zero, or `decimals` outside 0 to 18.
 std::vector<PrintedNumber> largestRemainder(std::span<const double> shares, int decimals = 6);
 
 // The formula as ASCII writes it, its English name: full-width forms and

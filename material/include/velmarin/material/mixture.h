@@ -29,7 +29,9 @@ struct MixPart {
 };
 
 // A part is read as a data file when it names an existing file, or has a
-// path separator, a non-ASCII character or a ".txt" ending; else as a formula.
+// path separator, a ".txt" ending or a non-ASCII character that no formula is
+// typed with (full-width forms, subscript digits and hydrate dots are); else
+// as a formula.
 bool isDataFilePart(std::string_view text);
 
 // "CH2:95,B:5", "H2O@1:70,C2H5OH@0.789:30", "Data-2/03_ポリエチレン PE.txt:95,B:5":
