@@ -411,11 +411,12 @@ TEST(MakeMaterial, WhateverIsTypedGivesAMaterialOrAReasonAtItsPlace)
         EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
         EXPECT_LT(error.message.size(), 400u);
     }
-    // The name keeps what was typed but subscripts, which no data file can hold.
+    // The name keeps what was typed but subscripts, which no data file can
+    // hold; its ASCII form follows as the English name.
     auto water = makeMaterial({Kind::Formula, "Ｈ₂Ｏ\n", MixBasis::Mass, "", ""});
     ASSERT_TRUE(std::holds_alternative<MadeMaterial>(water));
     EXPECT_EQ(std::get<MadeMaterial>(water).composition.nameLines,
-              std::vector<std::string>{"Ｈ2Ｏ"});
+              (std::vector<std::string>{"Ｈ2Ｏ", "H2O"}));
 }
 
 TEST(MakeMaterial, AnErrorShowsTheTextAroundItsPlace)
