@@ -65,8 +65,8 @@ class Electrons(DesktopTestCase):
 
     def test_the_i_box_stays_while_typed(self):
         """A tooth of ICRP 110 has no I and is no ESTAR material: the window
-        asks for one. Typed key by key, "1" has no density-effect solution,
-        which the box's description says while the box stays where it is and
+        asks for one. Typed key by key, "1" is no plausible I, which the
+        box's description says while the box stays where it is and
         keeps the keyboard; "06" after it gives ESTAR's 81 rows with I = 106 eV."""
         name = "21_歯 ICRP 110 AM／AF.txt"
         with open(os.path.join(bundled_data(), "Data-1", name), "rb") as f:
@@ -83,7 +83,7 @@ class Electrons(DesktopTestCase):
         box = prog.find(name="平均励起エネルギー", role="text", what="the I box")
         self.session.click(box)
         self.session.type_text("1")
-        prog.wait(lambda: "密度効果" in (box.description or ""), 30, "the reason beside the box")
+        prog.wait(lambda: "ありえません" in (box.description or ""), 30, "the reason beside the box")
         self.assertTrue(box.getState().contains(pyatspi.STATE_SHOWING))
         self.assertTrue(box.getState().contains(pyatspi.STATE_FOCUSED))
         energy = prog.find(name="エネルギー", role="text", what="the energy box")
