@@ -7,6 +7,7 @@
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_search/search.h"
 #include "velmarin/text_rules/find_rules.h"
+#include "velmarin/window_toolkit/data_view.h"
 #include "velmarin/window_toolkit/save_file.h"
 
 #include <QButtonGroup>
@@ -270,14 +271,12 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     form->addWidget(m_target, 2, 1);
     form->setColumnStretch(1, 1);
 
-    m_results->setHorizontalHeaderLabels(
+    window_toolkit::setUpDataTable(
+        m_results,
         {QStringLiteral("材料"), QStringLiteral("エネルギー (MeV)"), QStringLiteral("μ/ρ (cm²/g)"),
          QStringLiteral("μ (cm⁻¹)"), QStringLiteral("透過率 exp(−μx)"), QStringLiteral("HVL (cm)"),
          QStringLiteral("TVL (cm)"), QStringLiteral("HVL (g/cm²)"), QStringLiteral("TVL (g/cm²)"),
          QStringLiteral("目標の厚さ (cm)"), QStringLiteral("目標の厚さ (g/cm²)")});
-    m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_results->verticalHeader()->setVisible(false);
-    m_results->horizontalHeader()->setStretchLastSection(true);
 
     m_message->setWordWrap(true);
     auto *narrow = new QLabel(qs(attenuation::narrowBeamSentence()));

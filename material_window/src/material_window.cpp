@@ -7,6 +7,7 @@
 #include "velmarin/material/numbers.h"
 #include "velmarin/material_export/writers.h"
 #include "velmarin/material_window/result_view.h"
+#include "velmarin/window_toolkit/data_view.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -154,11 +155,8 @@ MaterialWindow::MaterialWindow(QWidget *parent)
     labelled(QStringLiteral("名前(&N):"), m_name);
     labelled(QStringLiteral("英語名(&E):"), m_englishName);
 
-    m_atoms->setHorizontalHeaderLabels({QStringLiteral("元素"), QStringLiteral("Z"),
-                                        QStringLiteral("重量比"), QStringLiteral("原子数比")});
-    m_atoms->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_atoms->verticalHeader()->setVisible(false);
-    m_atoms->horizontalHeader()->setStretchLastSection(true);
+    window_toolkit::setUpDataTable(m_atoms, {QStringLiteral("元素"), QStringLiteral("Z"),
+                                             QStringLiteral("重量比"), QStringLiteral("原子数比")});
 
     for (const material_export::FormatInfo &info : material_export::formats()) {
         if (info.format != Format::Text && info.format != Format::Tsv) {

@@ -47,6 +47,9 @@ void setUpDataTable(QTableWidget *table, const QStringList &headers)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrow keys move between cells; Tab goes on to the next control
+    // instead of cycling through the cells for ever.
+    table->setTabKeyNavigation(false);
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setStretchLastSection(true);
     auto *copy = new QAction(QStringLiteral("コピー"), table);

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// Every table of every data window (物質を作る, 減弱係数 with its comparison
+// tab, 電子の阻止能), with water shown and rows in the table: Tab and Shift+Tab leave it for the
+// controls beside it, and bring the focus back to it, instead of walking
+// its cells for ever.
+#include <QApplication>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "velmarin/attenuation_window/attenuation_window.h"
+#include "velmarin/electrons_window/electrons_window.h"
+#include "velmarin/material_window/material_window.h"
+
+#include "test_compositions.h"
+
+using WindowMaker = std::function<QWidget *()>;
+Q_DECLARE_METATYPE(WindowMaker)
+
+class DataTablesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tabLeavesEveryTable_data()
+    {
+        QTest::addColumn<WindowMaker>("make");
+        QTest::addColumn<int>("tables");
+        QTest::newRow("material") << WindowMaker([] {
+            return new velmarin::material_window::MaterialWindow;
+        }) << 1;
+        QTest::newRow("attenuation and comparison") << WindowMaker([] {
+            auto *w = new velmarin::attenuation_window::AttenuationWindow;
+            w->showMaterial(velmarin::attenuation::test::water(), QStringLiteral("水"));
+            return w;
+        }) << 2;
+        QTest::newRow("electrons") << WindowMaker([] {
+            auto *w = new velmarin::electrons_window::ElectronsWindow;
+            // With its I, so that the window has its energy row, not a question.
+            velmarin::material::Composition water = velmarin::attenuation::test::water();
+            water.notes.emplace_back("I = 75.0 eV");
+            for (velmarin::material::Component &c : water.components)
+                c.z = c.symbol == "H" ? 1 : 8;
+            w->showMaterial(water, QStringLiteral("水"));
+            return w;
+        }) << 1;
+    }
+    void tabLeavesEveryTable()
+    {
+        QFETCH(WindowMaker, make);
+        QFETCH(int, tables);
+        const std::unique_ptr<QWidget> window(make());
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+        std::set<QTableWidget *> tried;
+        const auto tryVisibleTables = [&] {
+            for (QTableWidget *table : window->findChildren<QTableWidget *>()) {
+                if (!table->isVisible() || tried.count(table))
+                    continue;
+                tried.insert(table);
+                const QString name = table->accessibleName();
+                table->setRowCount(3);
+                for (int r = 0; r < 3; ++r)
+                    for (int c = 0; c < table->columnCount(); ++c)
+                        table->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1").arg(r)));
+                for (const Qt::KeyboardModifiers back : {Qt::NoModifier, Qt::ShiftModifier}) {
+                    table->setFocus(Qt::TabFocusReason);
+                    table->setCurrentCell(0, 0);
+                    QVERIFY2(table->hasFocus(), qPrintable(name));
+                    QTest::keyClick(table, Qt::Key_Tab, back);
+                    QWidget *next = QApplication::focusWidget();
+                    QVERIFY2(next && next != table && !table->isAncestorOf(next),
+                             qPrintable(name + QStringLiteral(": Tab stays in the table")));
+                    QVERIFY2(window->isAncestorOf(next), qPrintable(name));
+                    // ... and the other way round comes back to it.
+                    QTest::keyClick(next, Qt::Key_Tab,
+                                    back == Qt::NoModifier ? Qt::ShiftModifier : Qt::NoModifier);
+                    QVERIFY2(table->hasFocus(),
+                             qPrintable(name + QStringLiteral(": not reached by Tab")));
+                }
+            }
+        };
+        tryVisibleTables();
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                tryVisibleTables();
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        QCOMPARE(int(tried.size()), tables);
+    }
+};
+
+QTEST_MAIN(DataTablesTest)
+#include "tst_data_tables.moc"
