@@ -128,6 +128,26 @@ private:
     std::thread m_thread;
 };
 
+} // namespace
+
+// Marks a search or step under way (see m_handling).
+class Handling {
+public:
+    explicit Handling(FindField *field) : m_field(field) { ++field->m_handling; }
+    ~Handling()
+    {
+        if (m_field && --m_field->m_handling == 0 && m_field->m_deleteWhenDone)
+            m_field->deleteLater();
+    }
+    Handling(const Handling &) = delete;
+    Handling &operator=(const Handling &) = delete;
+
+private:
+    QPointer<FindField> m_field;
+};
+
+namespace {
+
 // Up to this long, open() waits for the reading: a small data set is then
 // searched at once, and the window is held up less than a frame.
 constexpr std::chrono::milliseconds kWaitInOpen{8};
@@ -305,7 +325,10 @@ void FindField::dismiss()
         if (list)
             list->setCoveredBottom(0);
     hide();
-    deleteLater();
+    if (m_handling > 0)
+        m_deleteWhenDone = true;
+    else
+        deleteLater();
 }
 
 void FindField::place()
@@ -324,6 +347,7 @@ void FindField::setStatus(const QString &text)
 
 void FindField::search()
 {
+    const Handling handling(this);
     const QString text = m_edit->text();
     const std::u16string query = text.toStdU16String();
     if (!m_index) {
@@ -349,6 +373,7 @@ void FindField::search()
 
 void FindField::step(int by)
 {
+    const Handling handling(this);
     if (m_matches.empty())
         return;
     const std::size_t n = m_matches.size();

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -398,6 +401,49 @@ private slots:
         QCOMPARE(errors.reports().front().error.number,
                  velmarin::composition_data::ErrorNumber::FileNotFound);
         QCOMPARE(shown(*m_form).chosen, QStringLiteral("02_肺.txt"));
+    }
+
+    // A file that cannot be read when find chooses it: the report's modal box
+    // takes the focus, which closes the field while the key that found the
+    // file is still being handled. The field goes, the window goes on.
+    void unreadableFileReportedInARealBox_data()
+    {
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("typed") << false;
+        QTest::newRow("next match") << true;
+    }
+    void unreadableFileReportedInARealBox()
+    {
+        QFETCH(bool, byReturn);
+        int boxes = 0;
+        velmarin::window_toolkit::setRuntimeErrorHandler(
+            [this, &boxes](const velmarin::composition_data::FileError &, const QString &text) {
+                QMessageBox box(QMessageBox::Critical, QStringLiteral("Velmarin"), text,
+                                QMessageBox::Ok, m_form.get());
+                // Closed once it is up and has the focus, and deferred
+                // deletions had their turn in its event loop.
+                QTimer::singleShot(100, &box, &QDialog::accept);
+                box.exec();
+                ++boxes;
+            });
+        const auto restore =
+            qScopeGuard([] { velmarin::window_toolkit::setRuntimeErrorHandler({}); });
+        // The shown list still holds the file removed after it was read.
+        find(byReturn ? QStringLiteral("u") : QString());
+        if (byReturn) {
+            // "u": Lung first, then Muscle.
+            QCOMPARE(shown(*m_form).chosen, QStringLiteral("02_肺.txt"));
+            QVERIFY(m_data->remove(1, QStringLiteral("03_筋.txt")));
+            QTest::keyClick(editor(), Qt::Key_Return);
+        } else {
+            QVERIFY(m_data->remove(1, QStringLiteral("02_肺.txt")));
+            QTest::keyClicks(editor(), QStringLiteral("lung"));
+        }
+        QCOMPARE(boxes, 1);
+        QTRY_VERIFY(noField());
+        // The window goes on: find again.
+        find(QStringLiteral("lif"));
+        QCOMPARE(shown(*m_form).chosen, QStringLiteral("07_フッ化リチウム LiF.txt"));
     }
 
     void notFoundLeavesTheWindowAsItIs()

@@ -67,6 +67,7 @@ private:
     void setStatus(const QString &text);
     void place();
     composition_data::CategoryId selectedCategory() const;
+    friend class Handling;
 
     Form1 *m_form;
     QLineEdit *m_edit;
@@ -78,6 +79,12 @@ private:
     std::size_t m_current = 0;          // position in m_matches
     std::size_t m_anchor = 0;           // where the field opened, in m_index.materials()
     bool m_dismissed = false;
+    // A search or step under way: a report it leads to (a modal box) takes
+    // the focus and so dismisses the field while the line edit's key press
+    // is still on the stack. The field is then deleted only once the search
+    // has returned, never inside the box's event loop.
+    int m_handling = 0;
+    bool m_deleteWhenDone = false;
     // The lists whose lower edge the field covers while it is open.
     std::vector<QPointer<window_toolkit::FileListBox>> m_covered;
 };
