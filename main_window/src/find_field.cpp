@@ -218,20 +218,21 @@ void FindField::setAnchor()
 {
     // Matches are taken from where the user is: the chosen entry, or the top
     // of the shown list.
-    m_anchor = 0;
-    if (!m_index)
-        return;
-    const CategoryId selected = selectedCategory();
-    const std::string chosen = m_form->fileList(selected)->fileName().toStdString();
-    const std::vector<material_search::Material> &materials = m_index->materials();
-    while (m_anchor < materials.size() && int(materials[m_anchor].category) < int(selected))
-        ++m_anchor;
-    for (std::size_t i = m_anchor; !chosen.empty() && i < materials.size(); ++i) {
-        if (materials[i].category == selected && materials[i].fileName == chosen) {
-            m_anchor = i;
-            break;
-        }
-    }
+    m_anchorCategory = selectedCategory();
+    m_anchorFile = m_form->fileList(m_anchorCategory)->fileName().toStdString();
+}
+
+std::size_t FindField::anchorIn(const material_search::Index &index) const
+{
+    // A position, not kept: an index read since may hold more files before it.
+    const std::vector<material_search::Material> &materials = index.materials();
+    std::size_t anchor = 0;
+    while (anchor < materials.size() && int(materials[anchor].category) < int(m_anchorCategory))
+        ++anchor;
+    for (std::size_t i = anchor; !m_anchorFile.empty() && i < materials.size(); ++i)
+        if (materials[i].category == m_anchorCategory && materials[i].fileName == m_anchorFile)
+            return i;
+    return anchor;
 }
 
 void FindField::checkReading()
@@ -264,10 +265,7 @@ void FindField::takeIndex(std::shared_ptr<const material_search::Index> index)
     const composition_data::CategoryId category =
         shown ? shown->category : composition_data::CategoryId::One;
     const std::string fileName = shown ? shown->fileName : std::string();
-    const bool hadIndex = m_index != nullptr;
     m_index = std::move(index);
-    if (!hadIndex)
-        setAnchor();
     const std::u16string query = m_edit->text().toStdU16String();
     m_matches = m_index->find(query);
     if (shown) {
@@ -363,8 +361,9 @@ void FindField::search()
         return;
     }
     // The first match at or after where the field opened, else from the top.
+    const std::size_t anchor = anchorIn(*m_index);
     m_current = 0;
-    while (m_current < m_matches.size() && m_matches[m_current] < m_anchor)
+    while (m_current < m_matches.size() && m_matches[m_current] < anchor)
         ++m_current;
     if (m_current == m_matches.size())
         m_current = 0;

@@ -351,6 +351,28 @@ private slots:
         QCOMPARE(field()->status(), QStringLiteral("1 件中 1 件目"));
     }
 
+    // Files added before the chosen one since the last opening: once they are
+    // read, find still starts from the chosen entry, not from where it stood
+    // in the last opening's index.
+    void startsFromTheChosenEntryAfterARereading()
+    {
+        ctrlF(m_form->panel());
+        QTest::keyClick(editor(), Qt::Key_Escape);
+        QTRY_VERIFY(noField());
+        for (int i = 1; i <= 20000; ++i)
+            QVERIFY(m_data->write(1, QStringLiteral("00_多数 %1.txt").arg(i),
+                                  dataFile(QStringLiteral("多数"), QStringLiteral("Many"))));
+        clickOption(option(*m_form, 2));
+        QVERIFY(clickEntry(m_form->fileList(CategoryId::Two), QStringLiteral("01_固体水.txt")));
+
+        QTest::keyClick(m_form->panel(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(field());
+        QTRY_VERIFY_WITH_TIMEOUT(!field()->isReading(), 60000);
+        commit(QStringLiteral("water"));
+        QCOMPARE(field()->status(), QStringLiteral("3 件中 2 件目"));
+        QCOMPARE(shown(*m_form).chosen, QStringLiteral("01_固体水.txt"));
+    }
+
     // A match down a long list is scrolled into view above the field, not
     // left under it at the list's lower edge: a jump far down, and steps
     // one entry at a time.

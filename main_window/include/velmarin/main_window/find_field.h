@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "velmarin/material_search/search.h"
@@ -60,6 +61,7 @@ private:
     void search();
     void checkReading();
     void setAnchor();
+    std::size_t anchorIn(const material_search::Index &index) const;
     QString readingText() const;
     void takeIndex(std::shared_ptr<const material_search::Index> index);
     void step(int by);
@@ -77,7 +79,10 @@ private:
     QTimer *m_poll;
     std::vector<std::size_t> m_matches; // positions in m_index.materials()
     std::size_t m_current = 0;          // position in m_matches
-    std::size_t m_anchor = 0;           // where the field opened, in m_index.materials()
+    // Where the field opened: the chosen entry (none: the top of the shown
+    // list), found again in each index read meanwhile.
+    composition_data::CategoryId m_anchorCategory = composition_data::CategoryId::One;
+    std::string m_anchorFile;
     bool m_dismissed = false;
     // A search or step under way: a report it leads to (a modal box) takes
     // the focus and so dismisses the field while the line edit's key press
