@@ -8,6 +8,7 @@
 #include "velmarin/window_toolkit/picture_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -206,7 +207,7 @@ CategoryId FindField::selectedCategory() const
 
 QString FindField::status() const
 {
-    return m_status->text();
+    return m_statusText;
 }
 
 bool FindField::isReading() const
@@ -246,15 +247,22 @@ void FindField::checkReading()
         return;
     }
     if (m_matches.empty() || !m_index)
-        setStatus(readingText());
+        showReading();
 }
 
-QString FindField::readingText() const
+QString FindField::readingText(bool brief) const
 {
     if (!m_reading || !m_reading->listed)
         return QStringLiteral("読み込み中…");
     const std::size_t files = m_reading->files, done = m_reading->done;
-    return QStringLiteral("読み込み中（残り %1 件）").arg(files - std::min(files, done));
+    const std::size_t left = files - std::min(files, done);
+    return brief ? QStringLiteral("残り %1 件").arg(left)
+                 : QStringLiteral("読み込み中（残り %1 件）").arg(left);
+}
+
+void FindField::showReading()
+{
+    setStatus(readingText(), readingText(true));
 }
 
 void FindField::takeIndex(std::shared_ptr<const material_search::Index> index)
@@ -293,7 +301,7 @@ void FindField::open()
         m_reading.reset();
     } else {
         m_poll->start();
-        setStatus(readingText());
+        showReading();
     }
     m_matches.clear();
     m_current = 0;
@@ -337,9 +345,19 @@ void FindField::place()
     setGeometry(list.left(), list.bottom() + 1 - height, list.width(), height);
 }
 
-void FindField::setStatus(const QString &text)
+void FindField::setStatus(const QString &text, const QString &brief)
 {
-    m_status->setText(text);
+    // The editor keeps most of the field, room for what the user types.
+    const int room = m_form->fileList(CategoryId::One)->width() * 2 / 5;
+    const QFontMetrics metrics(m_status->font());
+    QString shown = text;
+    if (metrics.horizontalAdvance(shown) > room && !brief.isEmpty())
+        shown = brief;
+    shown = metrics.elidedText(shown, Qt::ElideRight, room);
+    m_statusText = text;
+    m_status->setMaximumWidth(room);
+    m_status->setText(shown);
+    m_status->setToolTip(shown == text ? QString() : text);
     m_edit->setAccessibleDescription(text);
 }
 
@@ -351,7 +369,7 @@ void FindField::search()
     if (!m_index) {
         // The first reading is under way; the query runs when it is done.
         m_matches.clear();
-        setStatus(readingText());
+        showReading();
         return;
     }
     m_matches = m_index->find(query);

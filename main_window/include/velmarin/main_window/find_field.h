@@ -62,11 +62,14 @@ private:
     void checkReading();
     void setAnchor();
     std::size_t anchorIn(const material_search::Index &index) const;
-    QString readingText() const;
+    QString readingText(bool brief = false) const;
     void takeIndex(std::shared_ptr<const material_search::Index> index);
     void step(int by);
     void showCurrent();
-    void setStatus(const QString &text);
+    // Shows `text` beside the editor, or `brief` where `text` would narrow
+    // the editor too much; cut short as a last resort.
+    void setStatus(const QString &text, const QString &brief = {});
+    void showReading();
     void place();
     composition_data::CategoryId selectedCategory() const;
     friend class Handling;
@@ -74,6 +77,7 @@ private:
     Form1 *m_form;
     QLineEdit *m_edit;
     QLabel *m_status;
+    QString m_statusText; // in full, whatever the label has room for
     std::shared_ptr<const material_search::Index> m_index;     // none until the first is read
     std::shared_ptr<material_search::BuildProgress> m_reading; // the build under way
     QTimer *m_poll;
