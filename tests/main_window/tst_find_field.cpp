@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -340,15 +341,19 @@ private slots:
         QTRY_VERIFY(field()->status().contains(QStringLiteral("残り")));
         // The count beside the editor leaves it room to type in (the field is
         // as narrow as the list), and still says how many files are left.
-        const auto *count = field()->findChild<QLabel *>();
-        QVERIFY(count);
-        QTRY_VERIFY2(editor()->width() >= field()->width() / 2,
+        {
+            const auto *count = field()->findChild<QLabel *>();
+            QVERIFY(count);
+            field()->layout()->activate();
+            QVERIFY2(editor()->width() >= field()->width() / 2,
                      qPrintable(QStringLiteral("editor %1 of %2 px beside \"%3\"")
                                     .arg(editor()->width())
                                     .arg(field()->width())
                                     .arg(count->text())));
-        QVERIFY2(QRegularExpression(QStringLiteral("残り \\d+ 件")).match(count->text()).hasMatch(),
-                 qPrintable(count->text()));
+            QVERIFY2(
+                QRegularExpression(QStringLiteral("残り \\d+ 件")).match(count->text()).hasMatch(),
+                qPrintable(count->text()));
+        }
         commit(QStringLiteral("phantom last"));
         QVERIFY(editor()->hasFocus());
         QTRY_COMPARE_WITH_TIMEOUT(field()->status(), QStringLiteral("1 件中 1 件目"), 60000);
