@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The comparison legend's pen pictures: made once for each curve and
+// palette, not at every rebuild or for every window. A new icon at each
+// opening left one more picture in the pixmap cache, which grew for as long
+// as windows were opened and closed.
+#include "velmarin/attenuation_window/comparison_panel.h"
+
+#include "test_compositions.h"
+
+#include <QIcon>
+#include <QListWidget>
+#include <QPalette>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+using velmarin::attenuation_window::ComparisonPanel;
+
+namespace {
+
+const QString kData = QStringLiteral(VELMARIN_SOURCE_DIR "/data");
+const QString kPmma = kData + QStringLiteral("/Data-2/03_ポリメタクリル酸メチル PMMA.txt");
+
+std::vector<qint64> iconKeys(const ComparisonPanel &panel)
+{
+    std::vector<qint64> keys;
+    const auto *list = panel.findChild<QListWidget *>(QStringLiteral("comparedMaterials"));
+    for (int i = 0; list && i < list->count(); ++i)
+        keys.push_back(list->item(i)->icon().cacheKey());
+    return keys;
+}
+
+} // namespace
+
+class TstComparisonLegend : public QObject {
+    Q_OBJECT
+
+private slots:
+    void iconsAreMadeOnce()
+    {
+        std::vector<qint64> first;
+        for (int opening = 0; opening < 3; ++opening) {
+            auto panel = std::make_unique<ComparisonPanel>(nullptr, kData);
+            panel->setFollowed(velmarin::attenuation::test::water(), QStringLiteral("水"));
+            QCOMPARE(panel->addFile(kPmma), QString());
+            panel->show();
+            const std::vector<qint64> keys = iconKeys(*panel);
+            QCOMPARE(keys.size(), std::size_t(2));
+            QVERIFY(keys[0] != keys[1]); // each curve its own picture
+            if (opening == 0)
+                first = keys;
+            else
+                QCOMPARE(keys, first);
+        }
+    }
+};
+
+QTEST_MAIN(TstComparisonLegend)
+#include "tst_comparison_legend.moc"
