@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The comparison legend's pen pictures: made once for each curve and
-// palette, not at every rebuild or for every window. A new icon at each
+// palette, not at every rebuild or for every window, so that the window
+// opened and closed again and again holds no memory. A new icon at each
 // opening left one more picture in the pixmap cache, which grew for as long
 // as windows were opened and closed.
+#include "velmarin/attenuation_window/attenuation_window.h"
 #include "velmarin/attenuation_window/comparison_panel.h"
 
 #include "test_compositions.h"
@@ -10,7 +12,10 @@
 #include <QIcon>
 #include <QListWidget>
 #include <QPalette>
+#include <QTabWidget>
 #include <QtTest>
+
+#include <malloc.h>
 
 #include <memory>
 #include <vector>
@@ -53,6 +58,41 @@ private slots:
             else
                 QCOMPARE(keys, first);
         }
+    }
+
+    // The attenuation window with two materials compared, its comparison
+    // tab painted, opened and closed many times: no more memory than the
+    // first few times, as for the other windows.
+    void openAndCloseHoldsNoMemory()
+    {
+        const auto cycle = [] {
+            velmarin::attenuation_window::AttenuationWindow window;
+            window.showMaterial(velmarin::attenuation::test::water(), QStringLiteral("水"));
+            QCOMPARE(window.addForComparison(kPmma), QString());
+            window.show();
+            auto *tabs = window.findChild<QTabWidget *>();
+            QVERIFY(tabs);
+            tabs->setCurrentIndex(tabs->count() - 1);
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.grab(); // the legend drawn, icons and all
+            window.close();
+        };
+        // The first cycles fill Qt's caches (fonts, glyphs, style).
+        for (int i = 0; i < 20; ++i)
+            cycle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const std::size_t before = mallinfo2().uordblks;
+        constexpr int kCycles = 200;
+        for (int i = 0; i < kCycles; ++i)
+            cycle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const std::size_t after = mallinfo2().uordblks;
+        const double perCycle = (double(after) - double(before)) / kCycles;
+        qInfo("heap grew %.0f bytes per open-and-close", perCycle);
+        QVERIFY2(
+            perCycle < 512,
+            qPrintable(
+                QStringLiteral("heap grew %1 bytes per open-and-close").arg(perCycle, 0, 'f', 0)));
     }
 };
 
