@@ -8,6 +8,7 @@
 #include "velmarin/material_export/writers.h"
 #include "velmarin/material_window/result_view.h"
 #include "velmarin/window_toolkit/data_view.h"
+#include "velmarin/window_toolkit/window_placement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -211,7 +212,10 @@ MaterialWindow::MaterialWindow(QWidget *parent)
     connect(m_saveDataFile, &QPushButton::clicked, this, &MaterialWindow::askAndSaveDataFile);
     connect(m_attenuationButton, &QPushButton::clicked, this, &MaterialWindow::openAttenuation);
 
-    resize(1000, 620);
+    // Beside the main window, within the screen; at the least the fields,
+    // the made table and the atoms' table with its four columns.
+    const int line = fontMetrics().height();
+    window_toolkit::openBesideParent(this, QSize(1000, 620), QSize(64 * line, 34 * line));
     modeChanged();
 }
 

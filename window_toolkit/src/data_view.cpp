@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -88,6 +89,12 @@ QSplitter *plotOverTable(QWidget *plot, QWidget *pointer, QLayout *energyRow, QW
     lowerLayout->addLayout(energyRow);
     lowerLayout->addWidget(result);
     lowerLayout->addWidget(table, 1);
+    // However small the window, the table shows some rows, not one.
+    constexpr int kLeastRows = 6;
+    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
+                            kLeastRows * table->verticalHeader()->defaultSectionSize() +
+                            table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                            2 * table->frameWidth());
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(save);
