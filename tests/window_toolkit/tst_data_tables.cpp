@@ -2,8 +2,12 @@
 // Every table of every data window (物質を作る, 減弱係数 with its comparison
 // tab, 電子の阻止能), with water shown and rows in the table: Tab and Shift+Tab leave it for the
 // controls beside it, and bring the focus back to it, instead of walking
-// its cells for ever.
+// its cells for ever; and each window's mnemonics are its own.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -24,8 +28,8 @@ Q_DECLARE_METATYPE(WindowMaker)
 class DataTablesTest : public QObject {
     Q_OBJECT
 
-private slots:
-    void tabLeavesEveryTable_data()
+    // Each data window, with what it shows, and how many tables it has.
+    static void windows()
     {
         QTest::addColumn<WindowMaker>("make");
         QTest::addColumn<int>("tables");
@@ -48,6 +52,9 @@ private slots:
             return w;
         }) << 1;
     }
+
+private slots:
+    void tabLeavesEveryTable_data() { windows(); }
     void tabLeavesEveryTable()
     {
         QFETCH(WindowMaker, make);
@@ -95,6 +102,36 @@ private slots:
             }
         }
         QCOMPARE(int(tried.size()), tables);
+    }
+
+    // Alt and a letter reach one control of the window, not the first of two.
+    void mnemonicsAreUniqueInEachWindow_data() { windows(); }
+    void mnemonicsAreUniqueInEachWindow()
+    {
+        QFETCH(WindowMaker, make);
+        const std::unique_ptr<QWidget> window(make());
+        QStringList texts;
+        for (const QAbstractButton *b : window->findChildren<QAbstractButton *>())
+            texts << b->text();
+        for (const QLabel *l : window->findChildren<QLabel *>())
+            if (l->buddy())
+                texts << l->text();
+        for (const QTabWidget *tabs : window->findChildren<QTabWidget *>())
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        QHash<QChar, QString> seen;
+        static const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
+        for (const QString &text : texts) {
+            const QRegularExpressionMatch m = mnemonic.match(text);
+            if (!m.hasMatch())
+                continue;
+            const QChar key = m.captured(1).at(0).toUpper();
+            QVERIFY2(!seen.contains(key),
+                     qPrintable(
+                         QStringLiteral("%1 and %2 share Alt+%3").arg(seen.value(key), text, key)));
+            seen.insert(key, text);
+        }
+        QVERIFY(!seen.isEmpty());
     }
 };
 
