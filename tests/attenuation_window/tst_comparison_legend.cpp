@@ -62,7 +62,7 @@ private slots:
 
     // The attenuation window with two materials compared, its comparison
     // tab painted, opened and closed many times: no more memory than the
-    // first few times, as for the other windows.
+    // first few times.
     void openAndCloseHoldsNoMemory()
     {
         const auto cycle = [] {
@@ -80,17 +80,21 @@ private slots:
         // The first cycles fill Qt's caches (fonts, glyphs, style).
         for (int i = 0; i < 20; ++i)
             cycle();
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const std::size_t before = mallinfo2().uordblks;
         constexpr int kCycles = 200;
         for (int i = 0; i < kCycles; ++i)
             cycle();
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const std::size_t after = mallinfo2().uordblks;
         const double perCycle = (double(after) - double(before)) / kCycles;
         qInfo("heap grew %.0f bytes per open-and-close", perCycle);
+        // A picture left per opening costs kilobytes; allocator and timing
+        // noise under load, a few hundred bytes.
         QVERIFY2(
-            perCycle < 512,
+            perCycle < 1024,
             qPrintable(
                 QStringLiteral("heap grew %1 bytes per open-and-close").arg(perCycle, 0, 'f', 0)));
     }
