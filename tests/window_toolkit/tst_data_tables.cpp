@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -102,6 +103,34 @@ private slots:
             }
         }
         QCOMPARE(int(tried.size()), tables);
+    }
+
+    // Shrunk as far as it goes, a window still shows rows of each table, not
+    // one (what a table in a scroll area shows, scrolled to it).
+    void everyTableShowsRowsAtTheLeastSize_data() { windows(); }
+    void everyTableShowsRowsAtTheLeastSize()
+    {
+        QFETCH(WindowMaker, make);
+        QFETCH(int, tables);
+        const std::unique_ptr<QWidget> window(make());
+        window->show();
+        window->resize(1, 1);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QList<QTableWidget *> found = window->findChildren<QTableWidget *>();
+        QCOMPARE(int(found.size()), tables);
+        for (QTableWidget *table : found) {
+            for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->widget(i)->isAncestorOf(table))
+                        tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            const int rows =
+                table->viewport()->height() / table->verticalHeader()->defaultSectionSize();
+            QVERIFY2(rows >= 5, qPrintable(QStringLiteral("%1: %2 rows in %3 px")
+                                               .arg(table->accessibleName())
+                                               .arg(rows)
+                                               .arg(table->viewport()->height())));
+        }
     }
 
     // Alt and a letter reach one control of the window, not the first of two.

@@ -51,6 +51,12 @@ void setUpDataTable(QTableWidget *table, const QStringList &headers)
     // The arrow keys move between cells; Tab goes on to the next control
     // instead of cycling through the cells for ever.
     table->setTabKeyNavigation(false);
+    // However small the window, the table shows some rows, not one.
+    constexpr int kLeastRows = 6;
+    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
+                            kLeastRows * table->verticalHeader()->defaultSectionSize() +
+                            table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                            2 * table->frameWidth());
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setStretchLastSection(true);
     auto *copy = new QAction(QStringLiteral("コピー"), table);
@@ -89,12 +95,6 @@ QSplitter *plotOverTable(QWidget *plot, QWidget *pointer, QLayout *energyRow, QW
     lowerLayout->addLayout(energyRow);
     lowerLayout->addWidget(result);
     lowerLayout->addWidget(table, 1);
-    // However small the window, the table shows some rows, not one.
-    constexpr int kLeastRows = 6;
-    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
-                            kLeastRows * table->verticalHeader()->defaultSectionSize() +
-                            table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                            2 * table->frameWidth());
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(save);
