@@ -116,8 +116,8 @@ class Placement:
         if shots:
             for wid, what in opened:
                 self.session.activate(wid)
-                self.session.screenshot(wid, os.path.join(shots, f"{what.rstrip('…')}-{sw}x{sh}.png"),
-                                        frame=True)
+                path = os.path.join(shots, f"{what.rstrip('…')}-{sw}x{sh}.png")
+                self.session.screenshot(wid, path, frame=True)
             self.session.activate(opened[0][0])
             prog.click(name="比較と遮蔽(2)", role="page tab", what="the comparison tab")
             prog.find(name="比較のグラフ", what="the comparison plot")

@@ -43,9 +43,9 @@ class DialogFocus(DesktopTestCase):
         prog.wait(lambda: self.active_window() == window, 10,
                   f"the focus back in the attenuation window after {what}")
         time.sleep(0.5)
-        self.assertEqual(self.active_window(), window,
-                         f"after {what} the focus went on to "
-                         f"{'the main window' if self.active_window() == main_wid else self.active_window()}")
+        active = self.active_window()
+        self.assertEqual(active, window, f"after {what} the focus went on to "
+                         f"{'the main window' if active == main_wid else active}")
 
     def close_dialog(self, prog, title, window, main_wid, keys=("Escape",)):
         dialog = prog.wait_window(title, exclude=(main_wid, window))
