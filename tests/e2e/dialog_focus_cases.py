@@ -21,14 +21,14 @@ WATER = ("Data-2", "01_水 液体 NIST.txt", r"水 \(液体\)|Water, Liquid")
 class DialogFocus(DesktopTestCase):
     screen = (1600, 1200)
 
-    def open_attenuation(self, work):
+    def open_window(self, work, entry="減弱係数…"):
         prog, main_wid = self.start_main_window(work)
         panel = prog.find(name=PANEL_NAME, what="the panel")
         folder, name, title = WATER
         prog.click(name=categories.caption_of(folder), role="radio button")
         prog.click(name=name, role="list item", what=f"the entry {name}")
         prog.wait(lambda: len(self.session.text_of(panel)) > 5, 30, f"{name} in the panel")
-        prog.choose(prog.context_menu(panel), "減弱係数…")
+        prog.choose(prog.context_menu(panel), entry)
         window = prog.wait_window(title, exclude=(main_wid,))
         self.session.activate(window)
         return prog, main_wid, window
@@ -41,7 +41,7 @@ class DialogFocus(DesktopTestCase):
         """The window manager's active window is `window` once the dialog is
         gone, and stays so (the main window does not take it a moment later)."""
         prog.wait(lambda: self.active_window() == window, 10,
-                  f"the focus back in the attenuation window after {what}")
+                  f"the focus back in the data window after {what}")
         time.sleep(0.5)
         active = self.active_window()
         self.assertEqual(active, window, f"after {what} the focus went on to "
@@ -55,7 +55,7 @@ class DialogFocus(DesktopTestCase):
     def test_file_dialog_of_the_attenuation_window(self):
         """CSV で保存… then Escape: the keys typed next reach the window (its
         energy box by its mnemonic)."""
-        prog, main_wid, window = self.open_attenuation(self.workdir(bundled_data()))
+        prog, main_wid, window = self.open_window(self.workdir(bundled_data()))
         prog.click(name="エネルギー", role="text", what="the energy box")
         prog.click(name="CSV で保存…", role="push button")
         self.close_dialog(prog, "^減弱係数を CSV で保存$", window, main_wid)
@@ -68,11 +68,21 @@ class DialogFocus(DesktopTestCase):
         self.session.activate(main_wid)
         self.end(prog)
 
+    def test_file_dialog_of_the_electrons_window(self):
+        """The electrons window's CSV で保存… closed with Escape."""
+        prog, main_wid, window = self.open_window(self.workdir(bundled_data()),
+                                                       "電子の阻止能…")
+        prog.click(name="CSV で保存…", role="push button")
+        self.close_dialog(prog, "^電子の阻止能を CSV で保存$", window, main_wid)
+        self.assert_focus_back(prog, window, main_wid, "the save dialog")
+        self.session.activate(main_wid)
+        self.end(prog)
+
     def test_add_dialog_and_message_box_of_the_comparison(self):
         """材料を追加 closed with Escape, and a message box after ファイルから…
         chose a file that holds no material: each gives the focus back."""
         work = self.workdir(bundled_data(), files={"not-a-material.txt": b"\x00\x01 nothing\r\n"})
-        prog, main_wid, window = self.open_attenuation(work)
+        prog, main_wid, window = self.open_window(work)
         prog.click(name="比較と遮蔽(2)", role="page tab", what="the comparison tab")
         prog.click(name="材料を追加(A)…", role="push button")
         self.close_dialog(prog, "^比較する材料を追加$", window, main_wid)
