@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -143,8 +144,15 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
 
     // Room for the plot and the table, within the screen it opens on (a
     // 768-pixel laptop screen, a 2× scaled one); beside the main window, not
-    // over the panel it follows, where the screen has room.
-    window_toolkit::openBesideParent(this, QSize(860, 900));
+    // over the panel it follows, where the screen has room. At the least,
+    // the table's six columns side by side and some ten of its rows under a
+    // plot that reads, and the comparison tab as wide as its fields, beside
+    // its scroll bar, inside the tab's and the window's margins.
+    const int line = fontMetrics().height();
+    const int comparison = m_comparison->minimumSize().width() +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 3 * line;
+    window_toolkit::openBesideParent(this, QSize(860, 900),
+                                     QSize(std::max(40 * line, comparison), 45 * line));
     setEmpty(QStringLiteral("材料が選ばれていません。"));
 }
 

@@ -12,6 +12,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -37,7 +39,9 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace velmarin::attenuation_window {
 namespace {
@@ -78,17 +82,37 @@ material::Composition builtIn(const Bundled &b)
     return c;
 }
 
+// The pen pictures made so far, by curve, colour and background; they go
+// with the application.
+class PenIcons : public QObject {
+public:
+    using QObject::QObject;
+    std::map<std::tuple<int, QRgb, QRgb>, QIcon> icons;
+};
+
 // A small picture of a curve's pen for the list: its colour and its dashes.
+// Made once for each: the list's style keeps every icon it draws in the
+// pixmap cache under the icon's own key, so a new icon at every rebuild
+// would leave one more picture there each time the window opens.
 QIcon penIcon(int index, const QPalette &palette)
 {
-    QPixmap pixmap(36, 12);
-    pixmap.fill(palette.color(QPalette::Base));
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ComparisonPlot::curveColour(index, palette), 2.2,
-                  ComparisonPlot::curveStyle(index), Qt::FlatCap));
-    p.drawLine(QPointF(1, 6), QPointF(35, 6));
-    return QIcon(pixmap);
+    static QPointer<PenIcons> made;
+    if (!made)
+        made = new PenIcons(QCoreApplication::instance());
+    const QColor colour = ComparisonPlot::curveColour(index, palette);
+    const QColor base = palette.color(QPalette::Base);
+    QIcon &icon = made->icons[{index, colour.rgba(), base.rgba()}];
+    if (icon.isNull()) {
+        QPixmap pixmap(36, 12);
+        pixmap.fill(base);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(colour, 2.2, ComparisonPlot::curveStyle(index), Qt::FlatCap));
+        p.drawLine(QPointF(1, 6), QPointF(35, 6));
+        p.end();
+        icon = QIcon(pixmap);
+    }
+    return icon;
 }
 
 enum ResultColumn {
@@ -288,14 +312,12 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     m_thicknessError->setAccessibleName(QStringLiteral("厚さの誤り"));
     m_targetError->setAccessibleName(QStringLiteral("目標の透過率の誤り"));
 
-    m_results->setHorizontalHeaderLabels(
+    window_toolkit::setUpDataTable(
+        m_results,
         {QStringLiteral("材料"), QStringLiteral("エネルギー (MeV)"), QStringLiteral("μ/ρ (cm²/g)"),
          QStringLiteral("μ (cm⁻¹)"), QStringLiteral("透過率 exp(−μx)"), QStringLiteral("HVL (cm)"),
          QStringLiteral("TVL (cm)"), QStringLiteral("HVL (g/cm²)"), QStringLiteral("TVL (g/cm²)"),
          QStringLiteral("目標の厚さ (cm)"), QStringLiteral("目標の厚さ (g/cm²)")});
-    m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_results->verticalHeader()->setVisible(false);
-    m_results->horizontalHeader()->setStretchLastSection(true);
 
     m_message->setWordWrap(true);
     auto *narrow = new QLabel(qs(attenuation::narrowBeamSentence()));

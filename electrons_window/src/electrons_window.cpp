@@ -146,8 +146,11 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
 
     // Room for the plot and the table, within the screen it opens on (a
     // 768-pixel laptop screen, a 2× scaled one); beside the main window, not
-    // over the panel it follows, where the screen has room.
-    window_toolkit::openBesideParent(this, QSize(900, 940));
+    // over the panel it follows, where the screen has room. At the least,
+    // the energy and the three stopping powers side by side and some ten
+    // rows under a plot that reads.
+    const int line = fontMetrics().height();
+    window_toolkit::openBesideParent(this, QSize(900, 940), QSize(44 * line, 45 * line));
     setEmpty(QStringLiteral("材料が選ばれていません。"));
 }
 

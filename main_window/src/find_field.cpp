@@ -8,6 +8,7 @@
 #include "velmarin/window_toolkit/picture_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -128,6 +129,26 @@ private:
     std::thread m_thread;
 };
 
+} // namespace
+
+// Marks a search or step under way (see m_handling).
+class Handling {
+public:
+    explicit Handling(FindField *field) : m_field(field) { ++field->m_handling; }
+    ~Handling()
+    {
+        if (m_field && --m_field->m_handling == 0 && m_field->m_deleteWhenDone)
+            m_field->deleteLater();
+    }
+    Handling(const Handling &) = delete;
+    Handling &operator=(const Handling &) = delete;
+
+private:
+    QPointer<FindField> m_field;
+};
+
+namespace {
+
 // Up to this long, open() waits for the reading: a small data set is then
 // searched at once, and the window is held up less than a frame.
 constexpr std::chrono::milliseconds kWaitInOpen{8};
@@ -186,7 +207,7 @@ CategoryId FindField::selectedCategory() const
 
 QString FindField::status() const
 {
-    return m_status->text();
+    return m_statusText;
 }
 
 bool FindField::isReading() const
@@ -198,20 +219,21 @@ void FindField::setAnchor()
 {
     // Matches are taken from where the user is: the chosen entry, or the top
     // of the shown list.
-    m_anchor = 0;
-    if (!m_index)
-        return;
-    const CategoryId selected = selectedCategory();
-    const std::string chosen = m_form->fileList(selected)->fileName().toStdString();
-    const std::vector<material_search::Material> &materials = m_index->materials();
-    while (m_anchor < materials.size() && int(materials[m_anchor].category) < int(selected))
-        ++m_anchor;
-    for (std::size_t i = m_anchor; !chosen.empty() && i < materials.size(); ++i) {
-        if (materials[i].category == selected && materials[i].fileName == chosen) {
-            m_anchor = i;
-            break;
-        }
-    }
+    m_anchorCategory = selectedCategory();
+    m_anchorFile = m_form->fileList(m_anchorCategory)->fileName().toStdString();
+}
+
+std::size_t FindField::anchorIn(const material_search::Index &index) const
+{
+    // A position, not kept: an index read since may hold more files before it.
+    const std::vector<material_search::Material> &materials = index.materials();
+    std::size_t anchor = 0;
+    while (anchor < materials.size() && int(materials[anchor].category) < int(m_anchorCategory))
+        ++anchor;
+    for (std::size_t i = anchor; !m_anchorFile.empty() && i < materials.size(); ++i)
+        if (materials[i].category == m_anchorCategory && materials[i].fileName == m_anchorFile)
+            return i;
+    return anchor;
 }
 
 void FindField::checkReading()
@@ -225,15 +247,22 @@ void FindField::checkReading()
         return;
     }
     if (m_matches.empty() || !m_index)
-        setStatus(readingText());
+        showReading();
 }
 
-QString FindField::readingText() const
+QString FindField::readingText(bool brief) const
 {
     if (!m_reading || !m_reading->listed)
         return QStringLiteral("読み込み中…");
     const std::size_t files = m_reading->files, done = m_reading->done;
-    return QStringLiteral("読み込み中（残り %1 件）").arg(files - std::min(files, done));
+    const std::size_t left = files - std::min(files, done);
+    return brief ? QStringLiteral("残り %1 件").arg(left)
+                 : QStringLiteral("読み込み中（残り %1 件）").arg(left);
+}
+
+void FindField::showReading()
+{
+    setStatus(readingText(), readingText(true));
 }
 
 void FindField::takeIndex(std::shared_ptr<const material_search::Index> index)
@@ -244,10 +273,7 @@ void FindField::takeIndex(std::shared_ptr<const material_search::Index> index)
     const composition_data::CategoryId category =
         shown ? shown->category : composition_data::CategoryId::One;
     const std::string fileName = shown ? shown->fileName : std::string();
-    const bool hadIndex = m_index != nullptr;
     m_index = std::move(index);
-    if (!hadIndex)
-        setAnchor();
     const std::u16string query = m_edit->text().toStdU16String();
     m_matches = m_index->find(query);
     if (shown) {
@@ -275,7 +301,7 @@ void FindField::open()
         m_reading.reset();
     } else {
         m_poll->start();
-        setStatus(readingText());
+        showReading();
     }
     m_matches.clear();
     m_current = 0;
@@ -305,7 +331,10 @@ void FindField::dismiss()
         if (list)
             list->setCoveredBottom(0);
     hide();
-    deleteLater();
+    if (m_handling > 0)
+        m_deleteWhenDone = true;
+    else
+        deleteLater();
 }
 
 void FindField::place()
@@ -316,20 +345,31 @@ void FindField::place()
     setGeometry(list.left(), list.bottom() + 1 - height, list.width(), height);
 }
 
-void FindField::setStatus(const QString &text)
+void FindField::setStatus(const QString &text, const QString &brief)
 {
-    m_status->setText(text);
+    // The editor keeps most of the field, room for what the user types.
+    const int room = m_form->fileList(CategoryId::One)->width() * 2 / 5;
+    const QFontMetrics metrics(m_status->font());
+    QString shown = text;
+    if (metrics.horizontalAdvance(shown) > room && !brief.isEmpty())
+        shown = brief;
+    shown = metrics.elidedText(shown, Qt::ElideRight, room);
+    m_statusText = text;
+    m_status->setMaximumWidth(room);
+    m_status->setText(shown);
+    m_status->setToolTip(shown == text ? QString() : text);
     m_edit->setAccessibleDescription(text);
 }
 
 void FindField::search()
 {
+    const Handling handling(this);
     const QString text = m_edit->text();
     const std::u16string query = text.toStdU16String();
     if (!m_index) {
         // The first reading is under way; the query runs when it is done.
         m_matches.clear();
-        setStatus(readingText());
+        showReading();
         return;
     }
     m_matches = m_index->find(query);
@@ -339,8 +379,9 @@ void FindField::search()
         return;
     }
     // The first match at or after where the field opened, else from the top.
+    const std::size_t anchor = anchorIn(*m_index);
     m_current = 0;
-    while (m_current < m_matches.size() && m_matches[m_current] < m_anchor)
+    while (m_current < m_matches.size() && m_matches[m_current] < anchor)
         ++m_current;
     if (m_current == m_matches.size())
         m_current = 0;
@@ -349,6 +390,7 @@ void FindField::search()
 
 void FindField::step(int by)
 {
+    const Handling handling(this);
     if (m_matches.empty())
         return;
     const std::size_t n = m_matches.size();

@@ -111,6 +111,7 @@ FileStamp stampOf(const std::string &path)
         return {};
     return {std::int64_t(st.st_size),
             std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+            std::int64_t(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec,
             std::uint64_t(st.st_ino)};
 }
 

@@ -9,8 +9,10 @@
 #include "velmarin/material_export/writers.h"
 #include "velmarin/material_window/result_view.h"
 #include "velmarin/saving/save_file.h"
+#include "velmarin/window_toolkit/data_view.h"
 #include "velmarin/window_toolkit/runtime_error.h"
 #include "velmarin/window_toolkit/save_file.h"
+#include "velmarin/window_toolkit/window_placement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -180,11 +182,8 @@ MaterialWindow::MaterialWindow(QWidget *parent)
     labelled(QStringLiteral("名前(&N):"), m_name);
     labelled(QStringLiteral("英語名(&E):"), m_englishName);
 
-    m_atoms->setHorizontalHeaderLabels({QStringLiteral("元素"), QStringLiteral("Z"),
-                                        QStringLiteral("重量比"), QStringLiteral("原子数比")});
-    m_atoms->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_atoms->verticalHeader()->setVisible(false);
-    m_atoms->horizontalHeader()->setStretchLastSection(true);
+    window_toolkit::setUpDataTable(m_atoms, {QStringLiteral("元素"), QStringLiteral("Z"),
+                                             QStringLiteral("重量比"), QStringLiteral("原子数比")});
 
     for (const material_export::FormatInfo &info : material_export::formats()) {
         if (info.format != Format::Text && info.format != Format::Tsv) {
@@ -241,7 +240,10 @@ MaterialWindow::MaterialWindow(QWidget *parent)
     connect(m_attenuationButton, &QPushButton::clicked, this, &MaterialWindow::openAttenuation);
     connect(m_electronsButton, &QPushButton::clicked, this, &MaterialWindow::openElectrons);
 
-    resize(1000, 620);
+    // Beside the main window, within the screen; at the least the fields,
+    // the made table and the atoms' table with its four columns.
+    const int line = fontMetrics().height();
+    window_toolkit::openBesideParent(this, QSize(1000, 620), QSize(64 * line, 34 * line));
     modeChanged();
 }
 

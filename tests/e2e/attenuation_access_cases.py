@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """The attenuation window as a screen reader and a 1600 × 1200 desktop meet
 it: its result and source lines read out what they show (through AT-SPI),
-and it opens beside the main window, not over the panel. CTest runs each
+and it opens beside the main window, not over its file list. CTest runs each
 test as its own entry (e2e.<name>):
 
     attenuation_access_cases.py AttenuationAccess.test_lines_read_what_they_show
@@ -47,16 +47,20 @@ class AttenuationAccess(DesktopTestCase):
         self.end(prog)
 
     def test_opens_beside_the_main_window(self):
-        """On 1600 × 1200 the window's frame does not cover the main
-        window's, and lies on the screen."""
+        """On 1600 × 1200 neither side of the main window has room for the
+        window at a size where it is usable (data_window_placement_cases.py):
+        it lies on the screen, at its edge, and leaves the main window's file
+        list, where the next material is chosen, uncovered."""
         prog, main_wid, window = self.open_for_water()
-        mx, my, mw, mh = self.session.window_geometry(main_wid, frame=True)
+        lists = [a for a in prog.find_all(role="list") if a.name.endswith(" のデータファイル")]
+        self.assertTrue(lists, "no file list showing")
+        lx, ly, lw, lh = self.session.extents(lists[0])
         ax, ay, aw, ah = self.session.window_geometry(window, frame=True)
-        overlap_w = min(mx + mw, ax + aw) - max(mx, ax)
-        overlap_h = min(my + mh, ay + ah) - max(my, ay)
+        overlap_w = min(lx + lw, ax + aw) - max(lx, ax)
+        overlap_h = min(ly + lh, ay + ah) - max(ly, ay)
         self.assertFalse(overlap_w > 0 and overlap_h > 0,
-                         f"the window {(ax, ay, aw, ah)} lies over the main window "
-                         f"{(mx, my, mw, mh)}")
+                         f"the window {(ax, ay, aw, ah)} lies over the file list "
+                         f"{(lx, ly, lw, lh)}")
         self.assertTrue(ax >= 0 and ay >= 0 and ax + aw <= 1600 and ay + ah <= 1200,
                         f"the window {(ax, ay, aw, ah)} runs off the 1600 × 1200 screen")
         self.session.activate(main_wid)

@@ -3,9 +3,15 @@
 // the user types across the three categories, and what it leaves behind.
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -333,6 +339,21 @@ private slots:
         QVERIFY2(field()->status().startsWith(QStringLiteral("読み込み中")),
                  qPrintable(field()->status()));
         QTRY_VERIFY(field()->status().contains(QStringLiteral("残り")));
+        // The count beside the editor leaves it room to type in (the field is
+        // as narrow as the list), and still says how many files are left.
+        {
+            const auto *count = field()->findChild<QLabel *>();
+            QVERIFY(count);
+            field()->layout()->activate();
+            QVERIFY2(editor()->width() >= field()->width() / 2,
+                     qPrintable(QStringLiteral("editor %1 of %2 px beside \"%3\"")
+                                    .arg(editor()->width())
+                                    .arg(field()->width())
+                                    .arg(count->text())));
+            QVERIFY2(
+                QRegularExpression(QStringLiteral("残り \\d+ 件")).match(count->text()).hasMatch(),
+                qPrintable(count->text()));
+        }
         commit(QStringLiteral("phantom last"));
         QVERIFY(editor()->hasFocus());
         QTRY_COMPARE_WITH_TIMEOUT(field()->status(), QStringLiteral("1 件中 1 件目"), 60000);
@@ -346,6 +367,28 @@ private slots:
         QCOMPARE(field()->status(), QStringLiteral("1 件中 1 件目"));
         QTRY_VERIFY_WITH_TIMEOUT(!field()->isReading(), 60000);
         QCOMPARE(field()->status(), QStringLiteral("1 件中 1 件目"));
+    }
+
+    // Files added before the chosen one since the last opening: once they are
+    // read, find still starts from the chosen entry, not from where it stood
+    // in the last opening's index.
+    void startsFromTheChosenEntryAfterARereading()
+    {
+        ctrlF(m_form->panel());
+        QTest::keyClick(editor(), Qt::Key_Escape);
+        QTRY_VERIFY(noField());
+        for (int i = 1; i <= 20000; ++i)
+            QVERIFY(m_data->write(1, QStringLiteral("00_多数 %1.txt").arg(i),
+                                  dataFile(QStringLiteral("多数"), QStringLiteral("Many"))));
+        clickOption(option(*m_form, 2));
+        QVERIFY(clickEntry(m_form->fileList(CategoryId::Two), QStringLiteral("01_固体水.txt")));
+
+        QTest::keyClick(m_form->panel(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(field());
+        QTRY_VERIFY_WITH_TIMEOUT(!field()->isReading(), 60000);
+        commit(QStringLiteral("water"));
+        QCOMPARE(field()->status(), QStringLiteral("3 件中 2 件目"));
+        QCOMPARE(shown(*m_form).chosen, QStringLiteral("01_固体水.txt"));
     }
 
     // A match down a long list is scrolled into view above the field, not
@@ -398,6 +441,49 @@ private slots:
         QCOMPARE(errors.reports().front().error.number,
                  velmarin::composition_data::ErrorNumber::FileNotFound);
         QCOMPARE(shown(*m_form).chosen, QStringLiteral("02_肺.txt"));
+    }
+
+    // A file that cannot be read when find chooses it: the report's modal box
+    // takes the focus, which closes the field while the key that found the
+    // file is still being handled. The field goes, the window goes on.
+    void unreadableFileReportedInARealBox_data()
+    {
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("typed") << false;
+        QTest::newRow("next match") << true;
+    }
+    void unreadableFileReportedInARealBox()
+    {
+        QFETCH(bool, byReturn);
+        int boxes = 0;
+        velmarin::window_toolkit::setRuntimeErrorHandler(
+            [this, &boxes](const velmarin::composition_data::FileError &, const QString &text) {
+                QMessageBox box(QMessageBox::Critical, QStringLiteral("Velmarin"), text,
+                                QMessageBox::Ok, m_form.get());
+                // Closed once it is up and has the focus, and deferred
+                // deletions had their turn in its event loop.
+                QTimer::singleShot(100, &box, &QDialog::accept);
+                box.exec();
+                ++boxes;
+            });
+        const auto restore =
+            qScopeGuard([] { velmarin::window_toolkit::setRuntimeErrorHandler({}); });
+        // The shown list still holds the file removed after it was read.
+        find(byReturn ? QStringLiteral("u") : QString());
+        if (byReturn) {
+            // "u": Lung first, then Muscle.
+            QCOMPARE(shown(*m_form).chosen, QStringLiteral("02_肺.txt"));
+            QVERIFY(m_data->remove(1, QStringLiteral("03_筋.txt")));
+            QTest::keyClick(editor(), Qt::Key_Return);
+        } else {
+            QVERIFY(m_data->remove(1, QStringLiteral("02_肺.txt")));
+            QTest::keyClicks(editor(), QStringLiteral("lung"));
+        }
+        QCOMPARE(boxes, 1);
+        QTRY_VERIFY(noField());
+        // The window goes on: find again.
+        find(QStringLiteral("lif"));
+        QCOMPARE(shown(*m_form).chosen, QStringLiteral("07_フッ化リチウム LiF.txt"));
     }
 
     void notFoundLeavesTheWindowAsItIs()

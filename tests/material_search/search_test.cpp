@@ -269,6 +269,35 @@ TEST_F(SearchFixture, LaterBuildsReadOnlyWhatChanged)
               (std::vector<std::string>{"Data-3/07_フッ化リチウム LiF.txt"}));
 }
 
+// A file rewritten in place with its size and modification time put back, as
+// `cp -p` and `tar` leave it: what it now says is found, not what it said.
+TEST_F(SearchFixture, RewriteWithTimesPutBackIsReadAgain)
+{
+    const std::string phantom = dir / "Data-2/02_水ファントム.txt";
+    struct stat before {};
+    ASSERT_EQ(::stat(phantom.c_str(), &before), 0);
+    const Index first = build();
+    ASSERT_EQ(paths(first, first.find(u"solid water")),
+              (std::vector<std::string>{"Data-2/02_水ファントム.txt"}));
+
+    // The same inode and size, the old modification time set back.
+    dir.write("Data-2/02_水ファントム.txt",
+              row("固体水", "H   0.081") + row("Solid Wader", "C   0.672") + "\r\n");
+    const timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, phantom.c_str(), times, 0), 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(phantom.c_str(), &after), 0);
+    ASSERT_EQ(after.st_size, before.st_size);
+    ASSERT_EQ(after.st_ino, before.st_ino);
+    ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+    const Index later = Index::build(text_rules::findRules(), dir.path(), &first);
+    EXPECT_EQ(later.filesRead(), 1u);
+    EXPECT_EQ(paths(later, later.find(u"wader")),
+              (std::vector<std::string>{"Data-2/02_水ファントム.txt"}));
+    EXPECT_TRUE(later.find(u"solid water").empty());
+}
+
 // A build watched from another thread counts what is left, and stops early.
 TEST_F(SearchFixture, ProgressAndCancel)
 {

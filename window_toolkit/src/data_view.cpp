@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -49,6 +50,15 @@ void setUpDataTable(QTableWidget *table, const QStringList &headers)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrow keys move between cells; Tab goes on to the next control
+    // instead of cycling through the cells for ever.
+    table->setTabKeyNavigation(false);
+    // However small the window, the table shows some rows, not one.
+    constexpr int kLeastRows = 6;
+    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
+                            kLeastRows * table->verticalHeader()->defaultSectionSize() +
+                            table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                            2 * table->frameWidth());
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setStretchLastSection(true);
     auto *copy = new QAction(QStringLiteral("コピー"), table);

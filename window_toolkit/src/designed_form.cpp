@@ -267,9 +267,12 @@ bool DesignedForm::eventFilter(QObject *watched, QEvent *event)
     // QWidget parts are read, never its own class.
     if (event->type() == QEvent::Hide && !event->spontaneous() && watched != this &&
         watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow() && isVisible()) {
-        bool ours = watched->property(kFocusReturnsTo).value<QObject *>() == this;
-        for (const QObject *p = watched->parent(); p && !ours; p = p->parent())
-            ours = p == this;
+        // Only what this form opened itself: a dialog of one of its child
+        // windows gives the focus back to that window, which the window
+        // manager does, as the window is in the taskbar.
+        const QWidget *opener = static_cast<QWidget *>(watched)->parentWidget();
+        const bool ours = watched->property(kFocusReturnsTo).value<QObject *>() == this ||
+                          (opener && opener->window() == this);
         // Once the window is really gone: asked while it still maps, the window
         // manager would give the focus on to it.
         if (ours)

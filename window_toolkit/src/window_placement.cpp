@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/window_toolkit/window_placement.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -85,6 +86,13 @@ QMargins requestedFrameExtents(QWidget *window)
     return margins;
 }
 
+// X pixels to Qt's.
+QMargins scaledDown(const QMargins &device, qreal ratio)
+{
+    return {qRound(device.left() / ratio), qRound(device.top() / ratio),
+            qRound(device.right() / ratio), qRound(device.bottom() / ratio)};
+}
+
 QPoint framePosition(QSize frame, const QRect &area)
 {
     const auto place = [](int start, int room, int length) {
@@ -140,10 +148,7 @@ void centreFrameOnScreen(QWidget *window)
         margins = QMargins(client.left() - frame.left(), client.top() - frame.top(),
                            frame.right() - client.right(), frame.bottom() - client.bottom());
     } else {
-        const QMargins device = requestedFrameExtents(window);
-        const qreal ratio = window->devicePixelRatioF();
-        margins = QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio),
-                           qRound(device.right() / ratio), qRound(device.bottom() / ratio));
+        margins = scaledDown(requestedFrameExtents(window), window->devicePixelRatioF());
         if (margins.isNull())
             new FrameCheck(window);
     }
@@ -187,13 +192,14 @@ QRect frameBeside(const QRect &owner, const QSize &wanted, const QSize &least, c
                 owner.top() - kGap - h, size.width(), h};
     }
     // No side has the room: against the screen's edge on the roomier side,
-    // as narrow as allowed, so that as little of the owner as can be is covered.
+    // as narrow as allowed, so that as little of the owner as can be is
+    // covered; at the top, which leaves the most room to cascade the next
+    // windows below it.
     if (screen.width() >= size.width() && std::max(right, left) > 0) {
         const int w = std::max(least.width(), std::max(right, left));
         const int x =
             right >= left ? screen.right() - std::min(w, size.width()) + 1 : screen.left();
-        return {x, along(owner.top(), size.height(), screen.top(), screen.bottom()),
-                std::min(w, size.width()), size.height()};
+        return {x, screen.top(), std::min(w, size.width()), size.height()};
     }
     QRect over(QPoint(), size);
     over.moveCenter(owner.center());
@@ -202,57 +208,114 @@ QRect frameBeside(const QRect &owner, const QSize &wanted, const QSize &least, c
     return over;
 }
 
-void openBeside(QWidget *window, const QWidget *owner)
+QRect cascadeFrame(QRect frame, const QSize &least, const std::vector<QRect> &open,
+                   const QRect &screen, int step)
+{
+    const QRect start = frame;
+    // Each try puts the frame below one more title bar; as many tries as
+    // there are windows.
+    for (std::size_t tries = 0; tries < open.size(); ++tries) {
+        const auto covered = std::find_if(open.begin(), open.end(), [&](const QRect &o) {
+            return frame.intersects(QRect(o.left(), o.top(), o.width(), step));
+        });
+        if (covered == open.end())
+            break;
+        frame.moveTop(covered->top() + step);
+        if (covered->left() + step + frame.width() - 1 <= screen.right())
+            frame.moveLeft(std::max(frame.left(), covered->left() + step));
+        if (frame.bottom() > screen.bottom())
+            frame.setBottom(std::max(screen.bottom(), frame.top() + least.height() - 1));
+        if (frame.bottom() > screen.bottom())
+            return start; // no room lower: where it was, on the screen before all
+    }
+    return frame;
+}
+
+void openBeside(QWidget *window, const QWidget *owner, QSize least, const std::vector<QRect> &open)
 {
     const QWidget *top = owner->window();
     const QScreen *screen = top->screen();
     if (!screen)
         return;
-    // The same window manager frames both windows alike.
     const QRect ownerFrame = top->frameGeometry();
     const QRect ownerClient = top->geometry();
-    const QMargins margins(
-        ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
-        ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+    // The frame the window manager will give this window (a resizable one
+    // may have a thicker border than the owner's); where it does not say,
+    // the owner's.
+    QMargins margins = scaledDown(requestedFrameExtents(window), window->devicePixelRatioF());
+    if (margins.isNull())
+        margins = QMargins(
+            ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+            ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
     const QSize extra(margins.left() + margins.right(), margins.top() + margins.bottom());
-    const QRect frame =
-        frameBeside(ownerFrame, window->size() + extra,
-                    window->minimumSizeHint().expandedTo(window->minimumSize()) + extra,
-                    screen->availableGeometry());
-    window->resize(frame.size() - extra);
-    window->move(frame.topLeft());
+    least = least.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize()) + extra;
+    const QRect area = screen->availableGeometry();
+    // A title bar's height, or a line's where there is no frame to tell.
+    const int step = std::max(margins.top(), window->fontMetrics().height() + 8);
+    const QRect frame = cascadeFrame(frameBeside(ownerFrame, window->size() + extra, least, area),
+                                     least.boundedTo(area.size()), open, area, step);
+    // The client area inside the frame, as centreFrameOnScreen places it:
+    // before the window is mapped, a move() is taken for the client's place,
+    // and the frame would lie a title bar higher.
+    window->setGeometry(
+        QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), frame.size() - extra));
 }
 
 namespace {
 
-// Places its window beside the window's parent on the first show, then goes.
+// Marks the windows that open beside the main window, so that the next one
+// is cascaded from those open.
+constexpr char kDataWindow[] = "velmarinDataWindow";
+
+// The main window: the first window up the parents (a data window opened
+// from another data window opens beside the main window too).
+const QWidget *mainWindowOf(const QWidget *window)
+{
+    const QWidget *main = nullptr;
+    for (const QWidget *w = window->parentWidget(); w; w = w->parentWidget())
+        if (w->isWindow())
+            main = w;
+    return main;
+}
+
+// Places its window beside the main window on the first show, then goes.
 class FirstShowPlacement : public QObject {
 public:
-    explicit FirstShowPlacement(QWidget *window) : QObject(window) {}
+    FirstShowPlacement(QWidget *window, QSize least) : QObject(window), m_least(least) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show) {
             auto *window = static_cast<QWidget *>(watched);
-            if (const QWidget *owner = window->parentWidget())
-                openBeside(window, owner);
+            if (const QWidget *owner = mainWindowOf(window)) {
+                std::vector<QRect> open;
+                for (const QWidget *other : QApplication::topLevelWidgets())
+                    if (other != window && other->isVisible() &&
+                        other->property(kDataWindow).toBool())
+                        open.push_back(other->frameGeometry());
+                openBeside(window, owner, m_least, open);
+            }
             deleteLater();
             window->removeEventFilter(this);
         }
         return false;
     }
+
+private:
+    QSize m_least;
 };
 
 } // namespace
 
-void openBesideParent(QWidget *window, QSize wanted)
+void openBesideParent(QWidget *window, QSize wanted, QSize least)
 {
     const QWidget *parent = window->parentWidget();
     if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         wanted = wanted.boundedTo(screen->availableGeometry().size() * 0.9);
-    window->resize(wanted);
-    window->installEventFilter(new FirstShowPlacement(window));
+    window->resize(wanted.expandedTo(least));
+    window->setProperty(kDataWindow, true);
+    window->installEventFilter(new FirstShowPlacement(window, least));
 }
 
 } // namespace velmarin::window_toolkit

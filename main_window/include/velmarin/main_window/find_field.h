@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "velmarin/material_search/search.h"
@@ -60,24 +61,39 @@ private:
     void search();
     void checkReading();
     void setAnchor();
-    QString readingText() const;
+    std::size_t anchorIn(const material_search::Index &index) const;
+    QString readingText(bool brief = false) const;
     void takeIndex(std::shared_ptr<const material_search::Index> index);
     void step(int by);
     void showCurrent();
-    void setStatus(const QString &text);
+    // Shows `text` beside the editor, or `brief` where `text` would narrow
+    // the editor too much; cut short as a last resort.
+    void setStatus(const QString &text, const QString &brief = {});
+    void showReading();
     void place();
     composition_data::CategoryId selectedCategory() const;
+    friend class Handling;
 
     Form1 *m_form;
     QLineEdit *m_edit;
     QLabel *m_status;
+    QString m_statusText; // in full, whatever the label has room for
     std::shared_ptr<const material_search::Index> m_index;     // none until the first is read
     std::shared_ptr<material_search::BuildProgress> m_reading; // the build under way
     QTimer *m_poll;
     std::vector<std::size_t> m_matches; // positions in m_index.materials()
     std::size_t m_current = 0;          // position in m_matches
-    std::size_t m_anchor = 0;           // where the field opened, in m_index.materials()
+    // Where the field opened: the chosen entry (none: the top of the shown
+    // list), found again in each index read meanwhile.
+    composition_data::CategoryId m_anchorCategory = composition_data::CategoryId::One;
+    std::string m_anchorFile;
     bool m_dismissed = false;
+    // A search or step under way: a report it leads to (a modal box) takes
+    // the focus and so dismisses the field while the line edit's key press
+    // is still on the stack. The field is then deleted only once the search
+    // has returned, never inside the box's event loop.
+    int m_handling = 0;
+    bool m_deleteWhenDone = false;
     // The lists whose lower edge the field covers while it is open.
     std::vector<QPointer<window_toolkit::FileListBox>> m_covered;
 };

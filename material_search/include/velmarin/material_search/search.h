@@ -66,10 +66,13 @@ private:
 };
 
 // What says a file is as it was when its names were read: a file whose
-// stamp is the same is not read again.
+// stamp is the same is not read again. The change time is there because a
+// copy or an unpacked archive rewrites a file in place and puts its size and
+// modification time back; the change time it cannot set.
 struct FileStamp {
     std::int64_t size = -1;
     std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
     std::uint64_t inode = 0;
     bool operator==(const FileStamp &) const = default;
 };
@@ -103,7 +106,7 @@ public:
     // read is still found by its file name.
     //
     // With `previous` (an earlier build over the same root), a file whose
-    // name, size, modification time and inode are unchanged keeps the names
+    // name, size, modification and change times and inode are unchanged keeps the names
     // read then and is not opened. With `progress`, the build says how far it
     // is and stops early (an incomplete index) once cancelled.
     static Index build(const TextRules &rules, const std::string &root = {},

@@ -28,7 +28,9 @@ QString powerOfTen(int exponent);
 QRectF plotArea(const QWidget &plot);
 
 // Read-only, whole rows selected, Ctrl+C (and the context menu) copying the
-// selection with selectedRowsAsTsv.
+// selection with selectedRowsAsTsv; Tab and Shift+Tab leave the table, and
+// however small its window, it shows some rows. Every table of the data
+// windows is set up here.
 void setUpDataTable(QTableWidget *table, const QStringList &headers);
 
 // The selected cells, row by row, tab-separated, each row ending in '\n'.

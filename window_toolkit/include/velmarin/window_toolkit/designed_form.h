@@ -30,7 +30,8 @@ public:
     // A form stays out of the taskbar, so the window manager gives it no
     // focus back when a window it opened closes. It takes it back itself
     // from its own dialogs and child windows, and from `window` too (one it
-    // opened without being its parent).
+    // opened without being its parent); not from the dialogs of its child
+    // windows, whose focus goes back to the child window.
     void takeFocusBackFrom(QWidget *window);
 
 protected:

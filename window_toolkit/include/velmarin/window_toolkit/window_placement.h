@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <vector>
+
 class QWidget;
 
 namespace velmarin::window_toolkit {
@@ -26,13 +28,27 @@ void centreFrameOnScreen(QWidget *window);
 // no room beside it at all.
 QRect frameBeside(const QRect &owner, const QSize &wanted, const QSize &least, const QRect &screen);
 
+// Moves `frame` off the title bars of the windows already open (`open`,
+// frames): below the title bar it would cover, `step` lower and, where the
+// screen has room, `step` to the right, shortened to stay on `screen` but
+// never below `least`; where the screen has no room for that, `frame` as it
+// is. The windows opened one after another so lie cascaded, each one's
+// title bar in sight.
+QRect cascadeFrame(QRect frame, const QSize &least, const std::vector<QRect> &open,
+                   const QRect &screen, int step);
+
 // Before its first show: moves and resizes the top-level `window` beside
-// `owner`'s window by frameBeside, the frame's margins taken from the owner's.
-void openBeside(QWidget *window, const QWidget *owner);
+// `owner`'s window by frameBeside, at least `least` in size (client area),
+// cascaded from the frames `open` by cascadeFrame; the frame's margins are
+// taken from the owner's.
+void openBeside(QWidget *window, const QWidget *owner, QSize least,
+                const std::vector<QRect> &open = {});
 
 // For a data window's constructor: `wanted` in size, but within 90 % of the
-// screen it opens on (frame and title bar included), and on its first show
-// beside its parent's window by openBeside.
-void openBesideParent(QWidget *window, QSize wanted);
+// screen it opens on (frame and title bar included); on its first show
+// beside the main window (the first of its parents), never smaller than
+// `least` (where its plot, selectors and table are usable) nor than its
+// layout allows, and cascaded from the data windows open there.
+void openBesideParent(QWidget *window, QSize wanted, QSize least);
 
 } // namespace velmarin::window_toolkit

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+// Every table of every data window (物質を作る, 減弱係数 with its comparison
+// tab, 電子の阻止能), with water shown and rows in the table: Tab and Shift+Tab leave it for the
+// controls beside it, and bring the focus back to it, instead of walking
+// its cells for ever; and each window's mnemonics are its own.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "velmarin/attenuation_window/attenuation_window.h"
+#include "velmarin/electrons_window/electrons_window.h"
+#include "velmarin/material_window/material_window.h"
+
+#include "test_compositions.h"
+
+using WindowMaker = std::function<QWidget *()>;
+Q_DECLARE_METATYPE(WindowMaker)
+
+class DataTablesTest : public QObject {
+    Q_OBJECT
+
+    // Each data window, with what it shows, and how many tables it has.
+    static void windows()
+    {
+        QTest::addColumn<WindowMaker>("make");
+        QTest::addColumn<int>("tables");
+        QTest::newRow("material") << WindowMaker([] {
+            return new velmarin::material_window::MaterialWindow;
+        }) << 1;
+        QTest::newRow("attenuation and comparison") << WindowMaker([] {
+            auto *w = new velmarin::attenuation_window::AttenuationWindow;
+            w->showMaterial(velmarin::attenuation::test::water(), QStringLiteral("水"));
+            return w;
+        }) << 2;
+        QTest::newRow("electrons") << WindowMaker([] {
+            auto *w = new velmarin::electrons_window::ElectronsWindow;
+            // With its I, so that the window has its energy row, not a question.
+            velmarin::material::Composition water = velmarin::attenuation::test::water();
+            water.notes.emplace_back("I = 75.0 eV");
+            for (velmarin::material::Component &c : water.components)
+                c.z = c.symbol == "H" ? 1 : 8;
+            w->showMaterial(water, QStringLiteral("水"));
+            return w;
+        }) << 1;
+    }
+
+private slots:
+    void tabLeavesEveryTable_data() { windows(); }
+    void tabLeavesEveryTable()
+    {
+        QFETCH(WindowMaker, make);
+        QFETCH(int, tables);
+        const std::unique_ptr<QWidget> window(make());
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+        std::set<QTableWidget *> tried;
+        const auto tryVisibleTables = [&] {
+            for (QTableWidget *table : window->findChildren<QTableWidget *>()) {
+                if (!table->isVisible() || tried.count(table))
+                    continue;
+                tried.insert(table);
+                const QString name = table->accessibleName();
+                table->setRowCount(3);
+                for (int r = 0; r < 3; ++r)
+                    for (int c = 0; c < table->columnCount(); ++c)
+                        table->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1").arg(r)));
+                for (const Qt::KeyboardModifiers back : {Qt::NoModifier, Qt::ShiftModifier}) {
+                    table->setFocus(Qt::TabFocusReason);
+                    table->setCurrentCell(0, 0);
+                    QVERIFY2(table->hasFocus(), qPrintable(name));
+                    QTest::keyClick(table, Qt::Key_Tab, back);
+                    QWidget *next = QApplication::focusWidget();
+                    QVERIFY2(next && next != table && !table->isAncestorOf(next),
+                             qPrintable(name + QStringLiteral(": Tab stays in the table")));
+                    QVERIFY2(window->isAncestorOf(next), qPrintable(name));
+                    // ... and the other way round comes back to it.
+                    QTest::keyClick(next, Qt::Key_Tab,
+                                    back == Qt::NoModifier ? Qt::ShiftModifier : Qt::NoModifier);
+                    QVERIFY2(table->hasFocus(),
+                             qPrintable(name + QStringLiteral(": not reached by Tab")));
+                }
+            }
+        };
+        tryVisibleTables();
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                tryVisibleTables();
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        QCOMPARE(int(tried.size()), tables);
+    }
+
+    // Shrunk as far as it goes, a window still shows rows of each table, not
+    // one (what a table in a scroll area shows, scrolled to it).
+    void everyTableShowsRowsAtTheLeastSize_data() { windows(); }
+    void everyTableShowsRowsAtTheLeastSize()
+    {
+        QFETCH(WindowMaker, make);
+        QFETCH(int, tables);
+        const std::unique_ptr<QWidget> window(make());
+        window->show();
+        window->resize(1, 1);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QList<QTableWidget *> found = window->findChildren<QTableWidget *>();
+        QCOMPARE(int(found.size()), tables);
+        for (QTableWidget *table : found) {
+            for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->widget(i)->isAncestorOf(table))
+                        tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            const int rows =
+                table->viewport()->height() / table->verticalHeader()->defaultSectionSize();
+            QVERIFY2(rows >= 5, qPrintable(QStringLiteral("%1: %2 rows in %3 px")
+                                               .arg(table->accessibleName())
+                                               .arg(rows)
+                                               .arg(table->viewport()->height())));
+        }
+    }
+
+    // Alt and a letter reach one control of the window, not the first of two.
+    void mnemonicsAreUniqueInEachWindow_data() { windows(); }
+    void mnemonicsAreUniqueInEachWindow()
+    {
+        QFETCH(WindowMaker, make);
+        const std::unique_ptr<QWidget> window(make());
+        QStringList texts;
+        for (const QAbstractButton *b : window->findChildren<QAbstractButton *>())
+            texts << b->text();
+        for (const QLabel *l : window->findChildren<QLabel *>())
+            if (l->buddy())
+                texts << l->text();
+        for (const QTabWidget *tabs : window->findChildren<QTabWidget *>())
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        QHash<QChar, QString> seen;
+        static const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
+        for (const QString &text : texts) {
+            const QRegularExpressionMatch m = mnemonic.match(text);
+            if (!m.hasMatch())
+                continue;
+            const QChar key = m.captured(1).at(0).toUpper();
+            QVERIFY2(!seen.contains(key),
+                     qPrintable(
+                         QStringLiteral("%1 and %2 share Alt+%3").arg(seen.value(key), text, key)));
+            seen.insert(key, text);
+        }
+        QVERIFY(!seen.isEmpty());
+    }
+};
+
+QTEST_MAIN(DataTablesTest)
+#include "tst_data_tables.moc"
