@@ -375,4 +375,20 @@ std::optional<double> Material::linear(double muRho) const
     return muRho * density_;
 }
 
+Side sideInGrid(std::span<const GridRow> grid, std::size_t row)
+{
+    return row + 1 < grid.size() && grid[row + 1].energy == grid[row].energy ? Side::Below
+                                                                             : Side::Above;
+}
+
+std::string_view edgeOfRow(std::span<const GridRow> grid, std::size_t row)
+{
+    if (row >= grid.size())
+        return {};
+    if (sideInGrid(grid, row) == Side::Below)
+        return grid[row + 1].edge;
+    return row > 0 && grid[row - 1].energy == grid[row].energy ? std::string_view(grid[row].edge)
+                                                               : std::string_view();
+}
+
 } // namespace velmarin::attenuation

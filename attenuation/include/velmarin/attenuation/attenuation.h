@@ -79,6 +79,13 @@ struct GridRow {
     Value value;
 };
 
+// The side of an edge a row of a grid is on: an edge is two rows at the same
+// energy, the lower limit first, so a row followed by its twin is below it.
+// Every other row is taken from above, which is the same off an edge.
+Side sideInGrid(std::span<const GridRow> grid, std::size_t row);
+// The label of the edge the row is one side of ("56 K"), empty off an edge.
+std::string_view edgeOfRow(std::span<const GridRow> grid, std::size_t row);
+
 // The coefficients at one energy. At an edge, `below` holds the lower limit
 // and `value` the upper one.
 struct Point {
