@@ -357,10 +357,10 @@ std::vector<ComparisonRow> comparisonRows(std::span<const Compared> materials,
         const Material *material = materials[m].material;
         if (!material)
             continue;
-        for (const Place &place : at) {
+        const auto add = [&](const Place &place) {
             const auto value = valueAt(*material, place.energy, place.side);
             if (!value)
-                continue;
+                return;
             ComparisonRow row;
             row.material = m;
             row.energy = place.energy;
@@ -375,6 +375,19 @@ std::vector<ComparisonRow> comparisonRows(std::span<const Compared> materials,
             row.shielding =
                 shielding(value->muRho, material->density(), thickness, targetTransmission);
             out.push_back(std::move(row));
+        };
+        for (const Place &place : at) {
+            // A typed energy at an edge of this material's own, where the
+            // first has none, gives both of its sides too.
+            if (!energies.empty() && place.edge.empty())
+                if (const auto point = material->at(place.energy); point && point->below) {
+                    add({place.energy, place.energyText, point->edge + " below", point->edge,
+                         Side::Below});
+                    add({place.energy, place.energyText, point->edge + " above", point->edge,
+                         Side::Above});
+                    continue;
+                }
+            add(place);
         }
     }
     return out;
