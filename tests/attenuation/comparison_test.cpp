@@ -323,6 +323,19 @@ TEST(Tables, ComparisonRowsNameTheEdgeAndItsSide)
     EXPECT_EQ((k + 1)->edgeText, "82 K");
     EXPECT_EQ((k + 1)->side, Side::Above);
 
+    // Typed at lead's edge with water first: water has none there and gives
+    // one row, lead gives both of its sides.
+    const Compared waterFirst[] = {{"water", &water()}, {"lead", &lead()}};
+    const double kEdge[] = {0.0880045};
+    const auto own = comparisonRows(waterFirst, nullptr, kEdge, std::nullopt);
+    ASSERT_EQ(own.size(), 3u);
+    EXPECT_EQ(own[0].material, 0u);
+    EXPECT_EQ(own[0].edge, "");
+    EXPECT_EQ(own[1].material, 1u);
+    EXPECT_EQ(own[1].edgeText, "82 K below");
+    EXPECT_EQ(own[2].edgeText, "82 K above");
+    EXPECT_EQ(own[1].value.muRhoText, typed[0].value.muRhoText);
+
     // Each row is one line of the table, in order, and nothing else is.
     const std::string csv = comparisonTable(one, grid, {}, ',');
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), std::ptrdiff_t(1 + grid.size()));
