@@ -246,10 +246,8 @@ std::vector<Place> places(const Material &material, std::span<const double> ener
             continue;
         const std::string text = formatEnergy(point->energy);
         if (point->below) {
-            out.push_back(
-                {point->energy, text, point->edge + " below", point->edge, Side::Below});
-            out.push_back(
-                {point->energy, text, point->edge + " above", point->edge, Side::Above});
+            out.push_back({point->energy, text, point->edge + " below", point->edge, Side::Below});
+            out.push_back({point->energy, text, point->edge + " above", point->edge, Side::Above});
         } else {
             out.push_back({point->energy, text, point->edge, {}, Side::Below});
         }

@@ -440,8 +440,7 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     connect(m_view, &QButtonGroup::idClicked, this, &ComparisonPanel::showRatios);
     connect(m_reference, &QComboBox::currentIndexChanged, this, &ComparisonPanel::showRatios);
     // The ratios to the reference are columns of the saved rows.
-    connect(m_reference, &QComboBox::currentIndexChanged, this,
-            &ComparisonPanel::showTransmission);
+    connect(m_reference, &QComboBox::currentIndexChanged, this, &ComparisonPanel::showTransmission);
     connect(m_quantity, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_plot->setQuantity(i == 0 ? ComparisonPlot::Quantity::MuRho
                                    : ComparisonPlot::Quantity::MuenRho);

@@ -313,8 +313,9 @@ TEST(Tables, ComparisonRowsNameTheEdgeAndItsSide)
 
     const auto grid = comparisonRows(one, nullptr, {}, std::nullopt);
     ASSERT_EQ(grid.size(), lead().grid().size());
-    const auto k = std::find_if(grid.begin(), grid.end(),
-                                [](const ComparisonRow &r) { return r.energyText == "8.80045E-02"; });
+    const auto k = std::find_if(grid.begin(), grid.end(), [](const ComparisonRow &r) {
+        return r.energyText == "8.80045E-02";
+    });
     ASSERT_NE(k, grid.end());
     // The grid prints the label on the upper row only; both rows know it.
     EXPECT_EQ(k->edgeText, "");

@@ -467,11 +467,16 @@ private slots:
         QTest::addColumn<QString>("thickness");
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("saves");
-        QTest::newRow("one bad energy among good") << "662; x" << "10" << 2 << false;
-        QTest::newRow("a negative thickness") << "662" << "-1" << 2 << false;
-        QTest::newRow("every field reads") << "662; 1173.2" << "10" << 4 << true;
-        QTest::newRow("no energies: water's grid") << "" << "" << 2 * 36 << true;
-        QTest::newRow("no energy reads") << "x" << "" << 0 << false;
+        QTest::newRow("one bad energy among good") << "662; x"
+                                                   << "10" << 2 << false;
+        QTest::newRow("a negative thickness") << "662"
+                                              << "-1" << 2 << false;
+        QTest::newRow("every field reads") << "662; 1173.2"
+                                           << "10" << 4 << true;
+        QTest::newRow("no energies: water's grid") << ""
+                                                   << "" << 2 * 36 << true;
+        QTest::newRow("no energy reads") << "x"
+                                         << "" << 0 << false;
     }
     void theCsvHoldsTheShownRows()
     {
@@ -497,7 +502,9 @@ private slots:
         const std::optional<SavedCsv> csv = readSavedCsv(shown);
         QVERIFY(csv);
         QCOMPARE(int(csv->rows.size()), rows);
-        const auto at = [&](const char *name) { return int(csv->header.indexOf(QLatin1String(name))); };
+        const auto at = [&](const char *name) {
+            return int(csv->header.indexOf(QLatin1String(name)));
+        };
         // The thickness' column only with a thickness that reads.
         QCOMPARE(at("transmission") >= 0, thickness == QStringLiteral("10"));
         for (int r = 0; r < rows; ++r) {
