@@ -338,9 +338,14 @@ void Material::buildMixtureGrid()
     }
 }
 
+bool inTables(double energy)
+{
+    return energy >= kMinEnergy * (1 - kSameEnergy) && energy <= kMaxEnergy * (1 + kSameEnergy);
+}
+
 std::optional<Point> Material::at(double energy) const
 {
-    if (!(energy >= kMinEnergy * (1 - kSameEnergy) && energy <= kMaxEnergy * (1 + kSameEnergy)))
+    if (!inTables(energy))
         return std::nullopt;
     energy = std::clamp(energy, kMinEnergy, kMaxEnergy);
     const auto it = std::lower_bound(grid_.begin(), grid_.end(), energy * (1 - kSameEnergy),

@@ -767,7 +767,7 @@ std::vector<double> ComparisonPanel::typedEnergies(QString *why) const
             bad = qs(*reason);
         } else {
             const auto &energy = std::get<attenuation::TypedEnergy>(read);
-            if (energy.mev >= attenuation::kMinEnergy && energy.mev <= attenuation::kMaxEnergy)
+            if (attenuation::inTables(energy.mev))
                 out.push_back(energy.mev);
             else
                 bad = qs(attenuation::noValueSentence(energy));

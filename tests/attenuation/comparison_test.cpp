@@ -365,6 +365,28 @@ TEST(Tables, SideInGridAtEdgesAndOffThem)
     EXPECT_EQ(edgeOfRow(grid, grid.size()), "");
 }
 
+// The energies the tables answer, the same for the comparison's field and
+// for a material's values: the ends to rounding, nothing beyond.
+TEST(Tables, InTablesAtTheEndsAndBeyond)
+{
+    const std::pair<double, bool> cases[] = {
+        {kMinEnergy, true},
+        {kMaxEnergy, true},
+        {kMaxEnergy * (1 + 1e-12), true},
+        {kMinEnergy * (1 - 1e-12), true},
+        {kMaxEnergy * (1 + 1e-6), false},
+        {kMinEnergy * (1 - 1e-6), false},
+        {0.0, false},
+        {std::nan(""), false},
+        {HUGE_VAL, false},
+        {0.662, true},
+    };
+    for (const auto &[energy, answered] : cases) {
+        EXPECT_EQ(inTables(energy), answered) << energy;
+        EXPECT_EQ(water().at(energy).has_value(), answered) << energy;
+    }
+}
+
 // The comparison's reference water and air are Table 2's compositions,
 // looked up by Table 4's names: the fractions the window used to carry
 // written out, element by element.

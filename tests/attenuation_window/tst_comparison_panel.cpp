@@ -238,6 +238,12 @@ private slots:
                                                  << "1 %"
                                                  << "shieldEnergies"
                                                  << "20 MeV" << 1 << true << true;
+        // As --energy takes it: the end of the tables to rounding.
+        QTest::newRow("20 MeV and a hair") << "20000.0000001"
+                                           << "10"
+                                           << ""
+                                           << ""
+                                           << "" << 1 << true << false;
         QTest::newRow("a negative thickness") << "662"
                                               << "-1"
                                               << "1 %"

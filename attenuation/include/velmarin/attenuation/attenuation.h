@@ -18,6 +18,9 @@ namespace velmarin::attenuation {
 
 inline constexpr double kMinEnergy = 1.0e-3; // MeV
 inline constexpr double kMaxEnergy = 20.0;   // MeV
+// Whether the tables give values at this energy (MeV): kMinEnergy to
+// kMaxEnergy, an end typed in keV counting as that end.
+bool inTables(double energy);
 
 struct Coefficients {
     double muRho = 0;   // cm2/g
