@@ -5,10 +5,9 @@
 #include "messages.h"
 
 #include "velmarin/attenuation/attenuation.h"
+#include "velmarin/electrons/energy_range.h"
 #include "velmarin/electrons/from_composition.h"
 #include "velmarin/material/shown_table.h"
-
-#include <algorithm>
 
 namespace velmarin::app {
 
@@ -32,9 +31,7 @@ int electronsOf(const material::Composition *composition, const std::string &pat
             return 2;
         }
         energy = std::get<attenuation::TypedEnergy>(read);
-        // ESTAR's grid ends exactly at 10 keV and 1 GeV; a typed "10 keV" is 0.01 to rounding.
-        if (!(energy->mev >= el::kMinEnergy * (1 - 1e-12) &&
-              energy->mev <= el::kMaxEnergy * (1 + 1e-12))) {
+        if (!el::energyInRange(energy->mev)) {
             err << "velmarin: --energy: " << el::outOfRangeSentence(energy->text) << '\n';
             return 2;
         }
@@ -79,8 +76,7 @@ int electronsOf(const material::Composition *composition, const std::string &pat
     const el::Material &material = std::get<el::Material>(made);
     const el::Description &description = material.description();
     if (energy) {
-        std::optional<el::Row> row =
-            material.at(std::clamp(energy->mev, el::kMinEnergy, el::kMaxEnergy));
+        std::optional<el::Row> row = material.at(*el::energyInRange(energy->mev));
         if (!row) {
             err << "velmarin: --energy: " << el::outOfRangeSentence(energy->text) << '\n';
             return 2;

@@ -338,9 +338,14 @@ void Material::buildMixtureGrid()
     }
 }
 
+bool inTables(double energy)
+{
+    return energy >= kMinEnergy * (1 - kSameEnergy) && energy <= kMaxEnergy * (1 + kSameEnergy);
+}
+
 std::optional<Point> Material::at(double energy) const
 {
-    if (!(energy >= kMinEnergy * (1 - kSameEnergy) && energy <= kMaxEnergy * (1 + kSameEnergy)))
+    if (!inTables(energy))
         return std::nullopt;
     energy = std::clamp(energy, kMinEnergy, kMaxEnergy);
     const auto it = std::lower_bound(grid_.begin(), grid_.end(), energy * (1 - kSameEnergy),
@@ -373,6 +378,22 @@ std::optional<double> Material::linear(double muRho) const
     if (density_ <= 0)
         return std::nullopt;
     return muRho * density_;
+}
+
+Side sideInGrid(std::span<const GridRow> grid, std::size_t row)
+{
+    return row + 1 < grid.size() && grid[row + 1].energy == grid[row].energy ? Side::Below
+                                                                             : Side::Above;
+}
+
+std::string_view edgeOfRow(std::span<const GridRow> grid, std::size_t row)
+{
+    if (row >= grid.size())
+        return {};
+    if (sideInGrid(grid, row) == Side::Below)
+        return grid[row + 1].edge;
+    return row > 0 && grid[row - 1].energy == grid[row].energy ? std::string_view(grid[row].edge)
+                                                               : std::string_view();
 }
 
 } // namespace velmarin::attenuation

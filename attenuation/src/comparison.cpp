@@ -80,9 +80,7 @@ std::vector<RatioRow> ratioGrid(const Material &material, const Material &refere
     const auto &grid = material.grid();
     for (std::size_t i = 0; i < grid.size(); ++i) {
         const GridRow &row = grid[i];
-        // The lower row of an edge pair is followed by its twin at the same energy.
-        const bool lower = i + 1 < grid.size() && grid[i + 1].energy == row.energy;
-        const auto ref = valueAt(reference, row.energy, lower ? Side::Below : Side::Above);
+        const auto ref = valueAt(reference, row.energy, sideInGrid(grid, i));
         if (!ref)
             continue;
         out.push_back({row.energy, row.energyText, row.edge, divide(row.value, *ref)});
@@ -223,10 +221,11 @@ std::string optionalValue(const std::optional<double> &value)
 }
 
 // The rows a table has at these energies (the grid without any): the
-// energy as printed, the edge label and the side it is on.
+// energy as printed, the edge column, the edge and the side it is on.
 struct Place {
     double energy;
     std::string energyText;
+    std::string edgeText;
     std::string edge;
     Side side;
 };
@@ -235,12 +234,10 @@ std::vector<Place> places(const Material &material, std::span<const double> ener
 {
     std::vector<Place> out;
     if (energies.empty()) {
-        const auto &grid = material.grid();
-        for (std::size_t i = 0; i < grid.size(); ++i) {
-            const bool lower = i + 1 < grid.size() && grid[i + 1].energy == grid[i].energy;
+        const std::span<const GridRow> grid = material.grid();
+        for (std::size_t i = 0; i < grid.size(); ++i)
             out.push_back({grid[i].energy, grid[i].energyText, grid[i].edge,
-                           lower ? Side::Below : Side::Above});
-        }
+                           std::string(edgeOfRow(grid, i)), sideInGrid(grid, i)});
         return out;
     }
     for (const double energy : energies) {
@@ -249,10 +246,10 @@ std::vector<Place> places(const Material &material, std::span<const double> ener
             continue;
         const std::string text = formatEnergy(point->energy);
         if (point->below) {
-            out.push_back({point->energy, text, point->edge + " below", Side::Below});
-            out.push_back({point->energy, text, point->edge + " above", Side::Above});
+            out.push_back({point->energy, text, point->edge + " below", point->edge, Side::Below});
+            out.push_back({point->energy, text, point->edge + " above", point->edge, Side::Above});
         } else {
-            out.push_back({point->energy, text, point->edge, Side::Below});
+            out.push_back({point->energy, text, point->edge, {}, Side::Below});
         }
     }
     return out;
@@ -331,7 +328,7 @@ std::string ratioTable(const Material &material, const Material &reference,
         const Ratio r = divide(*value, *ref);
         std::string line;
         appendField(line, place.energyText, separator);
-        appendField(line, place.edge, separator);
+        appendField(line, place.edgeText, separator);
         appendField(line, formatRatio(r.muRho), separator);
         appendField(line, r.muenRho > 0 ? formatRatio(r.muenRho) : std::string(), separator);
         appendField(line, muRhoSourceText(*value), separator);
@@ -344,10 +341,59 @@ std::string ratioTable(const Material &material, const Material &reference,
     return out;
 }
 
-std::string comparisonTable(std::span<const Compared> materials, const Material *reference,
-                            std::span<const double> energies,
-                            const std::optional<Thickness> &thickness, char separator,
-                            std::optional<double> targetTransmission)
+std::vector<ComparisonRow> comparisonRows(std::span<const Compared> materials,
+                                          const Material *reference,
+                                          std::span<const double> energies,
+                                          const std::optional<Thickness> &thickness,
+                                          std::optional<double> targetTransmission)
+{
+    std::vector<ComparisonRow> out;
+    if (materials.empty() || !materials.front().material)
+        return out;
+    const auto at = places(*materials.front().material, energies);
+    for (std::size_t m = 0; m < materials.size(); ++m) {
+        const Material *material = materials[m].material;
+        if (!material)
+            continue;
+        const auto add = [&](const Place &place) {
+            const auto value = valueAt(*material, place.energy, place.side);
+            if (!value)
+                return;
+            ComparisonRow row;
+            row.material = m;
+            row.energy = place.energy;
+            row.energyText = place.energyText;
+            row.edgeText = place.edgeText;
+            row.edge = place.edge;
+            row.side = place.side;
+            row.value = *value;
+            if (reference)
+                if (const auto ref = valueAt(*reference, place.energy, place.side))
+                    row.ratio = divide(*value, *ref);
+            row.shielding =
+                shielding(value->muRho, material->density(), thickness, targetTransmission);
+            out.push_back(std::move(row));
+        };
+        for (const Place &place : at) {
+            // A typed energy at an edge of this material's own, where the
+            // first has none, gives both of its sides too.
+            if (!energies.empty() && place.edge.empty())
+                if (const auto point = material->at(place.energy); point && point->below) {
+                    add({place.energy, place.energyText, point->edge + " below", point->edge,
+                         Side::Below});
+                    add({place.energy, place.energyText, point->edge + " above", point->edge,
+                         Side::Above});
+                    continue;
+                }
+            add(place);
+        }
+    }
+    return out;
+}
+
+std::string comparisonTable(std::span<const Compared> materials,
+                            std::span<const ComparisonRow> rows, ComparisonColumns columns,
+                            char separator)
 {
     std::string out;
     const auto header = [&](std::initializer_list<const char *> names) {
@@ -355,56 +401,72 @@ std::string comparisonTable(std::span<const Compared> materials, const Material 
             appendField(out, name, separator);
     };
     header({"material", "energy_MeV", "edge", "mu_rho_cm2_g", "muen_rho_cm2_g"});
-    if (reference)
+    if (columns.reference)
         header({"mu_rho_ratio", "muen_rho_ratio"});
     header({"mu_cm-1"});
-    if (thickness)
+    if (columns.thickness)
         header({"transmission"});
     header({"hvl_cm", "tvl_cm", "hvl_g_cm2", "tvl_g_cm2"});
-    if (targetTransmission)
+    if (columns.target)
         header({"target_cm", "target_g_cm2"});
     out += '\n';
-    if (materials.empty() || !materials.front().material)
-        return out;
-    const auto at = places(*materials.front().material, energies);
-    for (const Compared &compared : materials) {
-        if (!compared.material)
-            continue;
-        for (const Place &place : at) {
-            const auto value = valueAt(*compared.material, place.energy, place.side);
-            if (!value)
-                continue;
-            std::string line;
-            appendField(line, compared.name, separator);
-            appendField(line, place.energyText, separator);
-            appendField(line, place.edge, separator);
-            appendField(line, value->muRhoText, separator);
-            appendField(line, value->muenRhoText, separator);
-            if (reference) {
-                const auto ref = valueAt(*reference, place.energy, place.side);
-                const Ratio r = ref ? divide(*value, *ref) : Ratio{};
-                appendField(line, r.muRho > 0 ? formatRatio(r.muRho) : std::string(), separator);
-                appendField(line, r.muenRho > 0 ? formatRatio(r.muenRho) : std::string(),
-                            separator);
-            }
-            const Shielding s = shielding(value->muRho, compared.material->density(), thickness,
-                                          targetTransmission);
-            appendField(line, optionalValue(s.mu), separator);
-            if (thickness)
-                appendField(line, optionalValue(s.transmission), separator);
-            appendField(line, optionalValue(s.hvl), separator);
-            appendField(line, optionalValue(s.tvl), separator);
-            appendField(line, s.muRho > 0 ? formatValue(s.hvlMass) : std::string(), separator);
-            appendField(line, s.muRho > 0 ? formatValue(s.tvlMass) : std::string(), separator);
-            if (targetTransmission) {
-                appendField(line, optionalValue(s.target), separator);
-                appendField(line, optionalValue(s.targetMass), separator);
-            }
-            out += line;
-            out += '\n';
+    for (const ComparisonRow &row : rows) {
+        const Shielding &s = row.shielding;
+        std::string line;
+        appendField(line, row.material < materials.size() ? materials[row.material].name : "",
+                    separator);
+        appendField(line, row.energyText, separator);
+        appendField(line, row.edgeText, separator);
+        appendField(line, row.value.muRhoText, separator);
+        appendField(line, row.value.muenRhoText, separator);
+        if (columns.reference) {
+            appendField(line, row.ratio.muRho > 0 ? formatRatio(row.ratio.muRho) : std::string(),
+                        separator);
+            appendField(line,
+                        row.ratio.muenRho > 0 ? formatRatio(row.ratio.muenRho) : std::string(),
+                        separator);
         }
+        appendField(line, optionalValue(s.mu), separator);
+        if (columns.thickness)
+            appendField(line, optionalValue(s.transmission), separator);
+        appendField(line, optionalValue(s.hvl), separator);
+        appendField(line, optionalValue(s.tvl), separator);
+        appendField(line, s.muRho > 0 ? formatValue(s.hvlMass) : std::string(), separator);
+        appendField(line, s.muRho > 0 ? formatValue(s.tvlMass) : std::string(), separator);
+        if (columns.target) {
+            appendField(line, optionalValue(s.target), separator);
+            appendField(line, optionalValue(s.targetMass), separator);
+        }
+        out += line;
+        out += '\n';
     }
     return out;
+}
+
+std::string comparisonTable(std::span<const Compared> materials, const Material *reference,
+                            std::span<const double> energies,
+                            const std::optional<Thickness> &thickness, char separator,
+                            std::optional<double> targetTransmission)
+{
+    return comparisonTable(
+        materials, comparisonRows(materials, reference, energies, thickness, targetTransmission),
+        {reference != nullptr, thickness.has_value(), targetTransmission.has_value()}, separator);
+}
+
+std::optional<material::Composition> table2Composition(std::string_view name)
+{
+    const srd126::Table4Material *found = srd126::findTable4(name);
+    if (!found)
+        return std::nullopt;
+    material::Composition c;
+    for (const srd126::Constituent &part : found->composition) {
+        material::Component component;
+        component.symbol = std::string(srd126::elementSymbol(part.z));
+        component.z = part.z;
+        component.massFraction = {std::string(part.fractionText), part.fraction};
+        c.components.push_back(std::move(component));
+    }
+    return c;
 }
 
 std::string formatRatio(double ratio)

@@ -19,6 +19,14 @@ std::span<const Table4Material> table4()
     return materials;
 }
 
+const Table4Material *findTable4(std::string_view name)
+{
+    for (const Table4Material &m : table4())
+        if (m.name == name)
+            return &m;
+    return nullptr;
+}
+
 std::span<const double> standardEnergies()
 {
     // Hydrogen has no edge at or above 1 keV, so its rows are exactly the grid.

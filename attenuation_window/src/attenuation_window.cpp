@@ -21,7 +21,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -66,6 +66,55 @@ QString spokenName(const QLabel *label)
 
 } // namespace
 
+// The grid of the shown material, as the core computes it; the CSV is
+// written from the same material.
+class GridModel : public window_toolkit::TextTableModel {
+public:
+    explicit GridModel(QObject *parent)
+        : TextTableModel({QStringLiteral("エネルギー (MeV)"), QStringLiteral("吸収端"),
+                          QStringLiteral("μ/ρ (cm²/g)"), QStringLiteral("μen/ρ (cm²/g)"),
+                          QStringLiteral("μ (cm⁻¹)"), QStringLiteral("出典")},
+                         parent)
+    {
+    }
+
+    void setMaterial(const attenuation::Material *material)
+    {
+        beginResetModel();
+        m_material = material;
+        endResetModel();
+    }
+    const attenuation::Material *material() const { return m_material; }
+
+    QString text(int r, int column) const override
+    {
+        const auto &row = m_material->grid()[std::size_t(r)];
+        switch (column) {
+        case Energy:
+            return qs(row.energyText);
+        case Edge:
+            return qs(row.edge);
+        case MuRho:
+            return qs(row.value.muRhoText);
+        case MuenRho:
+            return qs(row.value.muenRhoText);
+        case Mu: {
+            const auto mu = m_material->linear(row.value.muRho);
+            return mu ? qs(attenuation::formatValue(*mu)) : QString();
+        }
+        default:
+            return sourceText(row.value);
+        }
+    }
+
+protected:
+    int rows() const override { return m_material ? int(m_material->grid().size()) : 0; }
+    bool isText(int column) const override { return column == Edge || column == Source; }
+
+private:
+    const attenuation::Material *m_material = nullptr;
+};
+
 void AttenuationWindow::showText(QLabel *label, const QString &text)
 {
     label->setText(text);
@@ -78,7 +127,7 @@ void AttenuationWindow::showText(QLabel *label, const QString &text)
 AttenuationWindow::AttenuationWindow(QWidget *parent)
     : QWidget(parent), m_plot(new AttenuationPlot), m_source(new QLabel), m_caveat(new QLabel),
       m_density(new QLabel), m_pointer(new QLabel), m_energy(new QLineEdit), m_unit(new QComboBox),
-      m_result(new QLabel), m_table(new QTableWidget(0, ColumnCount)),
+      m_result(new QLabel), m_table(new QTableView), m_model(new GridModel(this)),
       m_save(new QPushButton(QStringLiteral("CSV で保存…")))
 {
     setWindowFlag(Qt::Window);
@@ -122,10 +171,7 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
     energyRow->addWidget(m_unit);
     m_result->setMinimumHeight(m_result->fontMetrics().height() * 2);
 
-    window_toolkit::setUpDataTable(m_table,
-                                   {QStringLiteral("エネルギー (MeV)"), QStringLiteral("吸収端"),
-                                    QStringLiteral("μ/ρ (cm²/g)"), QStringLiteral("μen/ρ (cm²/g)"),
-                                    QStringLiteral("μ (cm⁻¹)"), QStringLiteral("出典")});
+    window_toolkit::setUpDataTable(m_table, m_model);
 
     QSplitter *splitter =
         window_toolkit::plotOverTable(m_plot, m_pointer, energyRow, m_result, m_table, m_save);
@@ -169,6 +215,7 @@ void AttenuationWindow::showMaterial(const material::Composition &composition, c
         setEmpty(QStringLiteral("この材料の減弱係数は出せません: %1").arg(qs(*reason)));
         return;
     }
+    m_model->setMaterial(nullptr);
     m_material = std::make_unique<attenuation::Material>(std::get<attenuation::Material>(made));
     const attenuation::Material &m = *m_material;
     if (const auto *t4 = m.table4())
@@ -217,11 +264,11 @@ void AttenuationWindow::setEmpty(const QString &why)
     m_plot->setMaterial(nullptr);
     if (m_comparison)
         m_comparison->clearFollowed();
+    m_model->setMaterial(nullptr);
     m_material.reset();
     showText(m_source, why);
     showText(m_density, QString());
     showText(m_result, QString());
-    m_table->setRowCount(0);
     m_energy->setEnabled(false);
     m_unit->setEnabled(false);
     m_save->setEnabled(false);
@@ -229,27 +276,7 @@ void AttenuationWindow::setEmpty(const QString &why)
 
 void AttenuationWindow::fillTable()
 {
-    const auto &grid = m_material->grid();
-    m_table->setRowCount(0);
-    m_table->setRowCount(static_cast<int>(grid.size()));
-    for (int r = 0; r < m_table->rowCount(); ++r) {
-        const auto &row = grid[static_cast<std::size_t>(r)];
-        const auto mu = m_material->linear(row.value.muRho);
-        const QString cells[ColumnCount] = {
-            qs(row.energyText),
-            qs(row.edge),
-            qs(row.value.muRhoText),
-            qs(row.value.muenRhoText),
-            mu ? qs(attenuation::formatValue(*mu)) : QString(),
-            sourceText(row.value),
-        };
-        for (int c = 0; c < ColumnCount; ++c) {
-            auto *item = new QTableWidgetItem(cells[c]);
-            if (c != Edge && c != Source)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_table->setItem(r, c, item);
-        }
-    }
+    m_model->setMaterial(m_material.get());
     m_table->resizeColumnsToContents();
 }
 
@@ -290,7 +317,8 @@ void AttenuationWindow::showEnergy()
 
 std::string AttenuationWindow::csv() const
 {
-    if (!m_material)
+    const attenuation::Material *shown = m_model->material();
+    if (!shown)
         return {};
     window_toolkit::Facts facts = {{QStringLiteral("material"), windowTitle()}};
     if (!m_file.isEmpty())
@@ -298,12 +326,11 @@ std::string AttenuationWindow::csv() const
     for (const std::string &note : m_composition.notes)
         facts.emplace_back(QStringLiteral("note"), qs(note));
     facts.emplace_back(QStringLiteral("density_g_cm3"),
-                       m_material->density() > 0
-                           ? QString::fromStdString(m_composition.density.text)
-                           : QStringLiteral("なし"));
+                       shown->density() > 0 ? QString::fromStdString(m_composition.density.text)
+                                            : QStringLiteral("なし"));
     facts.emplace_back(QStringLiteral("source"), m_source->text());
     return window_toolkit::commentLines(QStringLiteral("光子の減弱係数"), facts) +
-           attenuation::gridTable(*m_material, ',');
+           attenuation::gridTable(*shown, ',');
 }
 
 QString AttenuationWindow::selectionAsTsv() const

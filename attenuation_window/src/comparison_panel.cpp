@@ -35,7 +35,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -52,31 +52,23 @@ QString qs(std::string_view text)
 }
 
 // The reference materials bundled as data files; should a data folder lack
-// them, NIST SRD 126 Table 2's compositions, which those files print.
+// them, NIST SRD 126 Table 2's compositions, which those files print, with
+// the files' densities.
 struct Bundled {
     const char *name;
     const char *path;
-    std::initializer_list<std::pair<const char *, const char *>> elements;
+    std::string_view table4; // the name Table 4 gives it
     const char *density;
 };
 const Bundled kBundled[] = {
-    {"水 (液体)", "Data-2/01_水 液体 NIST.txt", {{"H", "0.111898"}, {"O", "0.888102"}}, "1.0"},
-    {"乾燥空気",
-     "Data-3/01_乾燥空気 海面付近.txt",
-     {{"C", "0.000124"}, {"N", "0.755268"}, {"O", "0.231781"}, {"Ar", "0.012827"}},
-     "1.20479E-03"},
+    {"水 (液体)", "Data-2/01_水 液体 NIST.txt", "Water, Liquid", "1.0"},
+    {"乾燥空気", "Data-3/01_乾燥空気 海面付近.txt", "Air, Dry (near sea level)", "1.20479E-03"},
 };
 
 material::Composition builtIn(const Bundled &b)
 {
-    material::Composition c;
+    material::Composition c = attenuation::table2Composition(b.table4).value();
     c.nameLines = {b.name};
-    for (const auto &[symbol, fraction] : b.elements) {
-        material::Component component;
-        component.symbol = symbol;
-        component.massFraction = {fraction, std::stod(fraction)};
-        c.components.push_back(component);
-    }
     c.density = {b.density, std::stod(b.density)};
     material::deriveQuantities(c);
     return c;
@@ -137,6 +129,82 @@ QString value(const std::optional<double> &v)
 
 } // namespace
 
+// The rows of the transmission table as the core computes them, for the
+// materials compared; the view shows them and the CSV is written from them.
+class ComparisonModel : public window_toolkit::TextTableModel {
+public:
+    explicit ComparisonModel(QObject *parent)
+        : TextTableModel({QStringLiteral("材料"), QStringLiteral("エネルギー (MeV)"),
+                          QStringLiteral("μ/ρ (cm²/g)"), QStringLiteral("μ (cm⁻¹)"),
+                          QStringLiteral("透過率 exp(−μx)"), QStringLiteral("HVL (cm)"),
+                          QStringLiteral("TVL (cm)"), QStringLiteral("HVL (g/cm²)"),
+                          QStringLiteral("TVL (g/cm²)"), QStringLiteral("目標の厚さ (cm)"),
+                          QStringLiteral("目標の厚さ (g/cm²)")},
+                         parent)
+    {
+    }
+
+    void setRows(std::vector<attenuation::Compared> materials,
+                 std::vector<attenuation::ComparisonRow> rows,
+                 attenuation::ComparisonColumns columns)
+    {
+        beginResetModel();
+        m_materials = std::move(materials);
+        m_rows = std::move(rows);
+        m_columns = columns;
+        endResetModel();
+    }
+
+    std::string csv() const
+    {
+        return attenuation::comparisonTable(m_materials, m_rows, m_columns, ',');
+    }
+
+    QString text(int r, int column) const override
+    {
+        const attenuation::ComparisonRow &row = m_rows[std::size_t(r)];
+        const attenuation::Shielding &s = row.shielding;
+        switch (column) {
+        case RMaterial:
+            return qs(m_materials[row.material].name);
+        case REnergy:
+            if (row.edge.empty())
+                return qs(row.energyText);
+            return QStringLiteral("%1 (%2 %3)")
+                .arg(qs(row.energyText), qs(row.edge),
+                     row.side == attenuation::Side::Below ? QStringLiteral("下側")
+                                                          : QStringLiteral("上側"));
+        case RMuRho:
+            return qs(row.value.muRhoText);
+        case RMu:
+            return value(s.mu);
+        case RTransmission:
+            return value(s.transmission);
+        case RHvl:
+            return value(s.hvl);
+        case RTvl:
+            return value(s.tvl);
+        case RHvlMass:
+            return s.muRho > 0 ? qs(attenuation::formatValue(s.hvlMass)) : QString();
+        case RTvlMass:
+            return s.muRho > 0 ? qs(attenuation::formatValue(s.tvlMass)) : QString();
+        case RTarget:
+            return value(s.target);
+        default:
+            return value(s.targetMass);
+        }
+    }
+
+protected:
+    int rows() const override { return int(m_rows.size()); }
+    bool isText(int column) const override { return column == RMaterial; }
+
+private:
+    std::vector<attenuation::Compared> m_materials;
+    std::vector<attenuation::ComparisonRow> m_rows;
+    attenuation::ComparisonColumns m_columns;
+};
+
 struct ComparisonPanel::Entry {
     QString name;
     QString path; // where the followed material comes from, when the window was told
@@ -162,7 +230,7 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
       m_energies(new QLineEdit), m_thickness(new QLineEdit), m_target(new QLineEdit),
       m_energyUnit(new QComboBox), m_thicknessUnit(new QComboBox), m_sources(new QComboBox),
       m_message(new QLabel), m_energiesError(new QLabel), m_thicknessError(new QLabel),
-      m_targetError(new QLabel), m_results(new QTableWidget(0, RColumns))
+      m_targetError(new QLabel), m_model(new ComparisonModel(this)), m_results(new QTableView)
 {
     m_plot->setObjectName(QStringLiteral("comparisonPlot"));
     m_list->setObjectName(QStringLiteral("comparedMaterials"));
@@ -312,12 +380,7 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     m_thicknessError->setAccessibleName(QStringLiteral("厚さの誤り"));
     m_targetError->setAccessibleName(QStringLiteral("目標の透過率の誤り"));
 
-    window_toolkit::setUpDataTable(
-        m_results,
-        {QStringLiteral("材料"), QStringLiteral("エネルギー (MeV)"), QStringLiteral("μ/ρ (cm²/g)"),
-         QStringLiteral("μ (cm⁻¹)"), QStringLiteral("透過率 exp(−μx)"), QStringLiteral("HVL (cm)"),
-         QStringLiteral("TVL (cm)"), QStringLiteral("HVL (g/cm²)"), QStringLiteral("TVL (g/cm²)"),
-         QStringLiteral("目標の厚さ (cm)"), QStringLiteral("目標の厚さ (g/cm²)")});
+    window_toolkit::setUpDataTable(m_results, m_model);
 
     m_message->setWordWrap(true);
     auto *narrow = new QLabel(qs(attenuation::narrowBeamSentence()));
@@ -376,6 +439,8 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     });
     connect(m_view, &QButtonGroup::idClicked, this, &ComparisonPanel::showRatios);
     connect(m_reference, &QComboBox::currentIndexChanged, this, &ComparisonPanel::showRatios);
+    // The ratios to the reference are columns of the saved rows.
+    connect(m_reference, &QComboBox::currentIndexChanged, this, &ComparisonPanel::showTransmission);
     connect(m_quantity, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_plot->setQuantity(i == 0 ? ComparisonPlot::Quantity::MuRho
                                    : ComparisonPlot::Quantity::MuenRho);
@@ -616,7 +681,6 @@ void ComparisonPanel::rebuild()
     fillReferences();
     showRatios();
     showTransmission();
-    m_save->setEnabled(!m_entries.empty());
     emit materialsChanged();
 }
 
@@ -703,7 +767,7 @@ std::vector<double> ComparisonPanel::typedEnergies(QString *why) const
             bad = qs(*reason);
         } else {
             const auto &energy = std::get<attenuation::TypedEnergy>(read);
-            if (energy.mev >= attenuation::kMinEnergy && energy.mev <= attenuation::kMaxEnergy)
+            if (attenuation::inTables(energy.mev))
                 out.push_back(energy.mev);
             else
                 bad = qs(attenuation::noValueSentence(energy));
@@ -750,25 +814,37 @@ void ComparisonPanel::pickSource(int index)
     m_sources->setCurrentIndex(0);
 }
 
+ComparisonPanel::Typed ComparisonPanel::readFields() const
+{
+    Typed t;
+    t.energies = typedEnergies(&t.energiesWhy);
+    t.energiesGiven = !m_energies->text().trimmed().isEmpty();
+    t.thickness = typedThickness(&t.thicknessWhy);
+    t.target = typedTarget(&t.targetWhy);
+    return t;
+}
+
+bool ComparisonPanel::fieldsRead() const
+{
+    return m_typed.energiesWhy.isEmpty() && m_typed.thicknessWhy.isEmpty() &&
+           m_typed.targetWhy.isEmpty();
+}
+
 void ComparisonPanel::showTransmission()
 {
-    m_results->setRowCount(0);
-    QStringList said;
-    QString energiesWhy, thicknessWhy, targetWhy;
-    const std::vector<double> energies = typedEnergies(&energiesWhy);
-    const std::optional<attenuation::Thickness> thickness = typedThickness(&thicknessWhy);
-    const std::optional<double> target = typedTarget(&targetWhy);
+    m_typed = readFields();
+    const Typed &typed = m_typed;
     // A unit typed with the thickness is the box's too.
-    if (thickness)
-        if (const auto typed = typedUnit()) {
+    if (typed.thickness)
+        if (const auto unit = typedUnit()) {
             const QSignalBlocker quiet(m_thicknessUnit);
-            m_thicknessUnit->setCurrentIndex(int(*typed));
+            m_thicknessUnit->setCurrentIndex(int(*unit));
         }
     // A bad field is said under it and leaves its column empty; the results
-    // of the good ones stay.
+    // of the good ones stay, but are not saved until it reads.
     const std::pair<QLineEdit *, QLabel *> fields[] = {
         {m_energies, m_energiesError}, {m_thickness, m_thicknessError}, {m_target, m_targetError}};
-    const QString whys[] = {energiesWhy, thicknessWhy, targetWhy};
+    const QString whys[] = {typed.energiesWhy, typed.thicknessWhy, typed.targetWhy};
     for (int i = 0; i < 3; ++i) {
         const auto &[field, label] = fields[i];
         label->setText(whys[i]);
@@ -776,71 +852,44 @@ void ComparisonPanel::showTransmission()
         label->setVisible(!whys[i].isEmpty());
         field->setAccessibleDescription(whys[i]);
     }
-    if (energies.empty()) {
-        m_message->setText(energiesWhy.isEmpty()
-                               ? QStringLiteral("エネルギーを入れるか線源を選ぶと、各材料の透過率、"
-                                                "半価層 (HVL)、1/10 価層 (TVL) を示します。")
-                               : QString());
-        return;
-    }
-    for (const auto &e : m_entries) {
-        if (!e->material)
-            continue;
-        const attenuation::Material &m = *e->material;
-        if (!(m.density() > 0))
-            said << QStringLiteral("%1: %2").arg(e->name, qs(attenuation::noDensitySentence()));
-        for (const double energy : energies) {
-            const auto point = m.at(energy);
-            if (!point)
-                continue;
-            std::vector<std::pair<QString, attenuation::Value>> sides;
-            const QString at = qs(attenuation::formatEnergy(point->energy));
-            if (point->below) {
-                sides.emplace_back(at + QStringLiteral(" (%1 下側)").arg(qs(point->edge)),
-                                   *point->below);
-                sides.emplace_back(at + QStringLiteral(" (%1 上側)").arg(qs(point->edge)),
-                                   point->value);
-            } else {
-                sides.emplace_back(at, point->value);
-            }
-            for (const auto &[label, v] : sides) {
-                const auto s = attenuation::shielding(v.muRho, m.density(), thickness, target);
-                const QString cells[RColumns] = {
-                    e->name,
-                    label,
-                    qs(v.muRhoText),
-                    value(s.mu),
-                    value(s.transmission),
-                    value(s.hvl),
-                    value(s.tvl),
-                    qs(attenuation::formatValue(s.hvlMass)),
-                    qs(attenuation::formatValue(s.tvlMass)),
-                    value(s.target),
-                    value(s.targetMass),
-                };
-                const int r = m_results->rowCount();
-                m_results->insertRow(r);
-                for (int c = 0; c < RColumns; ++c) {
-                    auto *item = new QTableWidgetItem(cells[c]);
-                    if (c != RMaterial)
-                        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                    m_results->setItem(r, c, item);
-                }
-            }
-        }
-    }
-    m_results->resizeColumnsToContents();
-    m_message->setText(said.join(u'\n'));
-}
+    m_save->setEnabled(!m_entries.empty() && fieldsRead());
+    m_save->setToolTip(fieldsRead() ? QString()
+                                    : QStringLiteral("読めない欄があるため保存できません"));
 
-std::string ComparisonPanel::comparisonCsv() const
-{
     std::vector<attenuation::Compared> materials;
-    window_toolkit::Facts facts;
+    QStringList said;
     for (const auto &e : m_entries) {
         if (!e->material)
             continue;
         materials.push_back({e->name.toStdString(), e->material.get()});
+        if (!typed.energies.empty() && !(e->material->density() > 0))
+            said << QStringLiteral("%1: %2").arg(e->name, qs(attenuation::noDensitySentence()));
+    }
+    const attenuation::Material *ref = reference();
+    // Typed energies that all fail give no rows; none typed, the first
+    // material's grid, as saved.
+    std::vector<attenuation::ComparisonRow> rows;
+    if (!typed.energiesGiven || !typed.energies.empty())
+        rows = attenuation::comparisonRows(materials, ref, typed.energies, typed.thickness,
+                                           typed.target);
+    m_model->setRows(std::move(materials), std::move(rows),
+                     {ref != nullptr, typed.thickness.has_value(), typed.target.has_value()});
+    m_results->resizeColumnsToContents();
+    if (!typed.energiesGiven)
+        m_message->setText(QStringLiteral("エネルギーを入れるか線源を選ぶと、各材料の透過率、"
+                                          "半価層 (HVL)、1/10 価層 (TVL) を示します。"
+                                          "表はいま %1 の格子点の値です。")
+                               .arg(materialName(0)));
+    else
+        m_message->setText(said.join(u'\n'));
+}
+
+std::string ComparisonPanel::comparisonCsv() const
+{
+    window_toolkit::Facts facts;
+    for (const auto &e : m_entries) {
+        if (!e->material)
+            continue;
         facts.emplace_back(QStringLiteral("material"),
                            e->path.isEmpty() ? e->name
                                              : QStringLiteral("%1 (%2)").arg(e->name, e->path));
@@ -849,9 +898,7 @@ std::string ComparisonPanel::comparisonCsv() const
                                ? QString::fromStdString(e->composition.density.text)
                                : QStringLiteral("なし"));
     }
-    const std::vector<double> energies = typedEnergies(nullptr);
-    const std::optional<attenuation::Thickness> thickness = typedThickness(nullptr);
-    const std::optional<double> target = typedTarget(nullptr);
+    const Typed &typed = m_typed;
     QString refName;
     const attenuation::Material *ref = reference(&refName);
     if (ref) {
@@ -867,16 +914,17 @@ std::string ComparisonPanel::comparisonCsv() const
                                              : QStringLiteral("%1 (%2)").arg(refName, refPath));
     }
     facts.emplace_back(QStringLiteral("energies"),
-                       energies.empty() ? QStringLiteral("%1 の格子点").arg(materialName(0))
-                                        : QStringLiteral("%1 %2").arg(m_energies->text().trimmed(),
-                                                                      m_energyUnit->currentText()));
-    if (thickness)
-        facts.emplace_back(QStringLiteral("thickness"), qs(thickness->text));
-    if (target)
+                       !typed.energiesGiven
+                           ? QStringLiteral("%1 の格子点").arg(materialName(0))
+                           : QStringLiteral("%1 %2").arg(m_energies->text().trimmed(),
+                                                         m_energyUnit->currentText()));
+    if (typed.thickness)
+        facts.emplace_back(QStringLiteral("thickness"), qs(typed.thickness->text));
+    if (typed.target)
         facts.emplace_back(QStringLiteral("target_transmission"), m_target->text().trimmed());
     facts.emplace_back(QStringLiteral("geometry"), qs(attenuation::narrowBeamSentence()));
     return window_toolkit::commentLines(QStringLiteral("光子の減弱係数の比較と遮蔽"), facts) +
-           attenuation::comparisonTable(materials, ref, energies, thickness, ',', target);
+           m_model->csv();
 }
 
 bool ComparisonPanel::saveCsv(const QString &path, QString *reason)
@@ -884,6 +932,11 @@ bool ComparisonPanel::saveCsv(const QString &path, QString *reason)
     if (m_entries.empty()) {
         if (reason)
             *reason = QStringLiteral("比較する材料がありません。");
+        return false;
+    }
+    if (!fieldsRead()) {
+        if (reason)
+            *reason = QStringLiteral("読めない欄があります。欄の下の説明に従って直してください。");
         return false;
     }
     // As the table's own CSV: the whole new file, or the old one as it was.

@@ -2,6 +2,7 @@
 #include "velmarin/electrons_window/electrons_window.h"
 
 #include "velmarin/attenuation/attenuation.h"
+#include "velmarin/electrons/energy_range.h"
 #include "velmarin/electrons/from_composition.h"
 #include "velmarin/electrons_window/stopping_plot.h"
 #include "velmarin/window_toolkit/data_view.h"
@@ -17,10 +18,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace velmarin::electrons_window {
 namespace {
@@ -62,11 +61,66 @@ QString valueLines(const el::Row &row, double density)
 
 } // namespace
 
+// ESTAR's 81 rows of the shown material, as the core computes them; the CSV
+// is written from the same rows.
+class StoppingModel : public window_toolkit::TextTableModel {
+public:
+    explicit StoppingModel(QObject *parent)
+        : TextTableModel(
+              {QStringLiteral("運動エネルギー (MeV)"), QStringLiteral("衝突阻止能 (MeV cm²/g)"),
+               QStringLiteral("放射阻止能 (MeV cm²/g)"), QStringLiteral("全阻止能 (MeV cm²/g)"),
+               QStringLiteral("CSDA 飛程 (g/cm²)"), QStringLiteral("放射収率"),
+               QStringLiteral("密度効果補正 δ"), QStringLiteral("CSDA 飛程 (cm)")},
+              parent)
+    {
+    }
+
+    void setMaterial(const el::Material *material)
+    {
+        beginResetModel();
+        m_material = material;
+        endResetModel();
+    }
+    const el::Material *material() const { return m_material; }
+
+    QString text(int r, int column) const override
+    {
+        const el::Row &row = m_material->grid()[std::size_t(r)];
+        const el::Values &v = row.values;
+        switch (column) {
+        case Energy:
+            return qs(el::formatKineticEnergy(row.energy));
+        case Collision:
+            return estar(v.collision);
+        case Radiative:
+            return estar(v.radiative);
+        case Total:
+            return estar(v.total);
+        case Range:
+            return estar(v.csdaRange);
+        case Yield:
+            return estar(v.radiationYield);
+        case Delta:
+            return estar(v.densityEffect);
+        default: {
+            const double density = m_material->description().density;
+            return density > 0 ? estar(v.csdaRange / density) : QString();
+        }
+        }
+    }
+
+protected:
+    int rows() const override { return m_material ? int(m_material->grid().size()) : 0; }
+
+private:
+    const el::Material *m_material = nullptr;
+};
+
 ElectronsWindow::ElectronsWindow(QWidget *parent)
     : QWidget(parent), m_plot(new StoppingPlot), m_source(new QLabel), m_notes(new QLabel),
       m_pointer(new QLabel), m_meanExcitationRow(new QWidget), m_meanExcitationWhy(new QLabel),
       m_meanExcitation(new QLineEdit), m_energy(new QLineEdit), m_unit(new QComboBox),
-      m_result(new QLabel), m_table(new QTableWidget(0, ColumnCount)),
+      m_result(new QLabel), m_table(new QTableView), m_model(new StoppingModel(this)),
       m_save(new QPushButton(QStringLiteral("CSV で保存…")))
 {
     setWindowFlag(Qt::Window);
@@ -123,11 +177,7 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
     energyRow->addWidget(m_unit);
     m_result->setMinimumHeight(m_result->fontMetrics().height() * 2);
 
-    window_toolkit::setUpDataTable(
-        m_table, {QStringLiteral("運動エネルギー (MeV)"), QStringLiteral("衝突阻止能 (MeV cm²/g)"),
-                  QStringLiteral("放射阻止能 (MeV cm²/g)"), QStringLiteral("全阻止能 (MeV cm²/g)"),
-                  QStringLiteral("CSDA 飛程 (g/cm²)"), QStringLiteral("放射収率"),
-                  QStringLiteral("密度効果補正 δ"), QStringLiteral("CSDA 飛程 (cm)")});
+    window_toolkit::setUpDataTable(m_table, m_model);
 
     QSplitter *splitter =
         window_toolkit::plotOverTable(m_plot, m_pointer, energyRow, m_result, m_table, m_save);
@@ -194,11 +244,11 @@ void ElectronsWindow::setEmpty(const QString &why)
 void ElectronsWindow::clearResults()
 {
     m_plot->setMaterial(nullptr);
+    m_model->setMaterial(nullptr);
     m_material.reset();
     m_notes->clear();
     m_notes->hide();
     setLabel(m_result, QString());
-    m_table->setRowCount(0);
     m_save->setEnabled(false);
 }
 
@@ -244,6 +294,7 @@ void ElectronsWindow::compute()
         setEmpty(QStringLiteral("この材料の電子の阻止能は出せません: %1").arg(qs(error->message)));
         return;
     }
+    m_model->setMaterial(nullptr);
     m_material = std::make_unique<el::Material>(std::get<el::Material>(made));
     const el::Description &d = m_material->description();
     setLabel(m_source,
@@ -273,29 +324,7 @@ void ElectronsWindow::compute()
 
 void ElectronsWindow::fillTable()
 {
-    const auto &grid = m_material->grid();
-    const double density = m_material->description().density;
-    m_table->setRowCount(0);
-    m_table->setRowCount(static_cast<int>(grid.size()));
-    for (int r = 0; r < m_table->rowCount(); ++r) {
-        const el::Row &row = grid[static_cast<std::size_t>(r)];
-        const el::Values &v = row.values;
-        const QString cells[ColumnCount] = {
-            qs(el::formatKineticEnergy(row.energy)),
-            estar(v.collision),
-            estar(v.radiative),
-            estar(v.total),
-            estar(v.csdaRange),
-            estar(v.radiationYield),
-            estar(v.densityEffect),
-            density > 0 ? estar(v.csdaRange / density) : QString(),
-        };
-        for (int c = 0; c < ColumnCount; ++c) {
-            auto *item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_table->setItem(r, c, item);
-        }
-    }
+    m_model->setMaterial(m_material.get());
     m_table->resizeColumnsToContents();
 }
 
@@ -318,10 +347,9 @@ void ElectronsWindow::showEnergy()
         return;
     }
     const attenuation::TypedEnergy &energy = std::get<attenuation::TypedEnergy>(read);
-    // "10 keV" is 0.01 MeV only to rounding; the ends of the range are ESTAR's rows.
     std::optional<el::Row> row;
-    if (energy.mev >= el::kMinEnergy * (1 - 1e-12) && energy.mev <= el::kMaxEnergy * (1 + 1e-12))
-        row = m_material->at(std::clamp(energy.mev, el::kMinEnergy, el::kMaxEnergy));
+    if (const auto at = el::energyInRange(energy.mev))
+        row = m_material->at(*at);
     if (!row) {
         setLabel(m_result, qs(el::outOfRangeSentence(energy.text)));
         return;
@@ -333,9 +361,10 @@ void ElectronsWindow::showEnergy()
 
 std::string ElectronsWindow::csv() const
 {
-    if (!m_material || !m_composition)
+    const el::Material *shown = m_model->material();
+    if (!shown || !m_composition)
         return {};
-    const el::Description &d = m_material->description();
+    const el::Description &d = shown->description();
     window_toolkit::Facts facts = {{QStringLiteral("material"), windowTitle()}};
     if (!m_file.isEmpty())
         facts.emplace_back(QStringLiteral("file"), m_file);
@@ -347,7 +376,7 @@ std::string ElectronsWindow::csv() const
                        d.density > 0 ? QString::fromStdString(m_composition->density.text)
                                      : QStringLiteral("なし"));
     return window_toolkit::commentLines(QStringLiteral("電子の阻止能"), facts) +
-           el::stoppingTable(d, m_material->grid(), ',');
+           el::stoppingTable(d, shown->grid(), ',');
 }
 
 QString ElectronsWindow::selectionAsTsv() const

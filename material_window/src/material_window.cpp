@@ -31,7 +31,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTableWidget>
+#include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -98,11 +98,54 @@ std::optional<material::MixPart> partWithoutDensity(const std::string &text)
 
 } // namespace
 
+// The elements of the made material, as the material library derived them.
+class AtomsModel : public window_toolkit::TextTableModel {
+public:
+    explicit AtomsModel(QObject *parent)
+        : TextTableModel({QStringLiteral("元素"), QStringLiteral("Z"), QStringLiteral("重量比"),
+                          QStringLiteral("原子数比")},
+                         parent)
+    {
+    }
+
+    void setComponents(std::vector<material::Component> components)
+    {
+        beginResetModel();
+        m_components = std::move(components);
+        endResetModel();
+    }
+
+    QString text(int row, int column) const override
+    {
+        const material::Component &e = m_components[std::size_t(row)];
+        switch (column) {
+        case 0:
+            return qs(e.symbol);
+        case 1:
+            return QString::number(e.z);
+        case 2:
+            return qs(e.massFraction.text);
+        default:
+            return std::isnan(e.atomFraction) ? QString()
+                                              : qs(material::formatSignificant(e.atomFraction, 6));
+        }
+    }
+
+protected:
+    int rows() const override { return int(m_components.size()); }
+    // As the panel's own table: every cell to the left.
+    bool isText(int) const override { return true; }
+
+private:
+    std::vector<material::Component> m_components;
+};
+
 MaterialWindow::MaterialWindow(QWidget *parent)
     : QWidget(parent), m_mode(new QComboBox), m_basis(new QComboBox), m_text(new QLineEdit),
       m_density(new QLineEdit), m_ideal(new QCheckBox(QStringLiteral("理想混合値を使う"))),
       m_name(new QLineEdit), m_englishName(new QLineEdit), m_message(new QLabel),
-      m_result(new ResultView), m_quantities(new QLabel), m_atoms(new QTableWidget(0, 4)),
+      m_result(new ResultView), m_quantities(new QLabel), m_atoms(new QTableView),
+      m_atomsModel(new AtomsModel(this)),
       m_copyTable(new QPushButton(QStringLiteral("表をコピー"))),
       m_copyTsv(new QPushButton(QStringLiteral("TSV をコピー"))),
       m_copyDefinition(new QPushButton(QStringLiteral("物質定義をコピー"))),
@@ -182,8 +225,7 @@ MaterialWindow::MaterialWindow(QWidget *parent)
     labelled(QStringLiteral("名前(&N):"), m_name);
     labelled(QStringLiteral("英語名(&E):"), m_englishName);
 
-    window_toolkit::setUpDataTable(m_atoms, {QStringLiteral("元素"), QStringLiteral("Z"),
-                                             QStringLiteral("重量比"), QStringLiteral("原子数比")});
+    window_toolkit::setUpDataTable(m_atoms, m_atomsModel);
 
     for (const material_export::FormatInfo &info : material_export::formats()) {
         if (info.format != Format::Text && info.format != Format::Tsv) {
@@ -369,20 +411,11 @@ void MaterialWindow::rebuild()
     m_density->setEnabled(!(m_ideal->isChecked() && m_ideal->isEnabled()));
 
     m_result->setLines(m_lines);
-    m_atoms->setRowCount(0);
+    m_atomsModel->setComponents(m_made ? m_made->composition.components
+                                       : std::vector<material::Component>{});
     QString quantities;
     if (m_made) {
         const material::Composition &c = m_made->composition;
-        m_atoms->setRowCount(int(c.components.size()));
-        for (int row = 0; row < int(c.components.size()); ++row) {
-            const material::Component &e = c.components[std::size_t(row)];
-            const QString cells[] = {qs(e.symbol), QString::number(e.z), qs(e.massFraction.text),
-                                     std::isnan(e.atomFraction)
-                                         ? QString()
-                                         : qs(material::formatSignificant(e.atomFraction, 6))};
-            for (int column = 0; column < 4; ++column)
-                m_atoms->setItem(row, column, new QTableWidgetItem(cells[column]));
-        }
         if (std::isnan(c.zOverA)) {
             quantities = QStringLiteral("⟨Z/A⟩: 標準原子量のない元素があり計算できません");
         } else {

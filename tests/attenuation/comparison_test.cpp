@@ -293,6 +293,131 @@ TEST(Tables, ComparisonRowsPerMaterialAtTheFirstMaterialsGrid)
     EXPECT_EQ(std::count(airRow.begin(), airRow.end(), ','), 11);
 }
 
+// The rows behind the comparison table name the edge and its side at
+// lead's K edge, whether they come from the grid or from a typed energy, so
+// that a window can label them; off an edge they name none.
+TEST(Tables, ComparisonRowsNameTheEdgeAndItsSide)
+{
+    const Compared one[] = {{"lead", &lead()}};
+    const double atEdge[] = {0.0880045, 1.0};
+    const auto typed = comparisonRows(one, nullptr, atEdge, std::nullopt);
+    ASSERT_EQ(typed.size(), 3u);
+    EXPECT_EQ(typed[0].edge, "82 K");
+    EXPECT_EQ(typed[0].side, Side::Below);
+    EXPECT_EQ(typed[0].edgeText, "82 K below");
+    EXPECT_EQ(typed[1].side, Side::Above);
+    EXPECT_EQ(typed[1].edgeText, "82 K above");
+    EXPECT_LT(typed[0].value.muRho, typed[1].value.muRho);
+    EXPECT_EQ(typed[2].edge, "");
+    EXPECT_EQ(typed[2].edgeText, "");
+
+    const auto grid = comparisonRows(one, nullptr, {}, std::nullopt);
+    ASSERT_EQ(grid.size(), lead().grid().size());
+    const auto k = std::find_if(grid.begin(), grid.end(), [](const ComparisonRow &r) {
+        return r.energyText == "8.80045E-02";
+    });
+    ASSERT_NE(k, grid.end());
+    // The grid prints the label on the upper row only; both rows know it.
+    EXPECT_EQ(k->edgeText, "");
+    EXPECT_EQ(k->edge, "82 K");
+    EXPECT_EQ(k->side, Side::Below);
+    EXPECT_EQ((k + 1)->edgeText, "82 K");
+    EXPECT_EQ((k + 1)->side, Side::Above);
+
+    // Typed at lead's edge with water first: water has none there and gives
+    // one row, lead gives both of its sides.
+    const Compared waterFirst[] = {{"water", &water()}, {"lead", &lead()}};
+    const double kEdge[] = {0.0880045};
+    const auto own = comparisonRows(waterFirst, nullptr, kEdge, std::nullopt);
+    ASSERT_EQ(own.size(), 3u);
+    EXPECT_EQ(own[0].material, 0u);
+    EXPECT_EQ(own[0].edge, "");
+    EXPECT_EQ(own[1].material, 1u);
+    EXPECT_EQ(own[1].edgeText, "82 K below");
+    EXPECT_EQ(own[2].edgeText, "82 K above");
+    EXPECT_EQ(own[1].value.muRhoText, typed[0].value.muRhoText);
+
+    // Each row is one line of the table, in order, and nothing else is.
+    const std::string csv = comparisonTable(one, grid, {}, ',');
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), std::ptrdiff_t(1 + grid.size()));
+    EXPECT_EQ(csv, comparisonTable(one, nullptr, {}, std::nullopt, ','));
+}
+
+// Which side of an edge a grid row is on: the first of two rows at one
+// energy is below, the second above, and so is a row off an edge.
+TEST(Tables, SideInGridAtEdgesAndOffThem)
+{
+    const std::vector<GridRow> &grid = lead().grid();
+    std::size_t pairs = 0;
+    for (std::size_t i = 0; i + 1 < grid.size(); ++i)
+        if (grid[i].energy == grid[i + 1].energy) {
+            ++pairs;
+            EXPECT_EQ(sideInGrid(grid, i), Side::Below) << grid[i].energyText;
+            EXPECT_EQ(sideInGrid(grid, i + 1), Side::Above) << grid[i].energyText;
+            EXPECT_EQ(edgeOfRow(grid, i), grid[i + 1].edge);
+            EXPECT_EQ(edgeOfRow(grid, i + 1), grid[i + 1].edge);
+            EXPECT_FALSE(grid[i + 1].edge.empty());
+        }
+    EXPECT_EQ(pairs, 9u); // K, three L and five M edges above 1 keV
+    EXPECT_EQ(sideInGrid(grid, 0), Side::Above);
+    EXPECT_EQ(edgeOfRow(grid, 0), "");
+    EXPECT_EQ(sideInGrid(grid, grid.size() - 1), Side::Above);
+    EXPECT_EQ(edgeOfRow(grid, grid.size()), "");
+}
+
+// The energies the tables answer, the same for the comparison's field and
+// for a material's values: the ends to rounding, nothing beyond.
+TEST(Tables, InTablesAtTheEndsAndBeyond)
+{
+    const std::pair<double, bool> cases[] = {
+        {kMinEnergy, true},
+        {kMaxEnergy, true},
+        {kMaxEnergy * (1 + 1e-12), true},
+        {kMinEnergy * (1 - 1e-12), true},
+        {kMaxEnergy * (1 + 1e-6), false},
+        {kMinEnergy * (1 - 1e-6), false},
+        {0.0, false},
+        {std::nan(""), false},
+        {HUGE_VAL, false},
+        {0.662, true},
+    };
+    for (const auto &[energy, answered] : cases) {
+        EXPECT_EQ(inTables(energy), answered) << energy;
+        EXPECT_EQ(water().at(energy).has_value(), answered) << energy;
+    }
+}
+
+// The comparison's reference water and air are Table 2's compositions,
+// looked up by Table 4's names: the fractions the window used to carry
+// written out, element by element.
+TEST(Tables, Table2CompositionsOfWaterAndAirByName)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, std::string>> fractions;
+    };
+    const Case cases[] = {
+        {"Water, Liquid", {{"H", "0.111898"}, {"O", "0.888102"}}},
+        {"Air, Dry (near sea level)",
+         {{"C", "0.000124"}, {"N", "0.755268"}, {"O", "0.231781"}, {"Ar", "0.012827"}}},
+    };
+    for (const Case &c : cases) {
+        const auto found = table2Composition(c.name);
+        ASSERT_TRUE(found) << c.name;
+        ASSERT_EQ(found->components.size(), c.fractions.size()) << c.name;
+        for (std::size_t i = 0; i < c.fractions.size(); ++i) {
+            EXPECT_EQ(found->components[i].symbol, c.fractions[i].first) << c.name;
+            EXPECT_EQ(found->components[i].massFraction.text, c.fractions[i].second) << c.name;
+            EXPECT_DOUBLE_EQ(found->components[i].massFraction.value,
+                             std::stod(c.fractions[i].second));
+        }
+        EXPECT_TRUE(found->density.text.empty());
+    }
+    EXPECT_FALSE(table2Composition("Water"));
+    EXPECT_FALSE(table2Composition(""));
+    EXPECT_EQ(srd126::findTable4("Water, Liquid")->name, "Water, Liquid");
+}
+
 TEST(PhotonLines, BuiltInTableIsTheDataFile)
 {
     const auto rows = test::readTsv(std::string(VELMARIN_SOURCE_DIR) +

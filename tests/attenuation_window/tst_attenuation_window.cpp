@@ -19,7 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +32,12 @@ using velmarin::attenuation_window::AttenuationWindow;
 namespace material = velmarin::material;
 
 namespace {
+
+// A cell of a data table as its model gives it to the view, copy and screen readers.
+[[maybe_unused]] QString cellText(const QTableView *table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
 
 using velmarin::attenuation::test::composition;
 using velmarin::attenuation::test::corticalBone;
@@ -73,8 +79,8 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("水 (液体)"));
-        QCOMPARE(child<QTableWidget>(w, "grid")->rowCount(), 36);
-        QCOMPARE(child<QTableWidget>(w, "grid")->item(24, 2)->text(), QStringLiteral("7.072E-02"));
+        QCOMPARE(child<QTableView>(w, "grid")->model()->rowCount(), 36);
+        QCOMPARE(cellText(child<QTableView>(w, "grid"), 24, 2), QStringLiteral("7.072E-02"));
         QVERIFY(child<QLabel>(w, "source")
                     ->text()
                     .contains(QStringLiteral("Table 4「Water, Liquid」")));
@@ -86,10 +92,10 @@ private slots:
     void followsTheNextMaterial()
     {
         AttenuationWindow w;
-        auto *grid = child<QTableWidget>(w, "grid");
+        auto *grid = child<QTableView>(w, "grid");
         auto *source = child<QLabel>(w, "source");
         auto *energy = child<QLineEdit>(w, "energy");
-        QCOMPARE(grid->rowCount(), 0);
+        QCOMPARE(grid->model()->rowCount(), 0);
         QVERIFY(!energy->isEnabled());
 
         w.showMaterial(water(), QStringLiteral("水 (液体)"));
@@ -99,7 +105,7 @@ private slots:
 
         w.showMaterial(corticalBone(), QStringLiteral("皮質骨"));
         QCOMPARE(w.windowTitle(), QStringLiteral("皮質骨"));
-        QCOMPARE(grid->rowCount(), 49);
+        QCOMPARE(grid->model()->rowCount(), 49);
         QVERIFY(source->text().contains(QStringLiteral("Bone, Cortical (ICRU-44)")));
         // The typed energy is kept and answered for the new material.
         QVERIFY(child<QLabel>(w, "result")->text().contains(QStringLiteral("6.566E-02")));
@@ -107,16 +113,16 @@ private slots:
         const auto nai = composition({{"Na", "0.153373"}, {"I", "0.846627"}}, "3.667");
         w.showMaterial(nai, QStringLiteral("ヨウ化ナトリウム"));
         QVERIFY(source->text().contains(QStringLiteral("混合則 (mixture rule)")));
-        QCOMPARE(grid->item(3, 1)->text(), QStringLiteral("11 K, 53 M1"));
+        QCOMPARE(cellText(grid, 3, 1), QStringLiteral("11 K, 53 M1"));
 
         w.clearMaterial(QStringLiteral("組成の表ではありません。"));
-        QCOMPARE(grid->rowCount(), 0);
+        QCOMPARE(grid->model()->rowCount(), 0);
         QCOMPARE(source->text(), QStringLiteral("組成の表ではありません。"));
         QVERIFY(!energy->isEnabled());
         QVERIFY(!w.material());
 
         w.showMaterial(composition({{"Xx", "1.0"}}, "1.0"), QStringLiteral("謎"));
-        QCOMPARE(grid->rowCount(), 0);
+        QCOMPARE(grid->model()->rowCount(), 0);
         QVERIFY(source->text().contains(QStringLiteral("Xx")));
     }
 
@@ -173,7 +179,7 @@ private slots:
         w.showMaterial(water(), QStringLiteral("水 (液体)"));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto *grid = child<QTableWidget>(w, "grid");
+        auto *grid = child<QTableView>(w, "grid");
         grid->selectRow(24);
         grid->selectionModel()->select(grid->model()->index(25, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);

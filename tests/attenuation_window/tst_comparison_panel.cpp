@@ -23,7 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -33,6 +33,12 @@ using velmarin::attenuation_window::ComparisonPanel;
 using velmarin::attenuation_window::ComparisonPlot;
 
 namespace {
+
+// A cell of a data table as its model gives it to the view, copy and screen readers.
+[[maybe_unused]] QString cellText(const QTableView *table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
 
 const QString kData = QStringLiteral(VELMARIN_SOURCE_DIR "/data");
 const QString kPmma = kData + QStringLiteral("/Data-2/03_ポリメタクリル酸メチル PMMA.txt");
@@ -232,6 +238,12 @@ private slots:
                                                  << "1 %"
                                                  << "shieldEnergies"
                                                  << "20 MeV" << 1 << true << true;
+        // As --energy takes it: the end of the tables to rounding.
+        QTest::newRow("20 MeV and a hair") << "20000.0000001"
+                                           << "10"
+                                           << ""
+                                           << ""
+                                           << "" << 1 << true << false;
         QTest::newRow("a negative thickness") << "662"
                                               << "-1"
                                               << "1 %"
@@ -283,13 +295,13 @@ private slots:
                 QVERIFY(!error->isVisible());
             }
         }
-        auto *table = child<QTableWidget>(panel, "shielding");
-        QCOMPARE(table->rowCount(), rows);
+        auto *table = child<QTableView>(panel, "shielding");
+        QCOMPARE(table->model()->rowCount(), rows);
         if (rows > 0) {
-            QVERIFY(!table->item(0, 2)->text().isEmpty()); // mu/rho
-            QVERIFY(!table->item(0, 5)->text().isEmpty()); // HVL
-            QCOMPARE(!table->item(0, 4)->text().isEmpty(), transmission);
-            QCOMPARE(!table->item(0, 9)->text().isEmpty(), targetThickness);
+            QVERIFY(!cellText(table, 0, 2).isEmpty()); // mu/rho
+            QVERIFY(!cellText(table, 0, 5).isEmpty()); // HVL
+            QCOMPARE(!cellText(table, 0, 4).isEmpty(), transmission);
+            QCOMPARE(!cellText(table, 0, 9).isEmpty(), targetThickness);
         }
     }
 
@@ -301,29 +313,29 @@ private slots:
         panel.setFollowed(velmarin::attenuation::test::water(), QStringLiteral("水"));
         auto *thickness = child<QLineEdit>(panel, "thickness");
         auto *unit = child<QComboBox>(panel, "thicknessUnit");
-        auto *table = child<QTableWidget>(panel, "shielding");
+        auto *table = child<QTableView>(panel, "shielding");
         child<QLineEdit>(panel, "shieldEnergies")->setText(QStringLiteral("1000"));
         QCOMPARE(unit->currentText(), QStringLiteral("cm"));
         // Water at 1 MeV: mu = 0.07072 /cm; 5 mm lets exp(-0.03536) = 0.9653 through.
         thickness->setText(QStringLiteral("5 mm"));
         QCOMPARE(unit->currentText(), QStringLiteral("mm"));
-        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("9.653E-01"));
+        QCOMPARE(cellText(table, 0, 4), QStringLiteral("9.653E-01"));
         // Choosing cm: the number is in cm now, "5".
         unit->setCurrentIndex(0);
         QCOMPARE(thickness->text(), QStringLiteral("5"));
         QCOMPARE(unit->currentText(), QStringLiteral("cm"));
-        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("7.022E-01"));
+        QCOMPARE(cellText(table, 0, 4), QStringLiteral("7.022E-01"));
         // Full-width and spelled otherwise, the same.
         thickness->setText(QStringLiteral("５ g/cm2"));
         QCOMPARE(unit->currentText(), QString::fromUtf8("g/cm²"));
-        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("7.022E-01"));
+        QCOMPARE(cellText(table, 0, 4), QStringLiteral("7.022E-01"));
         // Taking the unit away leaves the box as it is.
         thickness->setText(QStringLiteral("5"));
         QCOMPARE(unit->currentText(), QString::fromUtf8("g/cm²"));
         // A box choice without a typed unit changes only the box: 5 mm.
         unit->setCurrentIndex(1);
         QCOMPARE(thickness->text(), QStringLiteral("5"));
-        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("9.653E-01"));
+        QCOMPARE(cellText(table, 0, 4), QStringLiteral("9.653E-01"));
     }
 
     void transmissionOfWaterAndLead()
@@ -335,11 +347,11 @@ private slots:
         child<QLineEdit>(panel, "shieldEnergies")->setText(QStringLiteral("1000"));
         child<QLineEdit>(panel, "thickness")->setText(QStringLiteral("10"));
         child<QLineEdit>(panel, "target")->setText(QStringLiteral("1 %"));
-        auto *table = child<QTableWidget>(panel, "shielding");
-        QCOMPARE(table->rowCount(), 2);
-        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("4.930E-01"));
-        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("9.801E+00"));
-        QCOMPARE(table->item(0, 9)->text(), QStringLiteral("6.512E+01")); // 2 TVL
+        auto *table = child<QTableView>(panel, "shielding");
+        QCOMPARE(table->model()->rowCount(), 2);
+        QCOMPARE(cellText(table, 0, 4), QStringLiteral("4.930E-01"));
+        QCOMPARE(cellText(table, 0, 5), QStringLiteral("9.801E+00"));
+        QCOMPARE(cellText(table, 0, 9), QStringLiteral("6.512E+01")); // 2 TVL
         QVERIFY(child<QLabel>(panel, "shieldMessage")->text().isEmpty());
         QVERIFY(child<QLabel>(panel, "narrowBeam")
                     ->text()
@@ -354,11 +366,11 @@ private slots:
         QCOMPARE(child<QLineEdit>(panel, "shieldEnergies")->text(),
                  QStringLiteral("1173.228; 1332.492"));
         child<QComboBox>(panel, "thicknessUnit")->setCurrentIndex(2);
-        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->model()->rowCount(), 4);
         // Lead's K edge typed exactly gives both sides.
         child<QLineEdit>(panel, "shieldEnergies")->setText(QStringLiteral("88.0045"));
-        QCOMPARE(table->rowCount(), 3);
-        QVERIFY(table->item(1, 1)->text().contains(QStringLiteral("82 K 下側")));
+        QCOMPARE(table->model()->rowCount(), 3);
+        QVERIFY(cellText(table, 1, 1).contains(QStringLiteral("82 K 下側")));
     }
 
     void coloursStandOutOnLightAndDarkPalettes()
@@ -433,8 +445,8 @@ private slots:
             return c.startsWith(QStringLiteral("# reference: 乾燥空気 ("));
         }));
         QCOMPARE(csv->rows.size(), 2);
-        auto *table = child<QTableWidget>(panel, "shielding");
-        QCOMPARE(table->rowCount(), 2);
+        auto *table = child<QTableView>(panel, "shielding");
+        QCOMPARE(table->model()->rowCount(), 2);
         // The table's columns and the CSV's that hold the same values.
         const std::pair<int, const char *> same[] = {
             {2, "mu_rho_cm2_g"}, {3, "mu_cm-1"},   {4, "transmission"},
@@ -442,14 +454,84 @@ private slots:
             {8, "tvl_g_cm2"},    {9, "target_cm"}, {10, "target_g_cm2"}};
         for (int r = 0; r < 2; ++r) {
             QCOMPARE(csv->rows[r].size(), csv->header.size());
-            QCOMPARE(csv->rows[r][0], table->item(r, 0)->text());
+            QCOMPARE(csv->rows[r][0], cellText(table, r, 0));
             for (const auto &[column, name] : same) {
                 const int at = int(csv->header.indexOf(QLatin1String(name)));
                 QVERIFY2(at >= 0, name);
-                QCOMPARE(csv->rows[r][at], table->item(r, column)->text());
+                QCOMPARE(csv->rows[r][at], cellText(table, r, column));
             }
         }
         QVERIFY(!panel.saveCsv(dir.filePath(QStringLiteral("no/such/folder/c.csv"))));
+    }
+
+    // Whatever the fields hold, the CSV holds the rows the table shows, with
+    // the same values where both have a column; while a field does not read,
+    // the rows stay on the screen but nothing is saved.
+    void theCsvHoldsTheShownRows_data()
+    {
+        QTest::addColumn<QString>("energies");
+        QTest::addColumn<QString>("thickness");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("one bad energy among good") << "662; x"
+                                                   << "10" << 2 << false;
+        QTest::newRow("a negative thickness") << "662"
+                                              << "-1" << 2 << false;
+        QTest::newRow("every field reads") << "662; 1173.2"
+                                           << "10" << 4 << true;
+        QTest::newRow("no energies: water's grid") << ""
+                                                   << "" << 2 * 36 << true;
+        QTest::newRow("no energy reads") << "x"
+                                         << "" << 0 << false;
+    }
+    void theCsvHoldsTheShownRows()
+    {
+        QFETCH(QString, energies);
+        QFETCH(QString, thickness);
+        QFETCH(int, rows);
+        QFETCH(bool, saves);
+        ComparisonPanel panel(nullptr, kData);
+        panel.setFollowed(velmarin::attenuation::test::water(), QStringLiteral("水"));
+        QCOMPARE(panel.addFile(kPmma), QString());
+        child<QLineEdit>(panel, "shieldEnergies")->setText(energies);
+        child<QLineEdit>(panel, "thickness")->setText(thickness);
+        auto *table = child<QTableView>(panel, "shielding");
+        QCOMPARE(table->model()->rowCount(), rows);
+
+        QTemporaryDir dir;
+        const QString shown = dir.filePath(QStringLiteral("shown.csv"));
+        {
+            QFile file(shown);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromStdString(panel.comparisonCsv()));
+        }
+        const std::optional<SavedCsv> csv = readSavedCsv(shown);
+        QVERIFY(csv);
+        QCOMPARE(int(csv->rows.size()), rows);
+        const auto at = [&](const char *name) {
+            return int(csv->header.indexOf(QLatin1String(name)));
+        };
+        // The thickness' column only with a thickness that reads.
+        QCOMPARE(at("transmission") >= 0, thickness == QStringLiteral("10"));
+        for (int r = 0; r < rows; ++r) {
+            QCOMPARE(csv->rows[r][0], cellText(table, r, 0));
+            QVERIFY2(cellText(table, r, 1).startsWith(csv->rows[r][at("energy_MeV")]),
+                     qPrintable(cellText(table, r, 1)));
+            QCOMPARE(csv->rows[r][at("mu_rho_cm2_g")], cellText(table, r, 2));
+            QCOMPARE(csv->rows[r][at("hvl_cm")], cellText(table, r, 5));
+            if (at("transmission") >= 0)
+                QCOMPARE(csv->rows[r][at("transmission")], cellText(table, r, 4));
+            else
+                QCOMPARE(cellText(table, r, 4), QString());
+        }
+
+        QCOMPARE(panel.fieldsRead(), saves);
+        QCOMPARE(child<QPushButton>(panel, "saveComparison")->isEnabled(), saves);
+        const QString path = dir.filePath(QStringLiteral("c.csv"));
+        QString reason;
+        QCOMPARE(panel.saveCsv(path, &reason), saves);
+        QCOMPARE(QFile::exists(path), saves);
+        QCOMPARE(reason.isEmpty(), saves);
     }
 
     void theWindowAddsForComparison()

@@ -20,7 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +34,12 @@ using velmarin::electrons_window::StoppingPlot;
 namespace material = velmarin::material;
 
 namespace {
+
+// A cell of a data table as its model gives it to the view, copy and screen readers.
+[[maybe_unused]] QString cellText(const QTableView *table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
 
 material::Composition
 composition(std::initializer_list<std::tuple<const char *, int, const char *>> elements,
@@ -114,9 +120,9 @@ class TstElectronsWindow : public QObject {
     // The row of the table at a kinetic energy as printed.
     static int rowAt(const ElectronsWindow &w, const QString &energy)
     {
-        const auto *grid = child<QTableWidget>(w, "grid");
-        for (int r = 0; r < grid->rowCount(); ++r)
-            if (grid->item(r, 0)->text() == energy)
+        const auto *grid = child<QTableView>(w, "grid");
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            if (cellText(grid, r, 0) == energy)
                 return r;
         return -1;
     }
@@ -125,22 +131,22 @@ private slots:
     void followsTheShownComposition()
     {
         ElectronsWindow w;
-        auto *grid = child<QTableWidget>(w, "grid");
+        auto *grid = child<QTableView>(w, "grid");
         auto *source = child<QLabel>(w, "source");
         w.showMaterial(estarWater(), QStringLiteral("水 (液体)"));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("水 (液体)"));
         // ESTAR's 81 energies, 10 keV to 1 GeV, and its printed values at 1 MeV.
-        QCOMPARE(grid->rowCount(), 81);
-        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("1.000E-02"));
-        QCOMPARE(grid->item(80, 0)->text(), QStringLiteral("1.000E+03"));
+        QCOMPARE(grid->model()->rowCount(), 81);
+        QCOMPARE(cellText(grid, 0, 0), QStringLiteral("1.000E-02"));
+        QCOMPARE(cellText(grid, 80, 0), QStringLiteral("1.000E+03"));
         const int mev = rowAt(w, QStringLiteral("1.000E+00"));
         QVERIFY(mev > 0);
         const QStringList estar = {"1.849E+00", "1.280E-02", "1.862E+00", "4.367E-01",
                                    "3.579E-03", "2.428E-01", "4.367E-01"};
         for (int c = 1; c <= 7; ++c)
-            QCOMPARE(grid->item(mev, c)->text(), estar[c - 1]);
+            QCOMPARE(cellText(grid, mev, c), estar[c - 1]);
         QVERIFY(source->text().contains(QStringLiteral("ESTAR (NIST SRD 124)")));
         QVERIFY(!w.asksForMeanExcitation());
 
@@ -149,11 +155,11 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("水 (液体) SRD 126"));
         QVERIFY(source->text().contains(QStringLiteral("ESTAR の方法")));
         QVERIFY(source->text().contains(QStringLiteral("I = 75 eV（SRD 126）")));
-        QCOMPARE(grid->rowCount(), 81);
+        QCOMPARE(grid->model()->rowCount(), 81);
 
         // A file that is no composition empties it and says why.
         w.clearMaterial(QStringLiteral("元素と質量分率の組がありません。"));
-        QCOMPARE(grid->rowCount(), 0);
+        QCOMPARE(grid->model()->rowCount(), 0);
         QCOMPARE(source->text(), QStringLiteral("元素と質量分率の組がありません。"));
         QVERIFY(!child<QLineEdit>(w, "energy")->isEnabled());
         QVERIFY(w.material() == nullptr);
@@ -203,7 +209,7 @@ private slots:
         QVERIFY(w.asksForMeanExcitation());
         QVERIFY(box->isVisible());
         QVERIFY(w.material() == nullptr);
-        QCOMPARE(child<QTableWidget>(w, "grid")->rowCount(), 0);
+        QCOMPARE(child<QTableView>(w, "grid")->model()->rowCount(), 0);
         QVERIFY(
             child<QLabel>(w, "source")->text().contains(QStringLiteral("平均励起エネルギー I")));
 
@@ -217,15 +223,15 @@ private slots:
         box->setText(QStringLiteral("７５ eV"));
         QVERIFY(w.material() != nullptr);
         QCOMPARE(w.material()->description().meanExcitationEV, 75.0);
-        QCOMPARE(child<QTableWidget>(w, "grid")->rowCount(), 81);
+        QCOMPARE(child<QTableView>(w, "grid")->model()->rowCount(), 81);
         QVERIFY(child<QLabel>(w, "source")->text().contains(QStringLiteral("I = 75 eV（入力値）")));
         QVERIFY(box->isVisible());
         // The range in cm is through the file's density, 1.05 g/cm3.
-        auto *grid = child<QTableWidget>(w, "grid");
-        for (int r = 0; r < grid->rowCount(); r += 20) {
-            const double gcm2 = grid->item(r, 4)->text().toDouble();
-            const double cm = grid->item(r, 7)->text().toDouble();
-            QVERIFY2(std::abs(cm * 1.05 / gcm2 - 1) < 1e-3, qPrintable(grid->item(r, 7)->text()));
+        auto *grid = child<QTableView>(w, "grid");
+        for (int r = 0; r < grid->model()->rowCount(); r += 20) {
+            const double gcm2 = cellText(grid, r, 4).toDouble();
+            const double cm = cellText(grid, r, 7).toDouble();
+            QVERIFY2(std::abs(cm * 1.05 / gcm2 - 1) < 1e-3, qPrintable(cellText(grid, r, 7)));
         }
 
         // The typed I belongs to that material: a file with its own I needs none ...
@@ -255,7 +261,7 @@ private slots:
         auto *box = child<QLineEdit>(w, "meanExcitation");
         auto *why = child<QLabel>(w, "meanExcitationWhy");
         auto *energy = child<QLineEdit>(w, "energy");
-        auto *grid = child<QTableWidget>(w, "grid");
+        auto *grid = child<QTableView>(w, "grid");
         QVERIFY(energy->isEnabled());
         energy->setText(QStringLiteral("1 MeV"));
         box->setFocus();
@@ -276,7 +282,7 @@ private slots:
             QVERIFY2(why->text().contains(QString::fromUtf8(k.says)), qPrintable(why->text()));
             QCOMPARE(box->accessibleDescription(), why->text());
             QCOMPARE(w.material() != nullptr, k.made);
-            QCOMPARE(grid->rowCount(), k.made ? 81 : 0);
+            QCOMPARE(grid->model()->rowCount(), k.made ? 81 : 0);
             QCOMPARE(child<QPushButton>(w, "saveCsv")->isEnabled(), k.made);
         }
         QCOMPARE(box->text(), QStringLiteral("106"));
@@ -319,9 +325,10 @@ private slots:
         w.showMaterial(estarWater(), QStringLiteral("水"));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto *grid = child<QTableWidget>(w, "grid");
+        auto *grid = child<QTableView>(w, "grid");
         grid->selectRow(0);
-        grid->setRangeSelected(QTableWidgetSelectionRange(2, 0, 2, grid->columnCount() - 1), true);
+        grid->selectionModel()->select(grid->model()->index(2, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
         grid->setFocus();
         QApplication::clipboard()->clear();
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);

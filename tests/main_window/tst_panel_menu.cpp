@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -389,21 +389,21 @@ private slots:
         QTRY_VERIFY(window->isVisible());
         QVERIFY2(window->windowTitle().contains(QStringLiteral("水 (液体)")),
                  qPrintable(window->windowTitle()));
-        auto *grid = window->findChild<QTableWidget *>(QStringLiteral("grid"));
+        auto *grid = window->findChild<QTableView *>(QStringLiteral("grid"));
         QVERIFY(grid);
-        QVERIFY(grid->rowCount() >= 36);
+        QVERIFY(grid->model()->rowCount() >= 36);
 
         QVERIFY(choose(QStringLiteral("memo.txt")));
-        QCOMPARE(grid->rowCount(), 0);
+        QCOMPARE(grid->model()->rowCount(), 0);
         QVERIFY(choose(QStringLiteral("water.txt")));
-        QVERIFY(grid->rowCount() >= 36);
+        QVERIFY(grid->model()->rowCount() >= 36);
         m_form->optionButton(CategoryId::Two)->click();
-        QCOMPARE(grid->rowCount(), 0);
+        QCOMPARE(grid->model()->rowCount(), 0);
 
         QListWidget *list = m_form->fileList(CategoryId::Two);
         QVERIFY(clickEntry(list, int(entryTexts(list).indexOf(QStringLiteral("other.txt")))));
         menu()->attenuationAction()->trigger();
-        QTRY_VERIFY(grid->rowCount() >= 36);
+        QTRY_VERIFY(grid->model()->rowCount() >= 36);
         QCOMPARE(m_form->attenuationWindow(), window.data()); // still the one window
         m_form.reset();
         QVERIFY(window.isNull());
@@ -436,7 +436,8 @@ private slots:
         QVERIFY(window->asksForMeanExcitation());
         // Both windows follow.
         QVERIFY(m_form->attenuationWindow()
-                    ->findChild<QTableWidget *>(QStringLiteral("grid"))
+                    ->findChild<QTableView *>(QStringLiteral("grid"))
+                    ->model()
                     ->rowCount() >= 36);
         menu()->electronsAction()->trigger();
         QCOMPARE(m_form->electronsWindow(), window.data()); // still the one window

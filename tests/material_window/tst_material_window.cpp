@@ -22,7 +22,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +32,12 @@
 
 using velmarin::material_window::MaterialWindow;
 using velmarin::material_window::ResultView;
+
+// A cell of a data table as its model gives it to the view, copy and screen readers.
+static QString cellText(const QTableView *table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
 
 class TstMaterialWindow : public QObject {
     Q_OBJECT
@@ -93,10 +99,10 @@ private slots:
                     ->text()
                     .contains(QStringLiteral("電子密度 = 1.8391e+24")));
 
-        auto *atoms = child<QTableWidget>(w, "atoms");
-        QCOMPARE(atoms->rowCount(), 4);
-        QCOMPARE(atoms->item(0, 0)->text(), QStringLiteral("Lu"));
-        QCOMPARE(atoms->item(0, 3)->text(), QStringLiteral("0.225"));
+        auto *atoms = child<QTableView>(w, "atoms");
+        QCOMPARE(atoms->model()->rowCount(), 4);
+        QCOMPARE(cellText(atoms, 0, 0), QStringLiteral("Lu"));
+        QCOMPARE(cellText(atoms, 0, 3), QStringLiteral("0.225"));
 
         QTest::keyClicks(child<QLineEdit>(w, "name"), QStringLiteral("LYSO"));
         QVERIFY(shownLines(w).constFirst().startsWith(QStringLiteral("LYSO ")));
@@ -170,11 +176,11 @@ private slots:
         child<QComboBox>(w, "mode")->setCurrentIndex(0);
         text->setText(QStringLiteral("H₂O"));
         QVERIFY(w.made());
-        const auto *atoms = child<QTableWidget>(w, "atoms");
-        QCOMPARE(atoms->item(0, 3)->text(), QStringLiteral("0.666667"));
+        const auto *atoms = child<QTableView>(w, "atoms");
+        QCOMPARE(cellText(atoms, 0, 3), QStringLiteral("0.666667"));
         text->setText(QStringLiteral("NaI"));
-        QCOMPARE(atoms->item(0, 3)->text(), QStringLiteral("0.5"));
-        QCOMPARE(atoms->item(1, 3)->text(), QStringLiteral("0.5"));
+        QCOMPARE(cellText(atoms, 0, 3), QStringLiteral("0.5"));
+        QCOMPARE(cellText(atoms, 1, 3), QStringLiteral("0.5"));
     }
 
     void mixturesOfferTheIdealDensity()

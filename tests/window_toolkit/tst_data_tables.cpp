@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Every table of every data window (物質を作る, 減弱係数 with its comparison
-// tab, 電子の阻止能), with water shown and rows in the table: Tab and Shift+Tab leave it for the
+// tab, 電子の阻止能), with water shown and so rows in the table: Tab and Shift+Tab leave it for the
 // controls beside it, and bring the focus back to it, instead of walking
 // its cells for ever; and each window's mnemonics are its own.
 #include <QAbstractButton>
@@ -8,9 +8,10 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -35,7 +36,9 @@ class DataTablesTest : public QObject {
         QTest::addColumn<WindowMaker>("make");
         QTest::addColumn<int>("tables");
         QTest::newRow("material") << WindowMaker([] {
-            return new velmarin::material_window::MaterialWindow;
+            auto *w = new velmarin::material_window::MaterialWindow;
+            w->startFrom(velmarin::attenuation::test::water());
+            return w;
         }) << 1;
         QTest::newRow("attenuation and comparison") << WindowMaker([] {
             auto *w = new velmarin::attenuation_window::AttenuationWindow;
@@ -50,6 +53,10 @@ class DataTablesTest : public QObject {
             for (velmarin::material::Component &c : water.components)
                 c.z = c.symbol == "H" ? 1 : 8;
             w->showMaterial(water, QStringLiteral("水"));
+            // None of ESTAR's records by its name: the I typed, as a user would.
+            if (w->asksForMeanExcitation())
+                w->findChild<QLineEdit *>(QStringLiteral("meanExcitation"))
+                    ->setText(QStringLiteral("75"));
             return w;
         }) << 1;
     }
@@ -65,20 +72,18 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
-        std::set<QTableWidget *> tried;
+        std::set<QTableView *> tried;
         const auto tryVisibleTables = [&] {
-            for (QTableWidget *table : window->findChildren<QTableWidget *>()) {
+            for (QTableView *table : window->findChildren<QTableView *>()) {
                 if (!table->isVisible() || tried.count(table))
                     continue;
                 tried.insert(table);
                 const QString name = table->accessibleName();
-                table->setRowCount(3);
-                for (int r = 0; r < 3; ++r)
-                    for (int c = 0; c < table->columnCount(); ++c)
-                        table->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1").arg(r)));
+                // The rows the window shows for water: cells to walk with the arrows.
+                QVERIFY2(table->model()->rowCount() >= 2, qPrintable(name));
                 for (const Qt::KeyboardModifiers back : {Qt::NoModifier, Qt::ShiftModifier}) {
                     table->setFocus(Qt::TabFocusReason);
-                    table->setCurrentCell(0, 0);
+                    table->setCurrentIndex(table->model()->index(0, 0));
                     QVERIFY2(table->hasFocus(), qPrintable(name));
                     QTest::keyClick(table, Qt::Key_Tab, back);
                     QWidget *next = QApplication::focusWidget();
@@ -116,9 +121,9 @@ private slots:
         window->show();
         window->resize(1, 1);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        const QList<QTableWidget *> found = window->findChildren<QTableWidget *>();
+        const QList<QTableView *> found = window->findChildren<QTableView *>();
         QCOMPARE(int(found.size()), tables);
-        for (QTableWidget *table : found) {
+        for (QTableView *table : found) {
             for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
                 for (int i = 0; i < tabs->count(); ++i)
                     if (tabs->widget(i)->isAncestorOf(table))

@@ -11,7 +11,7 @@
 #include <QHeaderView>
 #include <QSplitter>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -43,10 +43,53 @@ QRectF plotArea(const QWidget &plot)
                   std::max(10.0, plot.height() - top - bottom));
 }
 
-void setUpDataTable(QTableWidget *table, const QStringList &headers)
+TextTableModel::TextTableModel(QStringList headers, QObject *parent)
+    : QAbstractTableModel(parent), m_headers(std::move(headers))
 {
-    table->setColumnCount(int(headers.size()));
-    table->setHorizontalHeaderLabels(headers);
+}
+
+int TextTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : rows();
+}
+
+int TextTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_headers.size());
+}
+
+QVariant TextTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows() || index.column() >= m_headers.size())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return text(index.row(), index.column());
+    case Qt::TextAlignmentRole:
+        return isText(index.column()) ? QVariant()
+                                      : QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
+    default:
+        return {};
+    }
+}
+
+QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= m_headers.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return m_headers[section];
+}
+
+bool TextTableModel::isText(int) const
+{
+    return false;
+}
+
+void setUpDataTable(QTableView *table, TextTableModel *model)
+{
+    table->setModel(model);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -73,23 +116,24 @@ void setUpDataTable(QTableWidget *table, const QStringList &headers)
     });
 }
 
-QString selectedRowsAsTsv(const QTableWidget *table)
+QString selectedRowsAsTsv(const QTableView *table)
 {
     std::map<int, std::set<int>> cells;
     for (const auto &index : table->selectionModel()->selectedIndexes())
         cells[index.row()].insert(index.column());
+    const QAbstractItemModel *model = table->model();
     QString out;
     for (const auto &[row, columns] : cells) {
         QStringList line;
         for (const int column : columns)
-            line << (table->item(row, column) ? table->item(row, column)->text() : QString());
+            line << model->data(model->index(row, column)).toString();
         out += line.join(u'\t') + u'\n';
     }
     return out;
 }
 
 QSplitter *plotOverTable(QWidget *plot, QWidget *pointer, QLayout *energyRow, QWidget *result,
-                         QTableWidget *table, QWidget *save)
+                         QTableView *table, QWidget *save)
 {
     auto *lower = new QWidget;
     auto *lowerLayout = new QVBoxLayout(lower);

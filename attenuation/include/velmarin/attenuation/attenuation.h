@@ -18,6 +18,9 @@ namespace velmarin::attenuation {
 
 inline constexpr double kMinEnergy = 1.0e-3; // MeV
 inline constexpr double kMaxEnergy = 20.0;   // MeV
+// Whether the tables give values at this energy (MeV): kMinEnergy to
+// kMaxEnergy, an end typed in keV counting as that end.
+bool inTables(double energy);
 
 struct Coefficients {
     double muRho = 0;   // cm2/g
@@ -78,6 +81,13 @@ struct GridRow {
     std::string edge; // on the upper row of an edge, as Table 4 labels it: "56 K"
     Value value;
 };
+
+// The side of an edge a row of a grid is on: an edge is two rows at the same
+// energy, the lower limit first, so a row followed by its twin is below it.
+// Every other row is taken from above, which is the same off an edge.
+Side sideInGrid(std::span<const GridRow> grid, std::size_t row);
+// The label of the edge the row is one side of ("56 K"), empty off an edge.
+std::string_view edgeOfRow(std::span<const GridRow> grid, std::size_t row);
 
 // The coefficients at one energy. At an edge, `below` holds the lower limit
 // and `value` the upper one.

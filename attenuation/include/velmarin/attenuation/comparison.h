@@ -102,22 +102,57 @@ std::string shieldingTable(const Material &material, std::span<const double> ene
 std::string ratioHeader(char separator);
 std::string ratioTable(const Material &material, const Material &reference,
                        std::span<const double> energies, char separator);
-// Several materials in one table, as the attenuation window saves them: a
-// row per material and energy, at the energies given or the first
-// material's grid (its edges on both sides), with the columns the window's
-// table shows: material, energy_MeV, edge, mu_rho_cm2_g, muen_rho_cm2_g;
-// with a reference mu_rho_ratio and muen_rho_ratio; mu_cm-1; with a
-// thickness transmission; hvl_cm, tvl_cm, hvl_g_cm2, tvl_g_cm2; with a
-// target transmission target_cm and target_g_cm2. Cells that need a
-// density the material lacks are empty.
+// Several materials in one table, as the attenuation window shows and saves
+// them: a row per material and energy, at the energies given or the first
+// material's grid (its edges on both sides). Energies outside the tables are
+// left out, and so is a material without a value at an energy.
 struct Compared {
     std::string name;
     const Material *material = nullptr;
 };
+struct ComparisonRow {
+    std::size_t material = 0; // index into the materials given
+    double energy = 0;        // MeV
+    std::string energyText;
+    // The edge column as the table prints it: the grid's label on the upper
+    // row of an edge, "82 K below" and "82 K above" at a typed edge.
+    std::string edgeText;
+    std::string edge; // the edge the row is one side of ("82 K"), empty off an edge
+    Side side = Side::Below;
+    Value value;
+    Ratio ratio; // 0 without a reference, or where it has no value
+    Shielding shielding;
+};
+std::vector<ComparisonRow> comparisonRows(std::span<const Compared> materials,
+                                          const Material *reference,
+                                          std::span<const double> energies,
+                                          const std::optional<Thickness> &thickness,
+                                          std::optional<double> targetTransmission = std::nullopt);
+// Which of the optional columns the table has.
+struct ComparisonColumns {
+    bool reference = false;
+    bool thickness = false;
+    bool target = false;
+};
+// The rows as text: material, energy_MeV, edge, mu_rho_cm2_g, muen_rho_cm2_g;
+// with a reference mu_rho_ratio and muen_rho_ratio; mu_cm-1; with a
+// thickness transmission; hvl_cm, tvl_cm, hvl_g_cm2, tvl_g_cm2; with a
+// target transmission target_cm and target_g_cm2. Cells that need a
+// density the material lacks are empty.
+std::string comparisonTable(std::span<const Compared> materials,
+                            std::span<const ComparisonRow> rows, ComparisonColumns columns,
+                            char separator);
+// The two at once.
 std::string comparisonTable(std::span<const Compared> materials, const Material *reference,
                             std::span<const double> energies,
                             const std::optional<Thickness> &thickness, char separator,
                             std::optional<double> targetTransmission = std::nullopt);
+
+// The composition NIST SRD 126 Table 2 gives the Table 4 material of that
+// name ("Water, Liquid", "Air, Dry (near sea level)"), as a data file would
+// hold it: symbols and mass fractions as printed, without a name or a
+// density; empty when Table 4 has no such material.
+std::optional<material::Composition> table2Composition(std::string_view name);
 
 // Ratios as the tables print them: four significant digits, "1.000".
 std::string formatRatio(double ratio);

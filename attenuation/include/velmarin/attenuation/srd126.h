@@ -43,6 +43,9 @@ std::span<const Row> elementRows(int z);
 std::string_view elementSymbol(int z);
 
 std::span<const Table4Material> table4();
+// The Table 4 material of that name, exactly as the index prints it
+// ("Water, Liquid"); null when there is none.
+const Table4Material *findTable4(std::string_view name);
 
 // The 36 energies every element's table has.
 std::span<const double> standardEnergies();

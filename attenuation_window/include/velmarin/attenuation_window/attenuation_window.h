@@ -15,12 +15,13 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace velmarin::attenuation_window {
 
 class AttenuationPlot;
 class ComparisonPanel;
+class GridModel;
 
 class AttenuationWindow : public QWidget {
     Q_OBJECT
@@ -70,7 +71,8 @@ private:
     QLineEdit *m_energy;
     QComboBox *m_unit;
     QLabel *m_result;
-    QTableWidget *m_table;
+    QTableView *m_table;
+    GridModel *m_model;
     QPushButton *m_save;
     ComparisonPanel *m_comparison = nullptr;
 };

@@ -22,11 +22,12 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QTabWidget;
 
 namespace velmarin::attenuation_window {
 
+class ComparisonModel;
 class ComparisonPlot;
 
 class ComparisonPanel : public QWidget {
@@ -61,12 +62,16 @@ public:
     };
     std::vector<Offered> offeredFiles(const QString &query) const;
 
-    // The CSV of the comparison: every material at the energies typed (or
-    // the first material's grid), with the ratios in the ratio view and the
-    // thickness' columns; false when it cannot be written, the old file then
-    // untouched and the system's reason in `reason`.
+    // The CSV of the comparison: the rows the table shows (every material at
+    // the energies typed, or at the first material's grid while none are),
+    // with the ratios to the reference and the thickness' and target's
+    // columns; false when it cannot be written (nothing to compare, a field
+    // that does not read, the system's reason), the old file then untouched
+    // and the reason in `reason`.
     bool saveCsv(const QString &path, QString *reason = nullptr);
     std::string comparisonCsv() const;
+    // Whether the fields read, so that what is shown can be saved.
+    bool fieldsRead() const;
 
     ComparisonPlot *plot() const { return m_plot; }
 
@@ -91,6 +96,15 @@ private:
     void askAndSave();
     const attenuation::Material *
     reference(QString *name = nullptr, const material::Composition **composition = nullptr) const;
+    // The transmission fields as read, once for the table and its CSV.
+    struct Typed {
+        std::vector<double> energies; // MeV, those that read
+        bool energiesGiven = false;   // the field holds more than blanks
+        std::optional<attenuation::Thickness> thickness;
+        std::optional<double> target;
+        QString energiesWhy, thicknessWhy, targetWhy; // what does not read
+    };
+    Typed readFields() const;
     // The energies typed (MeV) that can be read, and the reason when one cannot.
     std::vector<double> typedEnergies(QString *why) const;
     // The thickness and the target transmission typed, or the reason they cannot be read.
@@ -113,7 +127,9 @@ private:
     QComboBox *m_energyUnit, *m_thicknessUnit, *m_sources;
     QLabel *m_message;
     QLabel *m_energiesError, *m_thicknessError, *m_targetError;
-    QTableWidget *m_results;
+    Typed m_typed;
+    ComparisonModel *m_model;
+    QTableView *m_results;
 };
 
 // The window's content as two tabs: the followed material's coefficients

@@ -17,11 +17,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace velmarin::electrons_window {
 
 class StoppingPlot;
+class StoppingModel;
 
 class ElectronsWindow : public QWidget {
     Q_OBJECT
@@ -76,7 +77,8 @@ private:
     QLineEdit *m_energy;
     QComboBox *m_unit;
     QLabel *m_result;
-    QTableWidget *m_table;
+    QTableView *m_table;
+    StoppingModel *m_model;
     QPushButton *m_save;
 };
 

@@ -20,7 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace velmarin::attenuation_window {
 class AttenuationWindow;
@@ -31,6 +31,7 @@ class ElectronsWindow;
 
 namespace velmarin::material_window {
 
+class AtomsModel;
 class ResultView;
 
 class MaterialWindow : public QWidget {
@@ -105,7 +106,8 @@ private:
     QLabel *m_message;
     ResultView *m_result;
     QLabel *m_quantities;
-    QTableWidget *m_atoms;
+    QTableView *m_atoms;
+    AtomsModel *m_atomsModel;
     QPushButton *m_copyTable;
     QPushButton *m_copyTsv;
     QPushButton *m_copyDefinition;
