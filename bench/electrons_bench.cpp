@@ -115,8 +115,14 @@ int main(int argc, char **argv)
     });
     const double singleFloor =
         medianMicroseconds(runs, [&] { sink = sink + bareLookups(energies); });
+    // The same without what the material keeps between calls.
+    const double scratch = medianMicroseconds(runs, [&] {
+        for (const double e : energies)
+            sink = sink + material.atFromScratch(e)->values.csdaRange;
+    });
 
     line("electrons ESTAR table (13 elements, 81 energies)", grid, gridFloor, "us", "-");
-    line("electrons 10,000 energies, Material::at (six values)", single, singleFloor, "us", "-");
+    line("electrons 10,000 energies, Material::at (six values)", single, singleFloor, "us", "<= 2");
+    line("electrons 10,000 energies, from scratch (six values)", scratch, singleFloor, "us", "-");
     return 0;
 }
