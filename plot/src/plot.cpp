@@ -226,7 +226,11 @@ QRectF Plot::paneArea(int pane) const
 
 double Plot::xFor(double x) const
 {
-    const QRectF area = paneArea(0);
+    return xIn(paneArea(0), x);
+}
+
+double Plot::xIn(const QRectF &area, double x) const
+{
     const double lo = std::log10(m_xLow), hi = std::log10(m_xHigh);
     return area.left() + (std::log10(x) - lo) / (hi - lo) * area.width();
 }
@@ -328,7 +332,7 @@ void Plot::paintEvent(QPaintEvent *)
         p.setClipRect(area.adjusted(-1, -1, 1, 1));
         for (int d = int(std::floor(xLo)); d < int(std::ceil(xHi)); ++d)
             for (int m = 1; m < 10; ++m) {
-                const double x = xFor(m * std::pow(10.0, d));
+                const double x = xIn(area, m * std::pow(10.0, d));
                 if (x < area.left() - 0.5 || x > area.right() + 0.5)
                     continue;
                 p.setPen(QPen(m == 1 ? major : minor, 0));
@@ -372,7 +376,7 @@ void Plot::paintEvent(QPaintEvent *)
         }
         if (i == last)
             for (int d = int(std::ceil(xLo - 1e-9)); d <= int(std::floor(xHi + 1e-9)); ++d) {
-                const double x = xFor(std::pow(10.0, d));
+                const double x = xIn(area, std::pow(10.0, d));
                 p.drawText(QRectF(x - 60, area.bottom() + 4, 120, fm.height()), Qt::AlignHCenter,
                            decade(d));
             }
@@ -405,9 +409,10 @@ void Plot::paintEvent(QPaintEvent *)
         out.reserve(c.points.size());
         const int pane = std::clamp(c.pane, 0, last);
         for (const Point &pt : c.points)
-            out.push_back(shows(m_panes[std::size_t(pane)], pt)
-                              ? std::optional<QPointF>(QPointF(xFor(pt.x), y(pane, pt.y)))
-                              : std::nullopt);
+            out.push_back(
+                shows(m_panes[std::size_t(pane)], pt)
+                    ? std::optional<QPointF>(QPointF(xIn(areas.front(), pt.x), y(pane, pt.y)))
+                    : std::nullopt);
         return out;
     };
     std::vector<std::vector<std::optional<QPointF>>> drawn;
@@ -501,7 +506,7 @@ void Plot::paintEvent(QPaintEvent *)
     // Where the pointer is: a dashed line over every pane, and the nearest
     // point of each curve.
     if (m_pointer && !m_curves.empty()) {
-        const double x = xFor(*m_pointer);
+        const double x = xIn(areas.front(), *m_pointer);
         p.setPen(QPen(text, 0, Qt::DashLine));
         for (const QRectF &area : areas)
             p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));

@@ -124,6 +124,7 @@ private:
     void fit();
     double legendHeight(int pane) const;
     double topFor(int pane, const QRectF &area) const;
+    double xIn(const QRectF &area, double x) const;
     double yIn(const Pane &pane, const Range &range, const QRectF &area, double y) const;
 
     double m_xLow = 1e-3, m_xHigh = 20;
