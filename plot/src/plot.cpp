@@ -55,6 +55,50 @@ void drawMarker(QPainter &p, Marker marker, const QPointF &at)
     }
 }
 
+// A polyline that leaves out the points lying within `tolerance` of the
+// straight line past them: stroking costs by the segment, and a log-log
+// curve runs straight over long stretches. At most a few points go into
+// one segment, each checked against it.
+class Thinned {
+public:
+    explicit Thinned(double tolerance) : m_tolerance(tolerance) {}
+    void add(const QPointF &p)
+    {
+        const qsizetype n = m_line.size();
+        if (n >= 2 && m_skipped.size() < 16) {
+            const QPointF a = m_line[n - 2];
+            const QPointF chord = p - a;
+            const double length = std::hypot(chord.x(), chord.y());
+            const auto near = [&](const QPointF &q) {
+                const QPointF d = q - a;
+                const double along = d.x() * chord.x() + d.y() * chord.y();
+                return along > 0 && along < length * length &&
+                       std::abs(chord.x() * d.y() - chord.y() * d.x()) <= m_tolerance * length;
+            };
+            if (length > 0 && near(m_line.back()) &&
+                std::all_of(m_skipped.begin(), m_skipped.end(), near)) {
+                m_skipped.push_back(m_line.back());
+                m_line.back() = p;
+                return;
+            }
+        }
+        m_skipped.clear();
+        m_line << p;
+    }
+    // Draws what there is and starts afresh.
+    void draw(QPainter &painter)
+    {
+        painter.drawPolyline(m_line);
+        m_line.clear();
+        m_skipped.clear();
+    }
+
+private:
+    double m_tolerance;
+    QPolygonF m_line;
+    std::vector<QPointF> m_skipped;
+};
+
 } // namespace
 
 QColor shown(const Colour &colour, const QPalette &palette)
@@ -425,17 +469,15 @@ void Plot::paintEvent(QPaintEvent *)
         p.save();
         p.setClipRect(areas[std::size_t(std::clamp(curve.pane, 0, last))]);
         p.setPen(curvePen(curve.style, palette()));
-        QPolygonF line;
-        line.reserve(qsizetype(drawn[c].size()));
+        // A tenth of a device pixel off the true curve at most.
+        Thinned line(0.1 / std::max(1.0, p.device()->devicePixelRatioF()));
         for (const auto &pt : drawn[c]) {
-            if (pt) {
-                line << *pt;
-            } else {
-                p.drawPolyline(line);
-                line.clear();
-            }
+            if (pt)
+                line.add(*pt);
+            else
+                line.draw(p);
         }
-        p.drawPolyline(line);
+        line.draw(p);
         if (curve.style.marker != Marker::None) {
             p.setPen(Qt::NoPen);
             p.setBrush(colour);
