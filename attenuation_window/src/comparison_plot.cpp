@@ -131,8 +131,36 @@ void ComparisonPlot::changeEvent(QEvent *event)
     plot::Plot::changeEvent(event);
 }
 
+std::pair<double, double> ComparisonPlot::ratioRange()
+{
+    sample();
+    return valueRange(0);
+}
+
+const std::vector<plot::Curve> &ComparisonPlot::curves()
+{
+    sample();
+    return plot::Plot::curves();
+}
+
+void ComparisonPlot::paintEvent(QPaintEvent *event)
+{
+    sample();
+    plot::Plot::paintEvent(event);
+}
+
 void ComparisonPlot::rebuild()
 {
+    m_sampled = false;
+    setAccessibleDescription(legendText());
+    update();
+}
+
+void ComparisonPlot::sample()
+{
+    if (m_sampled)
+        return;
+    m_sampled = true;
     const bool ratio = m_view == View::Ratio && m_reference;
     const bool mu = m_quantity == Quantity::MuRho;
     const QString quantity = mu ? QStringLiteral("μ/ρ") : QStringLiteral("μen/ρ");
@@ -185,7 +213,6 @@ void ComparisonPlot::rebuild()
         curves.push_back(std::move(curve));
     }
     plot::Plot::setCurves(std::move(curves));
-    setAccessibleDescription(legendText());
 }
 
 } // namespace velmarin::attenuation_window

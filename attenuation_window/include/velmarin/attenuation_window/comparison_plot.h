@@ -48,22 +48,28 @@ public:
     // One line per curve: "1. 水 (液体): 色 #0072b2、実線".
     QString legendText() const;
     // The ratio axis' range, for the tests.
-    std::pair<double, double> ratioRange() const { return valueRange(0); }
+    std::pair<double, double> ratioRange();
+    // The curves as drawn: sampled when first needed after a change, so that
+    // a comparison behind its tab costs nothing.
+    const std::vector<plot::Curve> &curves();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void rebuild();
+    void sample();
 
     std::vector<Curve> m_materials;
     Quantity m_quantity = Quantity::MuRho;
     View m_view = View::Coefficients;
     const attenuation::Material *m_reference = nullptr;
     QString m_referenceName;
+    bool m_sampled = false;
 };
 
 } // namespace velmarin::attenuation_window
