@@ -175,6 +175,38 @@ private slots:
         QVERIFY2(rows > 0.9 * height, qPrintable(QStringLiteral("%1 of %2").arg(rows).arg(height)));
     }
 
+    // The stroke leaves out points that lie on the straight line past them,
+    // yet passes through every point of a bending curve and
+    // through its corners.
+    void strokePassesEveryPoint()
+    {
+        Fixture f;
+        std::vector<Point> points;
+        for (int i = 0; i <= 600; ++i) {
+            const double t = -3 + 5.0 * i / 600;
+            points.push_back({std::pow(10.0, t), std::pow(10.0, 1.5 + std::sin(2 * t))});
+        }
+        points.push_back({100, 1e3}); // a corner at the end
+        for (const double a : {2.0, 3.0, 4.0})
+            points.insert(points.begin(), {1e-3 / a, 1}); // beyond the axis, clipped
+        Curve c = curve(points);
+        c.style.width = 3;
+        f.plot.setCurves({c});
+        const QImage image = f.render();
+        const QRectF area = f.plot.paneArea(0);
+        int checked = 0;
+        for (const Point &pt : points) {
+            const double x = f.plot.xFor(pt.x), y = f.plot.yFor(0, pt.y);
+            if (!area.adjusted(2, 2, -2, -2).contains(x, y))
+                continue;
+            // The pen is 3 pixels wide: the pixel at the point itself is inked.
+            QVERIFY2(inked(image.pixel(int(x), int(y))),
+                     qPrintable(QStringLiteral("%1, %2").arg(pt.x).arg(pt.y)));
+            ++checked;
+        }
+        QVERIFY(checked > 500);
+    }
+
     // A single point shows as its marker; a pane with no curves draws none.
     void onePointShowsItsMarker()
     {
