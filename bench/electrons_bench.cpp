@@ -109,14 +109,25 @@ int main(int argc, char **argv)
     for (int i = 0; i < 10000; ++i)
         energies.push_back(el::kMinEnergy *
                            std::pow(el::kMaxEnergy / el::kMinEnergy, (i + 0.5) / 10000));
-    const double single = medianMicroseconds(runs, [&] {
-        for (const double e : energies)
-            sink = sink + material.at(e)->values.csdaRange;
-    });
-    const double singleFloor =
-        medianMicroseconds(runs, [&] { sink = sink + bareLookups(energies); });
+    // Ours, the floor and the same from scratch in turn within each run, so
+    // that a change in the machine's load between them moves all three.
+    std::vector<double> ours, floors, scratches;
+    for (int r = 0; r < runs; ++r) {
+        ours.push_back(medianMicroseconds(1, [&] {
+            for (const double e : energies)
+                sink = sink + material.at(e)->values.csdaRange;
+        }));
+        floors.push_back(medianMicroseconds(1, [&] { sink = sink + bareLookups(energies); }));
+        // Without what the material keeps between calls.
+        scratches.push_back(medianMicroseconds(1, [&] {
+            for (const double e : energies)
+                sink = sink + material.atFromScratch(e)->values.csdaRange;
+        }));
+    }
+    const double single = median(ours), singleFloor = median(floors), scratch = median(scratches);
 
     line("electrons ESTAR table (13 elements, 81 energies)", grid, gridFloor, "us", "-");
-    line("electrons 10,000 energies, Material::at (six values)", single, singleFloor, "us", "-");
+    line("electrons 10,000 energies, Material::at (six values)", single, singleFloor, "us", "<= 2");
+    line("electrons 10,000 energies, from scratch (six values)", scratch, singleFloor, "us", "-");
     return 0;
 }

@@ -286,8 +286,12 @@ std::optional<Error> Material::prepare(const std::vector<Constituent> &constitue
         double f, energy, alpha;
     };
     std::vector<Level> levels;
+    std::vector<int> occupations;
     for (const auto &c : constituents) {
-        for (const auto &shell : estar_data::shells(c.z)) {
+        const auto shells = estar_data::shells(c.z);
+        elements_.push_back({levels.size(), levels.size() + shells.size(), 0});
+        for (const auto &shell : shells) {
+            occupations.push_back(static_cast<int>(shell.occupation));
             const double f = shell.occupation / c.z * c.massFraction * c.z /
                              estar_data::atomicWeight(c.z) / zOverA;
             if (shell.conduction && pure)
@@ -321,22 +325,30 @@ std::optional<Error> Material::prepare(const std::vector<Constituent> &constitue
     double inverseCutoff = 0;
     for (const auto &l : levels) {
         const double epsilon = r2 * l.energy * l.energy / (plasma * plasma);
-        oscillators_.push_back({l.f, epsilon, l.alpha});
+        const double shift = epsilon + l.alpha * l.f;
+        oscillators_.push_back(
+            {l.f, epsilon, l.alpha, shift, 1 / shift, occupations[oscillators_.size()]});
         if (epsilon == 0)
             conductor_ = true;
         else
             inverseCutoff += l.f / epsilon;
     }
     cutoffY_ = conductor_ ? 0 : 1.0 / inverseCutoff;
+    // An element's levels share f per electron; ESTAR's occupations are whole.
+    for (auto &e : elements_) {
+        const Oscillator &first = oscillators_[e.begin];
+        e.fPerElectron = first.occupation > 0 ? first.f / first.occupation : 0;
+    }
     meanExcitationMeV_ = meanExcitationEV * 1e-6;
 
     // Stopping powers on ESTAR's 113 energies.
     const auto energies = estar_data::energies();
     const std::size_t n = energies.size();
     std::vector<double> collisions(n), deltas(n);
+    l2_.assign(n, 0.0);
     for (std::size_t k = 0; k < n; ++k) {
         lnEnergy_.push_back(std::log(energies[k]));
-        collisions[k] = collision(energies[k], &deltas[k]);
+        collisions[k] = collision(energies[k], &deltas[k], nullptr, &l2_[k]);
         double radiative = 0;
         for (const auto &c : constituents)
             radiative += c.massFraction * estar_data::radiative(c.z)[k];
@@ -350,6 +362,19 @@ std::optional<Error> Material::prepare(const std::vector<Constituent> &constitue
     }
     lnRadiative2_ = naturalSpline(lnEnergy_, lnRadiative_);
     lnTotal2_ = naturalSpline(lnEnergy_, lnTotal_);
+    // The integrands at ESTAR's energies, where every integral at() takes
+    // begins, and ln L^2 to guess L^2 between them.
+    for (std::size_t k = 0; k < n; ++k) {
+        lnL2_.push_back(l2_[k] > 0 ? std::log(l2_[k]) : 0);
+        if (k + 1 < n) {
+            const double h = lnEnergy_[k + 1] - lnEnergy_[k];
+            inverseStep_.push_back(1 / h);
+            stepSquaredBy6_.push_back(h * h / 6.0);
+        }
+        const double total = std::exp(lnTotal_[k]);
+        inverseTotal_.push_back(1 / total);
+        radiativeShare_.push_back(std::exp(lnRadiative_[k]) / total);
+    }
 
     // Range and yield from 1 keV, interval by interval.
     const double first = energies[0];
@@ -378,9 +403,11 @@ std::optional<Error> Material::prepare(const std::vector<Constituent> &constitue
 }
 
 // delta at (beta gamma)^2 = y: L^2 > 0 with sum f / (epsilon + L^2) = 1 / y.
-double Material::densityEffect(double tau) const
+double Material::densityEffect(double tau, const Start *start, double *l2Found) const
 {
     const double y = tau * (tau + 2);
+    if (l2Found)
+        *l2Found = 0;
     if (!conductor_ && y <= cutoffY_)
         return 0.0;
     const auto excess = [&](double l2) {
@@ -390,19 +417,24 @@ double Material::densityEffect(double tau) const
         return s;
     };
     // The sum falls with L^2 and is convex: bracket the root, narrow it by
-    // halving, then Newton's method from below, which stays below.
-    double lo = 0, hi = std::max(y, 1e-300);
-    while (excess(hi) > 0)
-        hi *= 2;
-    for (int i = 0; i < 200 && (lo == 0 || hi - lo > 1e-3 * lo); ++i) {
-        const double mid = lo == 0 ? hi / 16 : 0.5 * (lo + hi);
-        if (mid <= 0 || mid >= hi)
-            break;
-        (excess(mid) > 0 ? lo : hi) = mid;
-        if (lo == 0 && hi < 1e-300)
-            break;
+    // halving, then Newton's method from below, which stays below. L^2 grows
+    // with the energy: its value at a lower one bounds it from below, and a
+    // step from a guess above the root lands below it.
+    double l2 = start ? std::max(start->guess, start->below) : 0;
+    if (!start) {
+        double lo = 0, hi = std::max(y, 1e-300);
+        while (excess(hi) > 0)
+            hi *= 2;
+        for (int i = 0; i < 200 && (lo == 0 || hi - lo > 1e-3 * lo); ++i) {
+            const double mid = lo == 0 ? hi / 16 : 0.5 * (lo + hi);
+            if (mid <= 0 || mid >= hi)
+                break;
+            (excess(mid) > 0 ? lo : hi) = mid;
+            if (lo == 0 && hi < 1e-300)
+                break;
+        }
+        l2 = lo > 0 ? lo : hi;
     }
-    double l2 = lo > 0 ? lo : hi;
     for (int i = 0; i < 60; ++i) {
         double g = -1.0 / y, dg = 0;
         for (const auto &o : oscillators_) {
@@ -413,21 +445,51 @@ double Material::densityEffect(double tau) const
         const double step = -g / dg;
         if (!(std::abs(step) > 1e-16 * l2))
             break;
-        l2 += step;
+        if (!start) {
+            l2 += step;
+            continue;
+        }
+        // Close to the root each step squares the error: after one of 1e-9
+        // what is left is below rounding, where further steps only wander.
+        l2 = std::max(l2 + step, start->below);
+        if (std::abs(step) <= 1e-9 * l2)
+            break;
     }
+    if (l2Found)
+        *l2Found = l2;
     const double beta2 = y / ((tau + 1) * (tau + 1));
     double delta = -l2 * (1 - beta2);
-    for (const auto &o : oscillators_)
-        delta += o.f * std::log(1 + l2 / (o.epsilon + o.alpha * o.f));
+    // Between the grid energies, the same to rounding with one logarithm
+    // per element: its levels' f are f per electron times whole occupations,
+    // so the sum of f ln u is that times the log of a product of powers
+    // (below 1e300: u is under 1e9 and an occupation at most 14).
+    if (start)
+        for (const auto &e : elements_) {
+            double product = 1, logs = 0;
+            for (std::size_t i = e.begin; i < e.end; ++i) {
+                const Oscillator &o = oscillators_[i];
+                const double u = 1 + l2 * o.inverseShift;
+                for (int n = 0; n < o.occupation; ++n)
+                    product *= u;
+                if (product > 1e150) {
+                    logs += std::log(product);
+                    product = 1;
+                }
+            }
+            delta += e.fPerElectron * (logs + std::log(product));
+        }
+    else
+        for (const auto &o : oscillators_)
+            delta += o.f * std::log(1 + l2 / o.shift);
     return delta;
 }
 
-double Material::collision(double energy, double *delta) const
+double Material::collision(double energy, double *delta, const Start *start, double *l2) const
 {
     const double tau = energy / kElectronMass;
     const double y = tau * (tau + 2);
     const double beta2 = y / ((tau + 1) * (tau + 1));
-    *delta = densityEffect(tau);
+    *delta = densityEffect(tau, start, l2);
     return kBetheK * description_.zOverA / beta2 *
            (std::log(energy / meanExcitationMeV_) + 0.5 * std::log(1 + tau / 2) +
             0.5 * (1 - beta2) * (1 + tau * tau / 8 - (2 * tau + 1) * std::log(2.0)) - *delta / 2);
@@ -444,6 +506,19 @@ double Material::lnSpline(const std::vector<double> &y, const std::vector<double
     const double b = (x - xs[k]) / h;
     return a * y[k] + b * y[k + 1] +
            ((a * a * a - a) * y2[k] + (b * b * b - b) * y2[k + 1]) * h * h / 6.0;
+}
+
+void Material::lnSplines(double x, std::size_t k, double *lnRadiative, double *lnTotal) const
+{
+    const auto &xs = lnEnergy_;
+    const double a = (xs[k + 1] - x) * inverseStep_[k];
+    const double b = (x - xs[k]) * inverseStep_[k];
+    const auto at = [&](const std::vector<double> &y, const std::vector<double> &y2) {
+        return a * y[k] + b * y[k + 1] +
+               ((a * a * a - a) * y2[k] + (b * b * b - b) * y2[k + 1]) * stepSquaredBy6_[k];
+    };
+    *lnRadiative = at(lnRadiative_, lnRadiative2_);
+    *lnTotal = at(lnTotal_, lnTotal2_);
 }
 
 double Material::radiativeAt(double energy) const
@@ -472,7 +547,66 @@ void Material::integrate(double from, double to, double *range, double *yield) c
     *yield = h / 3 * y;
 }
 
+// As integrate(energies[k - 1], to, ...), term for term in the same order:
+// the lower end's terms are kept, each node's ln E serves both integrands,
+// and the spline's interval is known. The same sums to rounding.
+void Material::integrateFrom(std::size_t k, double to, double lnTo, double *range,
+                             double *yield) const
+{
+    const double from = estar_data::energies()[k - 1];
+    const double h = (to - from) / kSimpsonIntervals;
+    double r = inverseTotal_[k - 1], y = radiativeShare_[k - 1];
+    for (int i = 1; i <= kSimpsonIntervals; ++i) {
+        const double weight = i == kSimpsonIntervals ? 1 : (i % 2 ? 4 : 2);
+        const double t = from + i * h;
+        double lnRadiative = 0, lnTotal = 0;
+        lnSplines(t == to ? lnTo : std::log(t), k - 1, &lnRadiative, &lnTotal);
+        r += weight * std::exp(-lnTotal);
+        y += weight * std::exp(lnRadiative - lnTotal);
+    }
+    *range = h / 3 * r;
+    *yield = h / 3 * y;
+}
+
 std::optional<Row> Material::at(double energy) const
+{
+    if (!(energy >= kMinEnergy && energy <= kMaxEnergy))
+        return std::nullopt;
+    const auto energies = estar_data::energies();
+    const auto it = std::lower_bound(energies.begin(), energies.end(), energy);
+    const auto k = static_cast<std::size_t>(it - energies.begin());
+    if (*it == energy)
+        return grid_[k - kFirstStandard];
+    Row row;
+    row.energy = energy;
+    const double lnEnergy = std::log(energy);
+    // Newton's method from L^2 interpolated in log-log between the grid
+    // energies around, where delta is positive at both.
+    std::optional<Start> start;
+    if (l2_[k - 1] > 0) {
+        // Through the grid energies k - 2, k - 1 and k where delta is
+        // positive at all three, else k - 1 and k.
+        const double *x = &lnEnergy_[k - 2], *v = &lnL2_[k - 2];
+        const double t = (lnEnergy - x[1]) * inverseStep_[k - 1];
+        double guess = v[1] + t * (v[2] - v[1]);
+        if (l2_[k - 2] > 0)
+            guess += (lnEnergy - x[1]) * (lnEnergy - x[2]) *
+                     ((v[2] - v[1]) / (x[2] - x[1]) - (v[1] - v[0]) / (x[1] - x[0])) /
+                     (x[2] - x[0]);
+        start = Start{l2_[k - 1], std::exp(guess)};
+    }
+    row.values.collision = collision(energy, &row.values.densityEffect, start ? &*start : nullptr);
+    // As radiativeAt(): the tables' own values sit on printed digits' halves.
+    row.values.radiative = std::exp(lnSpline(lnRadiative_, lnRadiative2_, lnEnergy));
+    row.values.total = row.values.collision + row.values.radiative;
+    double range = 0, yield = 0;
+    integrateFrom(k, energy, lnEnergy, &range, &yield);
+    row.values.csdaRange = range_[k - 1] + range;
+    row.values.radiationYield = (yieldIntegral_[k - 1] + yield) / energy;
+    return row;
+}
+
+std::optional<Row> Material::atFromScratch(double energy) const
 {
     if (!(energy >= kMinEnergy && energy <= kMaxEnergy))
         return std::nullopt;

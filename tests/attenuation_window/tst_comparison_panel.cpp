@@ -2,6 +2,7 @@
 // The comparison tab on the offscreen platform: adding and removing
 // materials, the ratio view, the transmission fields with good and bad
 // input, the colours against light and dark palettes, and the saved CSV.
+#include "velmarin/attenuation/comparison.h"
 #include "velmarin/attenuation_window/attenuation_window.h"
 #include "velmarin/attenuation_window/comparison_panel.h"
 #include "velmarin/attenuation_window/comparison_plot.h"
@@ -371,6 +372,48 @@ private slots:
         child<QLineEdit>(panel, "shieldEnergies")->setText(QStringLiteral("88.0045"));
         QCOMPARE(table->model()->rowCount(), 3);
         QVERIFY(cellText(table, 1, 1).contains(QStringLiteral("82 K 下側")));
+    }
+
+    // The ratio view draws the core's ratios, on both sides of every edge of
+    // the material and of the reference: water over bone steps at calcium's
+    // K edge (4.04 keV), an edge of the reference alone.
+    void ratioCurveIsTheCoresRatios()
+    {
+        namespace at = velmarin::attenuation;
+        const auto water = std::get<at::Material>(
+            at::Material::fromComposition(velmarin::attenuation::test::water()));
+        const auto bone = std::get<at::Material>(
+            at::Material::fromComposition(velmarin::attenuation::test::corticalBone()));
+        ComparisonPlot plot;
+        plot.setCurves({{QStringLiteral("水"), &water}});
+        plot.setView(ComparisonPlot::View::Ratio, &bone, QStringLiteral("骨"));
+        QCOMPARE(plot.view(), ComparisonPlot::View::Ratio);
+        const auto &points = plot.curves().at(0).points;
+        QVERIFY(points.size() > 200);
+        std::optional<double> previous;
+        int steps = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const bool lower = i + 1 < points.size() && points[i + 1].x == points[i].x;
+            const bool upper = i > 0 && points[i - 1].x == points[i].x;
+            const auto r =
+                at::ratioAt(water, bone, points[i].x, upper ? at::Side::Above : at::Side::Below);
+            QVERIFY(r);
+            QCOMPARE(points[i].y, r->muRho);
+            if (previous)
+                QVERIFY(points[i].x >= *previous);
+            previous = points[i].x;
+            steps += lower;
+        }
+        double caK = 0;
+        for (const auto &row : bone.grid())
+            if (row.energy > 4e-3 && row.energy < 4.1e-3)
+                caK = row.energy;
+        QVERIFY(caK > 0);
+        const auto edge =
+            std::find_if(points.begin(), points.end(), [&](const auto &p) { return p.x == caK; });
+        QVERIFY(edge != points.end() && edge + 1 != points.end() && (edge + 1)->x == caK);
+        QVERIFY(edge->y > (edge + 1)->y * 1.05); // bone absorbs more above its edge
+        QVERIFY(steps >= 1);
     }
 
     void coloursStandOutOnLightAndDarkPalettes()

@@ -51,6 +51,54 @@ TEST(PublishedTables, EveryValueAsEstarPrintsIt)
     EXPECT_EQ(compared, 46u * 6 * 81);
 }
 
+// Between the grid energies at() starts from what the material keeps
+// (L^2 of the density effect, the integrands and spline steps at ESTAR's
+// energies): every value prints as the same computed from scratch, for
+// each published material at energies spread over every interval, those
+// just beside ESTAR's energies too, and differs by no more than rounding.
+TEST(PublishedTables, SingleEnergiesEqualTheirComputationFromScratch)
+{
+    const auto tables = test::publishedTables();
+    ASSERT_EQ(tables.size(), 46u);
+    std::vector<double> energies;
+    for (int i = 0; i < 1000; ++i)
+        energies.push_back(kMinEnergy * std::pow(kMaxEnergy / kMinEnergy, (i + 0.37) / 1000));
+    const auto grid = estar_data::energies();
+    for (std::size_t k = 1; k < grid.size(); ++k)
+        for (const double e : {std::nextafter(grid[k], 0.0), std::nextafter(grid[k - 1], 1e9),
+                               std::sqrt(grid[k] * grid[k - 1])})
+            if (e > kMinEnergy && e < kMaxEnergy)
+                energies.push_back(e);
+    std::size_t compared = 0;
+    for (const auto &table : tables) {
+        SCOPED_TRACE(table.file);
+        auto made = Material::make(test::headerInput(table));
+        ASSERT_TRUE(std::holds_alternative<Material>(made));
+        const auto &material = std::get<Material>(made);
+        for (const double e : energies) {
+            const auto kept = material.at(e);
+            const auto scratch = material.atFromScratch(e);
+            ASSERT_TRUE(kept && scratch) << e;
+            for (int c = 0; c < 6; ++c) {
+                ++compared;
+                ASSERT_EQ(test::column(kept->values, c), test::column(scratch->values, c))
+                    << e << " MeV, " << kColumns[c];
+            }
+            const auto near = [](double a, double b) {
+                return std::abs(a - b) <= 1e-13 * std::abs(b) + 1e-300;
+            };
+            EXPECT_TRUE(near(kept->values.collision, scratch->values.collision)) << e;
+            EXPECT_TRUE(near(kept->values.radiative, scratch->values.radiative)) << e;
+            EXPECT_TRUE(near(kept->values.csdaRange, scratch->values.csdaRange)) << e;
+            EXPECT_TRUE(near(kept->values.radiationYield, scratch->values.radiationYield)) << e;
+            EXPECT_TRUE(std::abs(kept->values.densityEffect - scratch->values.densityEffect) <=
+                        1e-12 * (1 + scratch->values.densityEffect))
+                << e;
+        }
+    }
+    EXPECT_GT(compared, 46u * 6 * 1000);
+}
+
 // Conduction electrons exist only in a pure conducting element: delta is
 // positive from the lowest energy on. In an insulator it is exactly zero up
 // to a cut and positive above it.

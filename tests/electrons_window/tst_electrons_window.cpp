@@ -25,6 +25,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -451,6 +452,38 @@ private slots:
         image.fill(Qt::white);
         plot->render(&image);
         QCOMPARE(pixelsOf(image, StoppingPlot::rangeColor()), 0);
+    }
+
+    // The pointer over either view reads out ESTAR's values at its energy
+    // (water at 1 MeV: collision 1.849 MeV cm²/g, CSDA range 0.4367 g/cm²),
+    // and nothing once it leaves.
+    void pointerShowsTheValues()
+    {
+        ElectronsWindow w;
+        w.showMaterial(estarWater(), QStringLiteral("水"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *plot = child<StoppingPlot>(w, "plot");
+        int x = 0;
+        double nearest = HUGE_VAL;
+        for (int i = 0; i < plot->width(); ++i)
+            if (const auto e = plot->energyAt(i); e && std::abs(std::log(*e)) < nearest) {
+                nearest = std::abs(std::log(*e));
+                x = i;
+            }
+        auto *pointer = child<QLabel>(w, "pointer");
+        for (const int y : {plot->height() / 4, plot->height() * 3 / 4}) {
+            QTest::mouseMove(plot, QPoint(x, y));
+            const QString text = pointer->text();
+            QVERIFY2(text.startsWith(QStringLiteral("T = ")) &&
+                         text.contains(QStringLiteral("衝突 1.8")) &&
+                         text.contains(QStringLiteral("MeV cm²/g   CSDA 飛程 4.")) &&
+                         text.endsWith(QStringLiteral(" g/cm²")),
+                     qPrintable(text));
+        }
+        QTest::mouseMove(plot, QPoint(1, 1));
+        QCOMPARE(pointer->text(), QString());
+        QVERIFY(!plot->energyAt(0));
     }
 };
 

@@ -3,16 +3,15 @@
 #pragma once
 
 #include "velmarin/attenuation/attenuation.h"
+#include "velmarin/plot/plot.h"
 
 #include <QColor>
-#include <QWidget>
 
 #include <optional>
-#include <vector>
 
 namespace velmarin::attenuation_window {
 
-class AttenuationPlot : public QWidget {
+class AttenuationPlot : public plot::Plot {
     Q_OBJECT
 public:
     explicit AttenuationPlot(QWidget *parent = nullptr);
@@ -32,7 +31,7 @@ public:
 
     // The energy (MeV) under a horizontal position of the widget, if it lies
     // on the plot.
-    std::optional<double> energyAt(int x) const;
+    std::optional<double> energyAt(int x) const { return xAt(x); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -41,26 +40,10 @@ signals:
     // What the pointer is on: the energy and both values, or empty.
     void pointed(const QString &text);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-
 private:
-    struct Sample {
-        double energy;
-        double muRho;
-        double muenRho;
-    };
-    QRectF plotArea() const;
-    double xFor(const QRectF &area, double energy) const;
-    double yFor(const QRectF &area, double value) const;
+    void readOut(std::optional<double> energy);
 
     const attenuation::Material *m_material = nullptr;
-    std::vector<Sample> m_samples; // in energy order; an edge is two samples at one energy
-    int m_lowDecade = -3;          // of the value axis
-    int m_highDecade = 4;
-    std::optional<double> m_pointer; // energy under the pointer
 };
 
 } // namespace velmarin::attenuation_window

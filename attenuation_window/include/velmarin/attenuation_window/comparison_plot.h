@@ -7,16 +7,16 @@
 #pragma once
 
 #include "velmarin/attenuation/attenuation.h"
+#include "velmarin/plot/plot.h"
 
 #include <QColor>
 #include <QString>
-#include <QWidget>
 
 #include <vector>
 
 namespace velmarin::attenuation_window {
 
-class ComparisonPlot : public QWidget {
+class ComparisonPlot : public plot::Plot {
     Q_OBJECT
 public:
     explicit ComparisonPlot(QWidget *parent = nullptr);
@@ -48,33 +48,28 @@ public:
     // One line per curve: "1. 水 (液体): 色 #0072b2、実線".
     QString legendText() const;
     // The ratio axis' range, for the tests.
-    std::pair<double, double> ratioRange() const { return {m_low, m_high}; }
+    std::pair<double, double> ratioRange();
+    // The curves as drawn: sampled when first needed after a change, so that
+    // a comparison behind its tab costs nothing.
+    const std::vector<plot::Curve> &curves();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Sample {
-        double energy;
-        double value;
-    };
     void rebuild();
-    QRectF plotArea() const;
-    double xFor(const QRectF &area, double energy) const;
-    double yFor(const QRectF &area, double value) const;
+    void sample();
 
-    std::vector<Curve> m_curves;
-    std::vector<std::vector<Sample>> m_samples; // per curve, in energy order
+    std::vector<Curve> m_materials;
     Quantity m_quantity = Quantity::MuRho;
     View m_view = View::Coefficients;
     const attenuation::Material *m_reference = nullptr;
     QString m_referenceName;
-    double m_low = -3, m_high = 4; // decades, or the ratio axis' ends
-    double m_top = 4;              // the axis' top as drawn, with the legend's room
+    bool m_sampled = false;
 };
 
 } // namespace velmarin::attenuation_window

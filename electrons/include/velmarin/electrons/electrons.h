@@ -133,24 +133,50 @@ public:
     // Any energy from kMinEnergy to kMaxEnergy (a standard energy gives its
     // grid row); empty outside.
     std::optional<Row> at(double energy) const;
+    // The same computed from nothing but the material's tables on ESTAR's
+    // energies, as the grid is: for holding at() and what it keeps from one
+    // call to the next against it.
+    std::optional<Row> atFromScratch(double energy) const;
 
 private:
     struct Oscillator {
         double f, epsilon, alpha;
+        double shift; // epsilon + alpha f, the denominator of delta's sum
+        double inverseShift;
+        int occupation; // electrons
+    };
+    // Each constituent's oscillators, [begin, end).
+    struct Element {
+        std::size_t begin, end;
+        double fPerElectron;
     };
     Material() = default;
     std::optional<Error> prepare(const std::vector<Constituent> &constituents, double density,
                                  double meanExcitationEV);
-    double densityEffect(double tau) const;
-    double collision(double energy, double *delta) const;
+    // Where to look for L^2: a bound it is known to lie above, and a guess.
+    struct Start {
+        double below, guess;
+    };
+    // delta and L^2 at kinetic energy tau (in electron masses); without a
+    // start the root is bracketed from nothing.
+    double densityEffect(double tau, const Start *start = nullptr, double *l2 = nullptr) const;
+    double collision(double energy, double *delta, const Start *start = nullptr,
+                     double *l2 = nullptr) const;
     double lnSpline(const std::vector<double> &y, const std::vector<double> &y2,
                     double lnEnergy) const;
+    // ln S_rad and ln S_tot at one ln E in the spline's interval k (from
+    // ESTAR's energy k to k + 1): lnSpline's values, without its search.
+    void lnSplines(double lnEnergy, std::size_t k, double *lnRadiative, double *lnTotal) const;
     double radiativeAt(double energy) const;
     double totalAt(double energy) const;
     void integrate(double from, double to, double *range, double *yield) const;
+    // The same sums from ESTAR's energy k - 1 to `to`, with what is kept on
+    // the grid for its lower end.
+    void integrateFrom(std::size_t k, double to, double lnTo, double *range, double *yield) const;
 
     Description description_;
     std::vector<Oscillator> oscillators_;
+    std::vector<Element> elements_;
     bool conductor_ = false;
     double cutoffY_ = 0; // insulators: delta = 0 while (beta gamma)^2 <= this
     double meanExcitationMeV_ = 0;
@@ -158,6 +184,11 @@ private:
     // spline second derivatives, and the range and yield integrals from 1 keV.
     std::vector<double> lnEnergy_, lnRadiative_, lnRadiative2_, lnTotal_, lnTotal2_;
     std::vector<double> range_, yieldIntegral_;
+    // Kept for at(): on the same energies L^2 of the density effect (0 where
+    // delta is 0), 1/S_tot and S_rad/S_tot.
+    std::vector<double> l2_, lnL2_, inverseTotal_, radiativeShare_;
+    // Of each spline interval: 1 / h and h^2 / 6 in ln E.
+    std::vector<double> inverseStep_, stepSquaredBy6_;
     std::vector<Row> grid_;
 };
 

@@ -5,16 +5,15 @@
 #pragma once
 
 #include "velmarin/electrons/electrons.h"
+#include "velmarin/plot/plot.h"
 
 #include <QColor>
-#include <QWidget>
 
 #include <optional>
-#include <vector>
 
 namespace velmarin::electrons_window {
 
-class StoppingPlot : public QWidget {
+class StoppingPlot : public plot::Plot {
     Q_OBJECT
 public:
     explicit StoppingPlot(QWidget *parent = nullptr);
@@ -37,7 +36,7 @@ public:
     void setMaterial(const electrons::Material *material);
 
     // The kinetic energy (MeV) under a horizontal position, if on the plot.
-    std::optional<double> energyAt(int x) const;
+    std::optional<double> energyAt(int x) const { return xAt(x); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -46,28 +45,10 @@ signals:
     // What the pointer is on: the energy and the values, or empty.
     void pointed(const QString &text);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-
 private:
-    struct Decades {
-        int low = -2;
-        int high = 2;
-    };
-    QRectF stoppingArea() const;
-    QRectF rangeArea() const;
-    double xFor(const QRectF &area, double energy) const;
-    static double yFor(const QRectF &area, const Decades &decades, double value);
-    void drawFrame(QPainter &p, const QRectF &area, const Decades &decades, const QString &title,
-                   bool energyLabels) const;
+    void readOut(std::optional<double> energy);
 
     const electrons::Material *m_material = nullptr;
-    std::vector<electrons::Row> m_samples; // in energy order
-    Decades m_stopping;
-    Decades m_range{-4, 3};
-    std::optional<double> m_pointer;
 };
 
 } // namespace velmarin::electrons_window
