@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSplitter>
@@ -20,28 +19,6 @@
 #include <set>
 
 namespace velmarin::window_toolkit {
-
-QString powerOfTen(int exponent)
-{
-    static const QChar digits[] = {u'⁰', u'¹', u'²', u'³', u'⁴', u'⁵', u'⁶', u'⁷', u'⁸', u'⁹'};
-    QString text = QStringLiteral("10");
-    if (exponent < 0)
-        text += u'⁻';
-    for (const QChar c : QString::number(std::abs(exponent)))
-        text += digits[c.digitValue()];
-    return text;
-}
-
-QRectF plotArea(const QWidget &plot)
-{
-    const QFontMetrics fm(plot.font());
-    const double left = fm.horizontalAdvance(QStringLiteral("10⁻⁰⁰")) + fm.height() * 2.0;
-    const double bottom = fm.height() * 3.2;
-    const double top = fm.height() * 1.0;
-    const double right = fm.horizontalAdvance(QStringLiteral("00")) + 4;
-    return QRectF(left, top, std::max(10.0, plot.width() - left - right),
-                  std::max(10.0, plot.height() - top - bottom));
-}
 
 TextTableModel::TextTableModel(QStringList headers, QObject *parent)
     : QAbstractTableModel(parent), m_headers(std::move(headers))

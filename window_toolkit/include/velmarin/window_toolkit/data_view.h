@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -19,14 +18,6 @@ class QTableView;
 class QWidget;
 
 namespace velmarin::window_toolkit {
-
-// "10⁻²": a decade's label on a logarithmic axis, in superscript digits,
-// which every CJK face has.
-QString powerOfTen(int exponent);
-
-// Where a plot with decade labels left of it and energies below it draws
-// its curves inside `plot`.
-QRectF plotArea(const QWidget &plot);
 
 // The model of a data table: read-only rows of text that the core libraries
 // computed, which the view shows, Ctrl+C copies and the CSV is written from.
