@@ -32,13 +32,13 @@ double logLog(double e, double e0, double e1, double v0, double v1)
     return std::exp(std::log(v0) + t * std::log(v1 / v0));
 }
 
-bool sameFraction(const Constituent &shown, const srd126::Constituent &table2)
+bool sameFraction(const material::Constituent &shown, const srd126::Constituent &table2)
 {
-    const auto a = material::decimal(shown.fractionText);
+    const auto a = material::decimal(shown.massFraction.text);
     const auto b = material::decimal(table2.fractionText);
     if (a && b)
         return a->sameValue(*b);
-    return shown.fraction == table2.fraction;
+    return shown.massFraction.value == table2.fraction;
 }
 
 } // namespace
@@ -144,7 +144,7 @@ std::string noValueSentence(const TypedEnergy &energy)
     return energy.text + " には値がありません。NIST SRD 126 の表は 1 keV から 20 MeV までです。";
 }
 
-const srd126::Table4Material *matchTable4(std::span<const Constituent> constituents)
+const srd126::Table4Material *matchTable4(std::span<const material::Constituent> constituents)
 {
     for (const auto &material : srd126::table4()) {
         if (material.composition.size() != constituents.size())
@@ -153,7 +153,7 @@ const srd126::Table4Material *matchTable4(std::span<const Constituent> constitue
             material.composition.begin(), material.composition.end(),
             [&](const srd126::Constituent &printed) {
                 return std::count_if(constituents.begin(), constituents.end(),
-                                     [&](const Constituent &c) {
+                                     [&](const material::Constituent &c) {
                                          return c.z == printed.z && sameFraction(c, printed);
                                      }) == 1;
             });
@@ -163,7 +163,7 @@ const srd126::Table4Material *matchTable4(std::span<const Constituent> constitue
     return nullptr;
 }
 
-std::variant<Material, std::string> Material::make(std::vector<Constituent> constituents,
+std::variant<Material, std::string> Material::make(std::vector<material::Constituent> constituents,
                                                    double density)
 {
     double sum = 0;
@@ -171,9 +171,9 @@ std::variant<Material, std::string> Material::make(std::vector<Constituent> cons
         if (srd126::elementRows(c.z).empty())
             return std::string("Z = ") + std::to_string(c.z) +
                    " の元素には NIST SRD 126 の表がありません。";
-        if (!(c.fraction >= 0) || !std::isfinite(c.fraction))
-            return std::string("質量分率が負か数ではありません: ") + c.fractionText;
-        sum += c.fraction;
+        if (!(c.massFraction.value >= 0) || !std::isfinite(c.massFraction.value))
+            return std::string("質量分率が負か数ではありません: ") + c.massFraction.text;
+        sum += c.massFraction.value;
     }
     if (!(sum > 0))
         return std::string("質量分率が正の元素がありません。");
@@ -182,12 +182,13 @@ std::variant<Material, std::string> Material::make(std::vector<Constituent> cons
     m.table4_ = matchTable4(constituents);
     // The mixture rule weighs by fractions that add up to one; printed ones
     // miss that by their rounding.
-    std::erase_if(constituents, [](const Constituent &c) { return c.fraction == 0; });
+    std::erase_if(constituents,
+                  [](const material::Constituent &c) { return c.massFraction.value == 0; });
     for (auto &c : constituents)
-        c.fraction /= sum;
+        c.massFraction.value /= sum;
     m.constituents_ = std::move(constituents);
     for (const auto &c : m.constituents_)
-        m.tables_.push_back({srd126::elementRows(c.z), c.fraction});
+        m.tables_.push_back({srd126::elementRows(c.z), c.massFraction.value});
     m.density_ = density > 0 && std::isfinite(density) ? density : 0;
 
     if (m.table4_) {
@@ -239,15 +240,11 @@ std::variant<Material, std::string> Material::make(std::vector<Constituent> cons
 std::variant<Material, std::string>
 Material::fromComposition(const material::Composition &composition)
 {
-    std::vector<Constituent> constituents;
-    for (const auto &component : composition.components) {
-        const material::Element *element = material::elementBySymbol(component.symbol);
-        const int z = component.z != 0 ? component.z : element ? element->z : 0;
-        if (z == 0 || z > srd126::kMaxZ)
-            return "元素記号 " + component.symbol + " の元素には NIST SRD 126 の表がありません。";
-        constituents.push_back({z, component.massFraction.value, component.massFraction.text});
-    }
-    return make(std::move(constituents), composition.density.value);
+    for (const auto &component : composition.components())
+        if (component.z < 1 || component.z > srd126::kMaxZ)
+            return "元素記号 " + std::string(component.symbol()) +
+                   " の元素には NIST SRD 126 の表がありません。";
+    return make(composition.components(), composition.density().value);
 }
 
 Value Material::mixtureValue(double energy, Side side) const

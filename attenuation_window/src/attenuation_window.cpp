@@ -187,7 +187,7 @@ void AttenuationWindow::showMaterial(const material::Composition &composition, c
                                 "質量分率で重み付けして足したものです。"));
     showText(m_density, m.density() > 0
                             ? QStringLiteral("密度 %1 g/cm³: μ = (μ/ρ)·ρ、平均自由行程 = 1/μ")
-                                  .arg(QString::fromStdString(composition.density.text))
+                                  .arg(QString::fromStdString(composition.density().text))
                             : QStringLiteral("密度がないため μ と平均自由行程は出せません。"));
     m_plot->setMaterial(m_material.get());
     m_comparison->setFollowed(composition, title, file);
@@ -299,7 +299,7 @@ std::string AttenuationWindow::csv() const
         facts.emplace_back(QStringLiteral("note"), qs(note));
     facts.emplace_back(QStringLiteral("density_g_cm3"),
                        m_material->density() > 0
-                           ? QString::fromStdString(m_composition.density.text)
+                           ? QString::fromStdString(m_composition.density().text)
                            : QStringLiteral("なし"));
     facts.emplace_back(QStringLiteral("source"), m_source->text());
     return window_toolkit::commentLines(QStringLiteral("光子の減弱係数"), facts) +

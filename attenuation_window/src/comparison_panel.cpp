@@ -2,6 +2,7 @@
 #include "velmarin/attenuation_window/comparison_panel.h"
 
 #include "velmarin/attenuation_window/comparison_plot.h"
+#include "velmarin/material/elements.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
 #include "velmarin/material/shown_table.h"
@@ -69,16 +70,13 @@ const Bundled kBundled[] = {
 
 material::Composition builtIn(const Bundled &b)
 {
-    material::Composition c;
+    std::vector<material::Constituent> constituents;
+    for (const auto &[symbol, fraction] : b.elements)
+        constituents.push_back(
+            {material::elementBySymbol(symbol)->z, {fraction, std::stod(fraction)}});
+    material::Composition c =
+        material::Composition::make(std::move(constituents), {b.density, std::stod(b.density)});
     c.nameLines = {b.name};
-    for (const auto &[symbol, fraction] : b.elements) {
-        material::Component component;
-        component.symbol = symbol;
-        component.massFraction = {fraction, std::stod(fraction)};
-        c.components.push_back(component);
-    }
-    c.density = {b.density, std::stod(b.density)};
-    material::deriveQuantities(c);
     return c;
 }
 
@@ -359,7 +357,6 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
         ref->composition = read ? *read.composition : builtIn(b);
         if (read)
             ref->path = path;
-        material::deriveQuantities(ref->composition);
         auto made = attenuation::Material::fromComposition(ref->composition);
         if (auto *m = std::get_if<attenuation::Material>(&made))
             ref->material = std::make_unique<attenuation::Material>(std::move(*m));
@@ -408,7 +405,6 @@ void ComparisonPanel::setFollowed(const material::Composition &composition, cons
     entry->name = name;
     entry->path = file;
     entry->composition = composition;
-    material::deriveQuantities(entry->composition);
     entry->followed = true;
     auto made = attenuation::Material::fromComposition(entry->composition);
     if (auto *m = std::get_if<attenuation::Material>(&made))
@@ -439,7 +435,6 @@ QString ComparisonPanel::addFile(const QString &path)
         return QStringLiteral("%1: %2").arg(path, qs(read.error.reason));
     auto entry = std::make_unique<Entry>();
     entry->composition = *read.composition;
-    material::deriveQuantities(entry->composition);
     auto made = attenuation::Material::fromComposition(entry->composition);
     if (const auto *reason = std::get_if<std::string>(&made))
         return QStringLiteral("%1: %2").arg(path, qs(*reason));
@@ -671,16 +666,16 @@ void ComparisonPanel::showRatios()
                     name);
     QStringList lines;
     for (const auto &e : m_entries) {
-        const double zOverA = e->composition.zOverA;
+        const double zOverA = e->composition.zOverA();
         QString line =
             QStringLiteral("%1: ⟨Z/A⟩ = %2 mol/g")
                 .arg(e->name, std::isfinite(zOverA) ? qs(material::formatFixed(zOverA, 5))
                                                     : QStringLiteral("—"));
-        if (refComposition && refComposition->electronDensity > 0 &&
-            std::isfinite(e->composition.electronDensity) && e->composition.electronDensity > 0)
+        if (refComposition && refComposition->electronDensity() > 0 &&
+            std::isfinite(e->composition.electronDensity()) && e->composition.electronDensity() > 0)
             line += QStringLiteral("、電子密度 (%1 に対する比) = %2")
-                        .arg(name, qs(attenuation::formatRatio(e->composition.electronDensity /
-                                                               refComposition->electronDensity)));
+                        .arg(name, qs(attenuation::formatRatio(e->composition.electronDensity() /
+                                                               refComposition->electronDensity())));
         lines << line;
     }
     m_ratios->setText(lines.join(u'\n'));
@@ -846,7 +841,7 @@ std::string ComparisonPanel::comparisonCsv() const
                                              : QStringLiteral("%1 (%2)").arg(e->name, e->path));
         facts.emplace_back(QStringLiteral("density_g_cm3"),
                            e->material->density() > 0
-                               ? QString::fromStdString(e->composition.density.text)
+                               ? QString::fromStdString(e->composition.density().text)
                                : QStringLiteral("なし"));
     }
     const std::vector<double> energies = typedEnergies(nullptr);

@@ -9,6 +9,9 @@
 #include <system_error>
 
 namespace velmarin::electrons {
+
+using material::Constituent;
+
 namespace {
 
 constexpr double kElectronMass = 0.510999906; // MeV, the value ESTAR uses
@@ -116,9 +119,9 @@ std::variant<Checked, Error> check(const MaterialInput &input)
             return error(ErrorCode::ElementOutOfRange,
                          std::to_string(c.z) + " は原子番号ではありません。", c.z);
         }
-        if (!std::isfinite(c.massFraction) || c.massFraction < 0)
+        if (!std::isfinite(c.massFraction.value) || c.massFraction.value < 0)
             return error(ErrorCode::BadFraction,
-                         "Z = " + std::to_string(c.z) + " の重量比 " + number(c.massFraction) +
+                         "Z = " + std::to_string(c.z) + " の重量比 " + number(c.massFraction.value) +
                              " は 0 以上の数ではありません。",
                          c.z);
         const bool twice = std::any_of(checked.constituents.begin(), checked.constituents.end(),
@@ -126,9 +129,9 @@ std::variant<Checked, Error> check(const MaterialInput &input)
         if (twice)
             return error(ErrorCode::DuplicateElement,
                          "Z = " + std::to_string(c.z) + " の元素が二度あります。", c.z);
-        if (c.massFraction > 0) {
+        if (c.massFraction.value > 0) {
             checked.constituents.push_back(c);
-            checked.sum += c.massFraction;
+            checked.sum += c.massFraction.value;
         }
     }
     if (checked.constituents.empty())
@@ -150,9 +153,9 @@ std::variant<Checked, Error> check(const MaterialInput &input)
 bool sameFraction(const Constituent &given, double recorded)
 {
     double tolerance = kFractionTolerance;
-    if (const auto half = halfLastDigit(given.massFractionText))
+    if (const auto half = halfLastDigit(given.massFraction.text))
         tolerance = std::min(tolerance, *half);
-    return std::abs(given.massFraction - recorded) <= tolerance * (1 + 1e-9);
+    return std::abs(given.massFraction.value - recorded) <= tolerance * (1 + 1e-9);
 }
 
 } // namespace
@@ -171,7 +174,7 @@ const estar_data::Record *findRecord(std::span<const Constituent> constituents, 
 {
     std::vector<const Constituent *> given;
     for (const auto &c : constituents) {
-        if (c.massFraction > 0)
+        if (c.massFraction.value > 0)
             given.push_back(&c);
     }
     for (const auto &record : estar_data::records()) {
@@ -224,7 +227,7 @@ std::variant<Material, Error> Material::make(const MaterialInput &input)
             meanExcitation = record->meanExcitationEV;
             constituents.clear();
             for (const auto &c : record->composition)
-                constituents.push_back({c.z, c.fraction, std::string(c.fractionText)});
+                constituents.push_back({c.z, {std::string(c.fractionText), c.fraction}});
             d.density = record->density;
         } else {
             d.notes.push_back("組成と密度は ESTAR の " + std::string(record->name) +
@@ -249,7 +252,7 @@ std::variant<Material, Error> Material::make(const MaterialInput &input)
                 "原子データを当てはめた値です。");
         if (std::abs(sum - 1.0) > 1e-5) {
             for (auto &c : constituents)
-                c.massFraction /= sum;
+                c.massFraction.value /= sum;
             d.normalised = true;
             d.notes.push_back("重量比の和が " + number(sum) + " のため、和で割って使っています。");
         }
@@ -267,7 +270,7 @@ std::optional<Error> Material::prepare(const std::vector<Constituent> &constitue
     auto &d = description_;
     double zOverA = 0;
     for (const auto &c : constituents)
-        zOverA += c.massFraction * c.z / estar_data::atomicWeight(c.z);
+        zOverA += c.massFraction.value * c.z / estar_data::atomicWeight(c.z);
     d.zOverA = zOverA;
     const bool pure = constituents.size() == 1;
     d.conductionElectrons = pure && conductsWhenPure(constituents.front().z);
@@ -288,7 +291,7 @@ std::optional<Error> Material::prepare(const std::vector<Constituent> &constitue
     std::vector<Level> levels;
     for (const auto &c : constituents) {
         for (const auto &shell : estar_data::shells(c.z)) {
-            const double f = shell.occupation / c.z * c.massFraction * c.z /
+            const double f = shell.occupation / c.z * c.massFraction.value * c.z /
                              estar_data::atomicWeight(c.z) / zOverA;
             if (shell.conduction && pure)
                 levels.push_back({f, 0.0, 1.0});
@@ -339,7 +342,7 @@ std::optional<Error> Material::prepare(const std::vector<Constituent> &constitue
         collisions[k] = collision(energies[k], &deltas[k]);
         double radiative = 0;
         for (const auto &c : constituents)
-            radiative += c.massFraction * estar_data::radiative(c.z)[k];
+            radiative += c.massFraction.value * estar_data::radiative(c.z)[k];
         lnRadiative_.push_back(std::log(radiative));
         lnTotal_.push_back(std::log(collisions[k] + radiative));
         if (!std::isfinite(lnTotal_.back()) || !std::isfinite(lnRadiative_.back()) ||

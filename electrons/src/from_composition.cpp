@@ -14,9 +14,8 @@ MaterialInput inputFromComposition(const material::Composition &composition,
                                    const std::optional<MeanExcitation> &typed)
 {
     MaterialInput input;
-    for (const material::Component &c : composition.components)
-        input.constituents.push_back({c.z, c.massFraction.value, c.massFraction.text});
-    input.density = composition.density.value;
+    input.constituents = composition.components();
+    input.density = composition.density().value;
     if (composition.meanExcitation)
         input.meanExcitation =
             MeanExcitation{composition.meanExcitation->eV, composition.meanExcitation->source};

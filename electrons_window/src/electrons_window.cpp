@@ -250,7 +250,7 @@ void ElectronsWindow::compute()
              QStringLiteral("出典: %1。平均励起エネルギー %2")
                      .arg(qs(d.sourceText), qs(el::meanExcitationLine(d))) +
                  (d.density > 0 ? QStringLiteral("、密度 %1 g/cm³")
-                                      .arg(QString::fromStdString(m_composition->density.text))
+                                      .arg(QString::fromStdString(m_composition->density().text))
                                 : QString()));
     QStringList notes;
     for (const std::string &note : d.notes)
@@ -344,7 +344,7 @@ std::string ElectronsWindow::csv() const
     facts.emplace_back(QStringLiteral("method"), qs(d.sourceText));
     facts.emplace_back(QStringLiteral("mean_excitation_energy"), qs(el::meanExcitationLine(d)));
     facts.emplace_back(QStringLiteral("density_g_cm3"),
-                       d.density > 0 ? QString::fromStdString(m_composition->density.text)
+                       d.density > 0 ? QString::fromStdString(m_composition->density().text)
                                      : QStringLiteral("なし"));
     return window_toolkit::commentLines(QStringLiteral("電子の阻止能"), facts) +
            el::stoppingTable(d, m_material->grid(), ',');

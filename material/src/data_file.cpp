@@ -135,7 +135,7 @@ std::u32string ascii(std::string_view text)
 
 std::variant<std::vector<std::string>, NotWritable> dataFileLines(const Composition &c)
 {
-    if (c.components.empty())
+    if (c.components().empty())
         return NotWritable{"元素と重量比の組がありません。"};
 
     std::vector<std::u32string> column;
@@ -148,27 +148,27 @@ std::variant<std::vector<std::string>, NotWritable> dataFileLines(const Composit
     for (const std::string &note : c.notes)
         for (std::u32string &line : wrapped(forCodePage932(note), kNameCells))
             column.push_back(std::move(line));
-    if (!std::isnan(c.zOverA)) {
-        column.push_back(U"Z/A = " + ascii(formatFixed(c.zOverA, 5)));
+    if (!std::isnan(c.zOverA())) {
+        column.push_back(U"Z/A = " + ascii(formatFixed(c.zOverA(), 5)));
         column.push_back(U"      (計算値)");
     }
 
-    const std::size_t count = std::max(column.size(), c.components.size());
+    const std::size_t count = std::max(column.size(), c.components().size());
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < count; ++i) {
         std::u32string line = i < column.size() ? column[i] : std::u32string();
-        if (i < c.components.size()) {
-            const Component &e = c.components[i];
-            place(line, kSymbolCell, ascii(e.symbol));
+        if (i < c.components().size()) {
+            const Constituent &e = c.components()[i];
+            place(line, kSymbolCell, ascii(e.symbol()));
             place(line, kFractionCell, ascii(paddedFraction(e.massFraction.text)));
             if (cells(line) - 1 > kElementLastCell)
-                return NotWritable{e.symbol + " の重量比 " + e.massFraction.text +
+                return NotWritable{std::string(e.symbol()) + " の重量比 " + e.massFraction.text +
                                    " は組成の欄に収まりません。"};
         }
-        if (i == 0 && !c.density.text.empty()) {
-            place(line, kDensityCell, ascii(c.density.text));
+        if (i == 0 && !c.density().text.empty()) {
+            place(line, kDensityCell, ascii(c.density().text));
             if (cells(line) - 1 > kDensityLastCell)
-                return NotWritable{"密度 " + c.density.text + " は密度の欄に収まりません。"};
+                return NotWritable{"密度 " + c.density().text + " は密度の欄に収まりません。"};
         }
         while (!line.empty() && line.back() == U' ')
             line.pop_back();
@@ -180,7 +180,7 @@ std::variant<std::vector<std::string>, NotWritable> dataFileLines(const Composit
 std::variant<std::string, NotWritable> dataFileBytes(const Composition &c)
 {
     // Without a density the reader would not take the file as a composition.
-    if (c.density.text.empty() || !(c.density.value > 0))
+    if (c.density().text.empty() || !(c.density().value > 0))
         return NotWritable{"データファイルには密度が要ります。"};
     auto laid = dataFileLines(c);
     if (auto *reason = std::get_if<NotWritable>(&laid))

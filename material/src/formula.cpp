@@ -669,21 +669,20 @@ Composition compositionOf(const Formula &formula)
     for (const ElementAmount &f : fractions)
         shares.push_back(f.amount);
     const std::vector<PrintedNumber> printed = largestRemainder(shares);
-    Composition c;
+    std::vector<Constituent> constituents;
+    std::vector<double> atoms;
+    if (printed.size() == fractions.size())
+        for (std::size_t i = 0; i < fractions.size(); ++i) {
+            constituents.push_back({fractions[i].element->z, printed[i]});
+            atoms.push_back(formula.atoms[i].amount);
+        }
+    Composition c = Composition::make(std::move(constituents), {}, atoms);
     c.nameLines.push_back(formula.text);
     // The name column holds Japanese lines first and the English name after
     // them; a formula with a middle dot or full-width letters would otherwise
     // have no English name, and the exports none to give it.
     if (const std::string ascii = asciiFormula(formula.text); ascii != formula.text)
         c.nameLines.push_back(ascii);
-    if (printed.size() == fractions.size())
-        for (std::size_t i = 0; i < fractions.size(); ++i) {
-            c.components.push_back({std::string(fractions[i].element->symbol),
-                                    fractions[i].element->z, printed[i], 0,
-                                    formula.atoms[i].amount});
-            c.fractionSum += printed[i].value;
-        }
-    deriveQuantities(c);
     return c;
 }
 

@@ -176,11 +176,11 @@ std::variant<ResolvedPart, InputError> resolve(const MixPart &part, MixBasis bas
         const Composition &c = *read.composition;
         // The printed fractions are within 1e-4 of 1; the mixture takes them
         // as shares of the file's material.
-        for (const Component &component : c.components)
+        for (const Constituent &component : c.components())
             out.fractions.push_back(
-                {elementBySymbol(component.symbol), component.massFraction.value / c.fractionSum});
+                {elementBySymbol(component.symbol()), component.massFraction.value / c.fractionSum()});
         if (!out.density)
-            out.density = c.density.value;
+            out.density = c.density().value;
         // The file's name without the list's grouping number: "03_ポリエチレン PE".
         out.label = std::filesystem::path(part.text).stem().string();
         const std::size_t digits = out.label.find_first_not_of("0123456789");
@@ -199,9 +199,9 @@ std::variant<ResolvedPart, InputError> resolve(const MixPart &part, MixBasis bas
 // file may hold (a fraction must be above 0): said rather than dropped.
 std::optional<InputError> vanishingElement(const Composition &c)
 {
-    for (const Component &component : c.components)
+    for (const Constituent &component : c.components())
         if (component.massFraction.value <= 0)
-            return InputError{0, component.symbol +
+            return InputError{0, std::string(component.symbol()) +
                                      " の重量比が 0.0000005 より小さく、小数 6 桁では "
                                      "0 になります。"};
     return std::nullopt;
@@ -357,13 +357,14 @@ std::variant<Mixture, InputError> mix(std::span<const MixPart> parts, MixBasis b
     std::string name;
     for (std::size_t i = 0; i < parts.size(); ++i)
         name += (i ? " + " : "") + resolved[i].label + " " + amountText(parts[i].amount);
-    out.composition.nameLines.push_back(name);
+    std::vector<Constituent> constituents;
+    std::vector<double> atoms;
     for (std::size_t i = 0; i < elements.size(); ++i) {
-        out.composition.components.push_back(
-            {std::string(elements[i].element->symbol), elements[i].element->z, printed[i], 0,
-             elements[i].amount / elements[i].element->atomicWeight});
-        out.composition.fractionSum += printed[i].value;
+        constituents.push_back({elements[i].element->z, printed[i]});
+        atoms.push_back(elements[i].amount / elements[i].element->atomicWeight);
     }
+    out.composition = Composition::make(std::move(constituents), {}, atoms);
+    out.composition.nameLines.push_back(name);
     if (auto error = vanishingElement(out.composition))
         return *error;
     if (basis != MixBasis::AmountOfSubstance &&
@@ -376,7 +377,6 @@ std::variant<Mixture, InputError> mix(std::span<const MixPart> parts, MixBasis b
         out.idealDensity = PrintedNumber{formatSignificant(rho, 4), 0};
         out.idealDensity->value = *parseNumber(out.idealDensity->text);
     }
-    deriveQuantities(out.composition);
     return out;
 }
 
@@ -385,7 +385,8 @@ std::variant<Composition, InputError> compositionFromFractions(std::string_view 
     const std::u32string text = codePointsOf(utf8);
     if (text.size() > kMaxTypedCharacters)
         return detail::tooLong();
-    Composition c;
+    std::vector<Constituent> constituents;
+    double sum = 0;
     const std::vector<Piece> pieces = splitAtCommas(text);
     if (pieces.size() == 1 && pieces[0].text.empty())
         return InputError{0, "元素と重量比の組がありません。"};
@@ -423,20 +424,20 @@ std::variant<Composition, InputError> compositionFromFractions(std::string_view 
             return InputError{p.right.position, symbol + " の重量比 " +
                                                     detail::shortened(codePointsOf(fraction.text)) +
                                                     " は 0 より大きく 1 以下の数ではありません。"};
-        for (const Component &seen : c.components)
-            if (seen.symbol == symbol)
+        for (const Constituent &seen : constituents)
+            if (seen.z == element->z)
                 return InputError{p.left.position, "元素 " + symbol + " が二度あります。"};
-        c.components.push_back({symbol, element->z, {fraction.text, fraction.value}, 0});
-        c.fractionSum += fraction.value;
+        constituents.push_back({element->z, {fraction.text, fraction.value}});
+        sum += fraction.value;
     }
-    if (std::fabs(c.fractionSum - 1) > 1e-4)
-        return InputError{0, "重量比の和が " + printedSum(c.components) +
+    if (std::fabs(sum - 1) > 1e-4)
+        return InputError{0, "重量比の和が " + printedSum(constituents) +
                                  " で、1 との差が 1e-4 を超えています。"};
     std::string name;
-    for (const Component &component : c.components)
-        name += (name.empty() ? "" : ", ") + component.symbol;
+    for (const Constituent &component : constituents)
+        name += (name.empty() ? "" : ", ") + std::string(component.symbol());
+    Composition c = Composition::make(std::move(constituents), {});
     c.nameLines.push_back(name + " (mass fractions)");
-    deriveQuantities(c);
     return c;
 }
 
@@ -499,7 +500,7 @@ std::variant<MadeMaterial, RequestError> makeMaterial(const MaterialRequest &req
                                             request.basis == MixBasis::AmountOfSubstance
                                         ? "物質量比の混合には理想混合の密度がありません。"
                                         : "理想混合の密度には、どの成分にも密度が要ります。"}};
-        c.density = *made.idealDensity;
+        c = c.withDensity(*made.idealDensity);
         made.densityIsIdeal = true;
     } else if (!density.empty()) {
         const auto read = readTypedNumber(std::string_view(density));
@@ -509,11 +510,11 @@ std::variant<MadeMaterial, RequestError> makeMaterial(const MaterialRequest &req
         if (!(number.value > 0) || !std::isfinite(number.value))
             return RequestError{Field::Density,
                                 {0, "密度 " + number.text + " は正の数ではありません。"}};
-        c.density = {number.text, number.value};
+        c = c.withDensity({number.text, number.value});
     }
 
-    if (c.density.value > 0)
-        if (const std::optional<std::string> why = implausibleDensity(c.density))
+    if (c.density().value > 0)
+        if (const std::optional<std::string> why = implausibleDensity(c.density()))
             return RequestError{Field::Density, {0, *why}};
 
     const std::string name = trimmedUtf8(request.name);
@@ -537,7 +538,6 @@ std::variant<MadeMaterial, RequestError> makeMaterial(const MaterialRequest &req
             c.notes.push_back(detail);
     if (made.densityIsIdeal)
         c.notes.push_back("密度: 理想混合値");
-    deriveQuantities(c);
     return made;
 }
 

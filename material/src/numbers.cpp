@@ -116,11 +116,11 @@ bool Decimal::sameValue(const Decimal &other) const
     return significant(*this) == significant(other);
 }
 
-std::string printedSum(std::span<const Component> components)
+std::string printedSum(std::span<const Constituent> components)
 {
     int decimals = 0;
     double sum = 0;
-    for (const Component &c : components) {
+    for (const Constituent &c : components) {
         if (const std::optional<Decimal> d = decimal(c.massFraction.text))
             decimals = std::max(decimals, d->decimals());
         sum += c.massFraction.value;

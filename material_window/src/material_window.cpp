@@ -373,27 +373,28 @@ void MaterialWindow::rebuild()
     QString quantities;
     if (m_made) {
         const material::Composition &c = m_made->composition;
-        m_atoms->setRowCount(int(c.components.size()));
-        for (int row = 0; row < int(c.components.size()); ++row) {
-            const material::Component &e = c.components[std::size_t(row)];
-            const QString cells[] = {qs(e.symbol), QString::number(e.z), qs(e.massFraction.text),
-                                     std::isnan(e.atomFraction)
+        m_atoms->setRowCount(int(c.components().size()));
+        for (int row = 0; row < int(c.components().size()); ++row) {
+            const material::Constituent &e = c.components()[std::size_t(row)];
+            const double atomFraction = c.atomFractions()[std::size_t(row)];
+            const QString cells[] = {qs(e.symbol()), QString::number(e.z), qs(e.massFraction.text),
+                                     std::isnan(atomFraction)
                                          ? QString()
-                                         : qs(material::formatSignificant(e.atomFraction, 6))};
+                                         : qs(material::formatSignificant(atomFraction, 6))};
             for (int column = 0; column < 4; ++column)
                 m_atoms->setItem(row, column, new QTableWidgetItem(cells[column]));
         }
-        if (std::isnan(c.zOverA)) {
+        if (std::isnan(c.zOverA())) {
             quantities = QStringLiteral("⟨Z/A⟩: 標準原子量のない元素があり計算できません");
         } else {
             quantities =
-                QStringLiteral("⟨Z/A⟩ = %1 mol/g").arg(qs(material::formatFixed(c.zOverA, 5)));
-            if (c.density.text.empty())
+                QStringLiteral("⟨Z/A⟩ = %1 mol/g").arg(qs(material::formatFixed(c.zOverA(), 5)));
+            if (c.density().text.empty())
                 quantities += QStringLiteral("\n電子密度: 密度がないと計算できません");
             else
                 quantities += QStringLiteral("\n電子密度 = %1 /cm³\n原子密度 = %2 /(barn·cm)")
-                                  .arg(qs(material::formatSignificant(c.electronDensity, 5)),
-                                       qs(material::formatSignificant(c.atomDensity, 5)));
+                                  .arg(qs(material::formatSignificant(c.electronDensity(), 5)),
+                                       qs(material::formatSignificant(c.atomDensity(), 5)));
         }
         if (m_made->densityIsIdeal)
             quantities += QStringLiteral("\n密度は理想混合の計算値 (1/ρ = Σ wᵢ/ρᵢ) です");
@@ -401,7 +402,7 @@ void MaterialWindow::rebuild()
     m_quantities->setText(quantities);
 
     const bool made = m_made.has_value();
-    const bool density = made && !m_made->composition.density.text.empty();
+    const bool density = made && !m_made->composition.density().text.empty();
     for (QPushButton *button : {m_copyTable, m_copyTsv, m_copyDefinition, m_saveAs})
         button->setEnabled(made && !m_lines.empty());
     for (QAction *action : m_definitionMenu->actions() + m_saveMenu->actions()) {
@@ -422,15 +423,15 @@ void MaterialWindow::rebuild()
 void MaterialWindow::startFrom(const material::Composition &composition)
 {
     QStringList pairs;
-    for (const material::Component &e : composition.components)
-        pairs << QStringLiteral("%1:%2").arg(qs(e.symbol), qs(e.massFraction.text));
+    for (const material::Constituent &e : composition.components())
+        pairs << QStringLiteral("%1:%2").arg(qs(e.symbol()), qs(e.massFraction.text));
     const material::SplitNames names = material::splitNames(composition.nameLines);
     const QSignalBlocker blocks[] = {QSignalBlocker(m_mode),        QSignalBlocker(m_text),
                                      QSignalBlocker(m_density),     QSignalBlocker(m_name),
                                      QSignalBlocker(m_englishName), QSignalBlocker(m_ideal)};
     m_mode->setCurrentIndex(FractionsMode);
     m_text->setText(pairs.join(QStringLiteral(", ")));
-    m_density->setText(qs(composition.density.text));
+    m_density->setText(qs(composition.density().text));
     m_ideal->setChecked(false);
     m_name->setText(qs(material::joinNameLines(names.japanese)));
     m_englishName->setText(qs(material::joinNameLines(names.english)));

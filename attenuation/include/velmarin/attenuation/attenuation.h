@@ -88,17 +88,12 @@ struct Point {
     Value value;
 };
 
-struct Constituent {
-    int z = 0;
-    double fraction = 0;      // by mass, as printed
-    std::string fractionText; // as printed, for the comparison with Table 2
-};
-
 class Material {
 public:
     // The reason (Japanese, UTF-8) when there is no such material: an element
     // without a table, no positive fraction.
-    static std::variant<Material, std::string> make(std::vector<Constituent> constituents,
+    // The fractions' texts are what is compared with Table 2.
+    static std::variant<Material, std::string> make(std::vector<material::Constituent> constituents,
                                                     double density);
     static std::variant<Material, std::string>
     fromComposition(const material::Composition &composition);
@@ -116,7 +111,7 @@ public:
     int element() const { return element_; }
     bool usesMixtureRule() const;               // for some value of the grid
     double density() const { return density_; } // g/cm3, 0 when unknown
-    const std::vector<Constituent> &constituents() const { return constituents_; }
+    const std::vector<material::Constituent> &constituents() const { return constituents_; }
 
     // mu in cm-1 and the mean free path in cm, from the density; empty
     // without one.
@@ -127,7 +122,7 @@ private:
     void buildMixtureGrid();
     Value mixtureValue(double energy, Side side) const;
 
-    std::vector<Constituent> constituents_; // fractions normalised to their sum
+    std::vector<material::Constituent> constituents_; // values normalised to their sum
     std::vector<WeightedTable> tables_;
     double density_ = 0;
     const srd126::Table4Material *table4_ = nullptr;
@@ -137,7 +132,7 @@ private:
 
 // The Table 4 material whose Table 2 composition this is: the same elements,
 // each with the same fraction as a decimal number ("0.034000" is "0.034").
-const srd126::Table4Material *matchTable4(std::span<const Constituent> constituents);
+const srd126::Table4Material *matchTable4(std::span<const material::Constituent> constituents);
 
 // Four significant digits as NIST prints them: "7.072E-02".
 std::string formatValue(double value);

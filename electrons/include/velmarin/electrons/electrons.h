@@ -12,11 +12,13 @@
 //  * Any other material: the same method with the given composition, density
 //    and I. An I must be given; nothing is guessed.
 //
-// The input is deliberately plain (Z, mass fraction and its printed text,
-// density, I) so that any composition model can be adapted to it.
+// The input is plain (the elements as material::Constituent, Z and mass
+// fraction with its printed text, whose number of digits is how closely it
+// must agree with an ESTAR record; density; I), not a whole composition.
 #pragma once
 
 #include "velmarin/electrons/estar_data.h"
+#include "velmarin/material/composition.h"
 
 #include <optional>
 #include <span>
@@ -33,14 +35,6 @@ inline constexpr double kMaxEnergy = 1000.0; // MeV, its last
 // ESTAR's 81 standard energies (MeV), those of its tables: 0.01 ... 1000.
 std::span<const double> standardEnergies();
 
-struct Constituent {
-    int z = 0;
-    double massFraction = 0;
-    // The fraction as the data printed it ("0.111894"); its number of digits
-    // is how closely it must agree with an ESTAR record. May be empty.
-    std::string massFractionText;
-};
-
 struct MeanExcitation {
     double eV = 0;
     std::string source; // where the value comes from, shown with the results
@@ -51,7 +45,7 @@ struct MeanExcitation {
 };
 
 struct MaterialInput {
-    std::vector<Constituent> constituents; // by mass; a zero fraction is left out
+    std::vector<material::Constituent> constituents; // by mass; a zero fraction is left out
     double density = 0;                    // g/cm3
     std::optional<MeanExcitation> meanExcitation;
     // false: ESTAR's method even where the material is one of ESTAR's records.
@@ -139,7 +133,7 @@ private:
         double f, epsilon, alpha;
     };
     Material() = default;
-    std::optional<Error> prepare(const std::vector<Constituent> &constituents, double density,
+    std::optional<Error> prepare(const std::vector<material::Constituent> &constituents, double density,
                                  double meanExcitationEV);
     double densityEffect(double tau) const;
     double collision(double energy, double *delta) const;
@@ -166,7 +160,7 @@ private:
 // ESTAR's six decimals, so "0.111894" is 0.1118943 but "0.1119" is not
 // 0.111894), the density equal to six significant digits as ESTAR prints it
 // ("1.00000E+00"). The I is not compared. Null when there is none.
-const estar_data::Record *findRecord(std::span<const Constituent> constituents, double density);
+const estar_data::Record *findRecord(std::span<const material::Constituent> constituents, double density);
 
 struct Table {
     Description description;

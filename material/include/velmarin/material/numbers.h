@@ -66,7 +66,7 @@ std::optional<std::size_t> takeTypedUnit(std::u16string &text,
 
 // The sum of the fractions to the finest decimal any of them is printed
 // with, trailing zeros dropped: "0.99992", "1".
-std::string printedSum(std::span<const Component> components);
+std::string printedSum(std::span<const Constituent> components);
 
 // printf's %.*g and %.*f, always with a decimal point and never with the
 // locale's mark: to_chars ignores the locale the GUI sets.
