@@ -15,6 +15,8 @@
 namespace velmarin::attenuation {
 namespace {
 
+using material::Constituent;
+
 Material fromComposition(const material::Composition &c)
 {
     auto made = Material::fromComposition(c);
@@ -39,7 +41,7 @@ const Material &water()
 
 const Material &lead()
 {
-    static const Material m = make({{82, 1.0, "1.000000"}}, 11.35);
+    static const Material m = make({{82, {"1.000000", 1.0}}}, 11.35);
     return m;
 }
 
@@ -274,7 +276,7 @@ TEST(Tables, ComparisonRowsPerMaterialAtTheFirstMaterialsGrid)
 
     // With a target transmission, the thickness for it; a material without a
     // density has the g/cm2 columns only.
-    const Material lead0 = make({{82, 1.0, "1.000000"}}, 0);
+    const Material lead0 = make({{82, {"1.000000", 1.0}}}, 0);
     const Compared withAir[] = {{"lead", &lead()}, {"lead without a density", &lead0}};
     csv =
         comparisonTable(withAir, nullptr, std::span(energies).subspan(1), std::nullopt, ',', 0.01);

@@ -14,13 +14,13 @@
 namespace velmarin::electrons {
 namespace {
 
-material::Composition withNotes(std::vector<std::string> notes)
+material::Composition withNotes(std::vector<std::string> notes,
+                                material::PrintedNumber hydrogen = {"0.111894", 0.111894},
+                                material::PrintedNumber oxygen = {"0.888106", 0.888106})
 {
-    material::Composition c;
+    material::Composition c = material::Composition::make({{1, hydrogen}, {8, oxygen}}, {"1.0", 1.0});
     c.nameLines = {"Water"};
     c.notes = std::move(notes);
-    c.components = {{"H", 1, {"0.111894", 0.111894}, 0}, {"O", 8, {"0.888106", 0.888106}, 0}};
-    c.density = {"1.0", 1.0};
     material::readMeanExcitation(c);
     return c;
 }
@@ -89,10 +89,7 @@ TEST(FromComposition, EveryUseOfINoteAgrees)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.note);
         // Not one of ESTAR's materials: the electrons need the I.
-        material::Composition composition = withNotes({c.note});
-        composition.components[0].massFraction = {"0.2", 0.2};
-        composition.components[1].massFraction = {"0.8", 0.8};
-        material::readMeanExcitation(composition);
+        material::Composition composition = withNotes({c.note}, {"0.2", 0.2}, {"0.8", 0.8});
         ASSERT_EQ(composition.meanExcitation.has_value(), c.eV.has_value());
 
         const material_export::NumberedComposition one{1, &composition};
@@ -128,8 +125,8 @@ TEST(FromComposition, InputKeepsThePrintedFractionsAndATypedIWins)
     MaterialInput input = inputFromComposition(water);
     ASSERT_EQ(input.constituents.size(), 2u);
     EXPECT_EQ(input.constituents[0].z, 1);
-    EXPECT_EQ(input.constituents[0].massFraction, 0.111894);
-    EXPECT_EQ(input.constituents[1].massFractionText, "0.888106");
+    EXPECT_EQ(input.constituents[0].massFraction.value, 0.111894);
+    EXPECT_EQ(input.constituents[1].massFraction.text, "0.888106");
     EXPECT_EQ(input.density, 1.0);
     ASSERT_TRUE(input.meanExcitation);
     EXPECT_EQ(input.meanExcitation->source, "SRD 126");

@@ -78,14 +78,14 @@ TEST(DataFile, ReadBackIntoTheSameNumbers)
         const ParseResult read = savedAndRead(c);
         ASSERT_TRUE(read) << read.error.reason;
         const Composition &back = *read.composition;
-        EXPECT_EQ(back.density.text, c.density.text);
-        ASSERT_EQ(back.components.size(), c.components.size());
-        for (std::size_t i = 0; i < c.components.size(); ++i) {
-            EXPECT_EQ(back.components[i].symbol, c.components[i].symbol);
-            EXPECT_EQ(back.components[i].massFraction.value, c.components[i].massFraction.value);
+        EXPECT_EQ(back.density().text, c.density().text);
+        ASSERT_EQ(back.components().size(), c.components().size());
+        for (std::size_t i = 0; i < c.components().size(); ++i) {
+            EXPECT_EQ(back.components()[i].symbol(), c.components()[i].symbol());
+            EXPECT_EQ(back.components()[i].massFraction.value, c.components()[i].massFraction.value);
         }
         EXPECT_EQ(back.notes.front(), c.notes.front()); // 組成: ...
-        EXPECT_DOUBLE_EQ(back.zOverA, c.zOverA);
+        EXPECT_DOUBLE_EQ(back.zOverA(), c.zOverA());
     }
 }
 

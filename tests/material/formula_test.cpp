@@ -24,8 +24,8 @@ using Fractions = std::vector<std::pair<std::string, std::string>>; // symbol, a
 Fractions printed(const Composition &c)
 {
     Fractions out;
-    for (const Component &component : c.components)
-        out.emplace_back(component.symbol, component.massFraction.text);
+    for (const Constituent &component : c.components())
+        out.emplace_back(component.symbol(), component.massFraction.text);
     return out;
 }
 
@@ -91,7 +91,7 @@ TEST(Formula, ReferenceFormulaMaterialsGiveTheTablesFractions)
         SCOPED_TRACE(formula);
         const Composition c = formulaComposition(formula);
         EXPECT_EQ(printed(c), rows);
-        EXPECT_EQ(printedSum(c.components), "1");
+        EXPECT_EQ(printedSum(c.components()), "1");
     }
 }
 
@@ -259,25 +259,25 @@ TEST(Formula, AtomFractionsComeFromTheCounts)
           std::get<MadeMaterial>(
               makeMaterial({MaterialRequest::Kind::Formula, "NaI", MixBasis::Mass, "3.667", ""}))
               .composition}) {
-        ASSERT_EQ(c.components.size(), 2u);
-        EXPECT_EQ(c.components[0].atomFraction, 0.5);
-        EXPECT_EQ(c.components[1].atomFraction, 0.5);
+        ASSERT_EQ(c.components().size(), 2u);
+        EXPECT_EQ(c.atomFractions()[0], 0.5);
+        EXPECT_EQ(c.atomFractions()[1], 0.5);
     }
     const Composition lyso = formulaComposition("Lu1.8Y0.2SiO5");
     const double expected[] = {1.8 / 8, 0.2 / 8, 1.0 / 8, 5.0 / 8};
     for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_DOUBLE_EQ(lyso.components[i].atomFraction, expected[i]) << i;
+        EXPECT_DOUBLE_EQ(lyso.atomFractions()[i], expected[i]) << i;
     // A mixture by amount of substance: 90 Ar and 10 CH4 are 90 + 10 + 40 atoms.
     auto p10 = mixed("Ar:90,CH4:10", MixBasis::AmountOfSubstance);
     ASSERT_TRUE(std::holds_alternative<Mixture>(p10));
     const Composition &gas = std::get<Mixture>(p10).composition;
-    ASSERT_EQ(gas.components.size(), 3u); // H, C, Ar
-    EXPECT_NEAR(gas.components[0].atomFraction, 40.0 / 140, 1e-12);
-    EXPECT_NEAR(gas.components[2].atomFraction, 90.0 / 140, 1e-12);
+    ASSERT_EQ(gas.components().size(), 3u); // H, C, Ar
+    EXPECT_NEAR(gas.atomFractions()[0], 40.0 / 140, 1e-12);
+    EXPECT_NEAR(gas.atomFractions()[2], 90.0 / 140, 1e-12);
     // Fractions typed in have no counts: the atom fractions follow the mass fractions.
     auto typed = compositionFromFractions("Na:0.153373,I:0.846627");
     ASSERT_TRUE(std::holds_alternative<Composition>(typed));
-    EXPECT_NEAR(std::get<Composition>(typed).components[0].atomFraction, 0.499999, 1e-6);
+    EXPECT_NEAR(std::get<Composition>(typed).atomFractions()[0], 0.499999, 1e-6);
 }
 
 // Brackets as deep as the length limit allows, read on a thread with a
@@ -474,10 +474,10 @@ TEST(Mixture, ByVolumeAgainstAHandCalculation)
         {"C", ethanol * 2 * 12.011 / mEthanol / total},
         {"O", (water * 15.999 / mWater + ethanol * 15.999 / mEthanol) / total},
     };
-    ASSERT_EQ(result.composition.components.size(), 3u);
-    for (const Component &c : result.composition.components)
-        EXPECT_NEAR(c.massFraction.value, hand.at(c.symbol), 0.6e-6) << c.symbol;
-    EXPECT_EQ(result.composition.components[0].symbol, "H"); // by atomic number
+    ASSERT_EQ(result.composition.components().size(), 3u);
+    for (const Constituent &c : result.composition.components())
+        EXPECT_NEAR(c.massFraction.value, hand.at(std::string(c.symbol())), 0.6e-6) << c.symbol();
+    EXPECT_EQ(result.composition.components()[0].symbol(), "H"); // by atomic number
     ASSERT_TRUE(result.idealDensity);
     EXPECT_EQ(result.idealDensity->text, "0.8945"); // 89.45 g in 100 cm3
 }
@@ -549,7 +549,7 @@ TEST(Fractions, TypedFractionsGetTheDataFileChecks)
     ASSERT_TRUE(std::holds_alternative<Composition>(ok));
     EXPECT_EQ(printed(std::get<Composition>(ok)),
               (Fractions{{"H", "0.111898"}, {"O", "0.888102"}}));
-    EXPECT_NEAR(std::get<Composition>(ok).zOverA, 0.55509, 5e-6);
+    EXPECT_NEAR(std::get<Composition>(ok).zOverA(), 0.55509, 5e-6);
 
     struct Case {
         std::string_view text;
@@ -587,9 +587,9 @@ TEST(MakeMaterial, NameDensityAndNotes)
     const Composition &c = std::get<MadeMaterial>(made).composition;
     EXPECT_EQ(c.nameLines, std::vector<std::string>{"Lu1.8Y0.2SiO5"});
     EXPECT_EQ(c.notes, std::vector<std::string>{"組成: 化学式"});
-    EXPECT_EQ(c.density.text, "7.1");
-    EXPECT_GT(c.electronDensity, 0);
-    EXPECT_GT(c.atomDensity, 0);
+    EXPECT_EQ(c.density().text, "7.1");
+    EXPECT_GT(c.electronDensity(), 0);
+    EXPECT_GT(c.atomDensity(), 0);
 
     lyso.name = "LYSO\nLutetium Yttrium Oxyorthosilicate";
     lyso.density.clear();
@@ -600,16 +600,16 @@ TEST(MakeMaterial, NameDensityAndNotes)
     // The formula stays in the notes when the name no longer says it.
     EXPECT_EQ(named.notes, (std::vector<std::string>{"組成: 化学式", "Lu1.8Y0.2SiO5"}));
     // No density: nothing that needs one is made up.
-    EXPECT_EQ(named.density.text, "");
-    EXPECT_EQ(named.electronDensity, 0);
-    EXPECT_NEAR(named.zOverA, 0.43013, 5e-6);
+    EXPECT_EQ(named.density().text, "");
+    EXPECT_EQ(named.electronDensity(), 0);
+    EXPECT_NEAR(named.zOverA(), 0.43013, 5e-6);
 
     MaterialRequest bpe{MaterialRequest::Kind::Mixture, "CH2@0.93:95,B@2.37:5", MixBasis::Mass,
                         "ideal", ""};
     made = makeMaterial(bpe);
     ASSERT_TRUE(std::holds_alternative<MadeMaterial>(made));
     EXPECT_TRUE(std::get<MadeMaterial>(made).densityIsIdeal);
-    EXPECT_EQ(std::get<MadeMaterial>(made).composition.density.text, "0.9591");
+    EXPECT_EQ(std::get<MadeMaterial>(made).composition.density().text, "0.9591");
     EXPECT_EQ(std::get<MadeMaterial>(made).composition.notes,
               (std::vector<std::string>{"組成: 混合 (質量比)", "密度: 理想混合値"}));
 

@@ -172,10 +172,10 @@ TEST(ParseDisplayLines, TableOfCases)
         EXPECT_EQ(got.nameLines, c.composition->nameLines);
         EXPECT_EQ(got.notes, c.composition->notes);
         std::vector<std::pair<std::string, std::string>> fractions;
-        for (const Component &e : got.components)
-            fractions.emplace_back(e.symbol, e.massFraction.text);
+        for (const Constituent &e : got.components())
+            fractions.emplace_back(e.symbol(), e.massFraction.text);
         EXPECT_EQ(fractions, c.composition->fractions);
-        EXPECT_EQ(got.density.text, c.composition->density);
+        EXPECT_EQ(got.density().text, c.composition->density);
     }
 }
 
@@ -184,11 +184,11 @@ TEST(ParseDisplayLines, NumbersKeepTextAndValue)
     const ParseResult r = parseDisplayLines(std::vector{
         row({{1, "Trace"}, {23, "H   0.999978"}, {40, "1.0"}}), row({{23, "Pb  2.2e-05"}})});
     ASSERT_TRUE(r);
-    const Component &pb = r.composition->components[1];
+    const Constituent &pb = r.composition->components()[1];
     EXPECT_EQ(pb.z, 82);
     EXPECT_DOUBLE_EQ(pb.massFraction.value, 2.2e-5);
-    EXPECT_DOUBLE_EQ(r.composition->density.value, 1.0);
-    EXPECT_NEAR(r.composition->fractionSum, 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(r.composition->density().value, 1.0);
+    EXPECT_NEAR(r.composition->fractionSum(), 1.0, 1e-12);
 }
 
 TEST(ParseDisplayLines, AcceptedSumOffOneIsWrittenInTheComments)
@@ -215,7 +215,7 @@ TEST(ParseDisplayLines, LoneLineFeedStartsADrawnLine)
     const ParseResult r = parseDisplayLines(lines);
     ASSERT_TRUE(r) << r.error.reason;
     EXPECT_EQ(r.shownLines.size(), 2u);
-    EXPECT_EQ(r.composition->components.size(), 2u);
+    EXPECT_EQ(r.composition->components().size(), 2u);
 }
 
 // Densities no material has are refused with the reason; those at the edges of
@@ -250,8 +250,8 @@ TEST(ParseDisplayLines, DensityWithinWhatMaterialsHave)
             continue;
         }
         ASSERT_TRUE(r) << r.error.reason;
-        EXPECT_TRUE(std::isnormal(r.composition->atomDensity));
-        EXPECT_TRUE(std::isnormal(r.composition->electronDensity));
+        EXPECT_TRUE(std::isnormal(r.composition->atomDensity()));
+        EXPECT_TRUE(std::isnormal(r.composition->electronDensity()));
         // No writer prints an infinite or denormal comment.
         const std::string mcnp = writeShown(Format::Mcnp, r);
         EXPECT_EQ(mcnp.find("inf"), std::string::npos) << mcnp;
@@ -329,14 +329,14 @@ TEST(DerivedQuantities, WaterWithConventionalWeights)
     ASSERT_TRUE(r);
     const Composition &w = *r.composition;
     // H 1.008, O 15.999: <Z/A> = 0.111898/1.008 + 0.888102*8/15.999.
-    EXPECT_NEAR(w.zOverA, 0.111898 / 1.008 + 0.888102 * 8 / 15.999, 1e-12);
-    EXPECT_NEAR(w.zOverA, 0.55509, 5e-6);
-    EXPECT_NEAR(w.electronDensity, 3.3428e23, 0.0001e23);
+    EXPECT_NEAR(w.zOverA(), 0.111898 / 1.008 + 0.888102 * 8 / 15.999, 1e-12);
+    EXPECT_NEAR(w.zOverA(), 0.55509, 5e-6);
+    EXPECT_NEAR(w.electronDensity(), 3.3428e23, 0.0001e23);
     // Two H per O, to the precision of the published fractions.
-    EXPECT_NEAR(w.components[0].atomFraction, 2.0 / 3, 1e-4);
-    EXPECT_NEAR(w.components[0].atomFraction + w.components[1].atomFraction, 1, 1e-12);
+    EXPECT_NEAR(w.atomFractions()[0], 2.0 / 3, 1e-4);
+    EXPECT_NEAR(w.atomFractions()[0] + w.atomFractions()[1], 1, 1e-12);
     // Three atoms per molecule of 18.015 g/mol: 0.1003 atoms/(barn cm).
-    EXPECT_NEAR(w.atomDensity, 3 * 6.02214076e23 / 18.015 * 1e-24, 2e-5);
+    EXPECT_NEAR(w.atomDensity(), 3 * 6.02214076e23 / 18.015 * 1e-24, 2e-5);
 }
 
 TEST(DerivedQuantities, UndefinedWithoutAStandardAtomicWeight)
@@ -344,8 +344,8 @@ TEST(DerivedQuantities, UndefinedWithoutAStandardAtomicWeight)
     const ParseResult r = parseDisplayLines(
         std::vector{row({{1, "Tc source"}, {23, "Tc 0.5"}, {40, "11.5"}}), row({{23, "O 0.5"}})});
     ASSERT_TRUE(r) << r.error.reason;
-    EXPECT_TRUE(std::isnan(r.composition->zOverA));
-    EXPECT_TRUE(std::isnan(r.composition->components[0].atomFraction));
+    EXPECT_TRUE(std::isnan(r.composition->zOverA()));
+    EXPECT_TRUE(std::isnan(r.composition->atomFractions()[0]));
     // The definition is still written; the derived values are said to be undefined.
     const std::string mcnp = writeShown(Format::Mcnp, r);
     EXPECT_NE(mcnp.find("43000 -0.5"), std::string::npos);

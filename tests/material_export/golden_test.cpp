@@ -232,10 +232,9 @@ TEST(Writers, EgsnrcMediumNamesFitTwentyFourCharacters)
 TEST(Writers, EgsnrcMediumNamesOfHugeNames)
 {
     const auto named = [](std::string name) {
-        Composition c;
+        Composition c = Composition::make({{1, {"0.111898", 0.111898}}, {8, {"0.888102", 0.888102}}},
+                                          {"1.0", 1.0});
         c.nameLines = {std::move(name)};
-        c.components = {{"H", 1, {"0.111898", 0.111898}, 0}, {"O", 8, {"0.888102", 0.888102}, 0}};
-        c.density = {"1.0", 1.0};
         return c;
     };
     const std::string word(1'000'000, 'a');
