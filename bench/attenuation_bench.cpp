@@ -58,9 +58,10 @@ double bareLookups(const std::vector<double> &energies)
             const auto &hi = *it;
             const auto &lo = *(it - 1);
             const double t = std::log(e / lo.energy) / std::log(hi.energy / lo.energy);
-            mu += c.massFraction.value * std::exp(std::log(lo.muRho) + t * std::log(hi.muRho / lo.muRho));
-            muen +=
-                c.massFraction.value * std::exp(std::log(lo.muenRho) + t * std::log(hi.muenRho / lo.muenRho));
+            mu += c.massFraction.value *
+                  std::exp(std::log(lo.muRho) + t * std::log(hi.muRho / lo.muRho));
+            muen += c.massFraction.value *
+                    std::exp(std::log(lo.muenRho) + t * std::log(hi.muenRho / lo.muenRho));
         }
         total += mu + muen;
     }

@@ -121,8 +121,8 @@ std::variant<Checked, Error> check(const MaterialInput &input)
         }
         if (!std::isfinite(c.massFraction.value) || c.massFraction.value < 0)
             return error(ErrorCode::BadFraction,
-                         "Z = " + std::to_string(c.z) + " の重量比 " + number(c.massFraction.value) +
-                             " は 0 以上の数ではありません。",
+                         "Z = " + std::to_string(c.z) + " の重量比 " +
+                             number(c.massFraction.value) + " は 0 以上の数ではありません。",
                          c.z);
         const bool twice = std::any_of(checked.constituents.begin(), checked.constituents.end(),
                                        [&](const Constituent &other) { return other.z == c.z; });

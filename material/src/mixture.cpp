@@ -177,8 +177,8 @@ std::variant<ResolvedPart, InputError> resolve(const MixPart &part, MixBasis bas
         // The printed fractions are within 1e-4 of 1; the mixture takes them
         // as shares of the file's material.
         for (const Constituent &component : c.components())
-            out.fractions.push_back(
-                {elementBySymbol(component.symbol()), component.massFraction.value / c.fractionSum()});
+            out.fractions.push_back({elementBySymbol(component.symbol()),
+                                     component.massFraction.value / c.fractionSum()});
         if (!out.density)
             out.density = c.density().value;
         // The file's name without the list's grouping number: "03_ポリエチレン PE".

@@ -152,10 +152,10 @@ void Composition::derive(std::span<const double> atoms)
     for (const double n : atoms)
         total = n > 0 && total >= 0 ? total + n : -1;
     for (std::size_t i = 0; i < components_.size(); ++i)
-        atomFractions_[i] =
-            total > 0 ? atoms[i] / total
-                      : components_[i].massFraction.value /
-                            elementBySymbol(components_[i].symbol())->atomicWeight / molesPerGram;
+        atomFractions_[i] = total > 0 ? atoms[i] / total
+                                      : components_[i].massFraction.value /
+                                            elementBySymbol(components_[i].symbol())->atomicWeight /
+                                            molesPerGram;
     const double rho = density_.value;
     molesPerGram_ = molesPerGram;
     zOverA_ = zOverA;

@@ -20,8 +20,8 @@ namespace velmarin::material_export {
 
 namespace {
 
-using material::Constituent;
 using material::Composition;
+using material::Constituent;
 using material::formatFixed;
 using material::formatSignificant;
 using material::PrintedNumber;
@@ -575,10 +575,10 @@ std::string writePhits(std::span<const NumberedComposition> materials)
     std::string out = "[ Material ]\n";
     for (const NumberedComposition &m : materials) {
         const Composition &c = *m.composition;
-        const std::string density =
-            hasDensity(c)
-                ? "density " + c.density().text + " g/cm3: [ Cell ] takes it as " + negated(c.density())
-                : kNoDensity + ": [ Cell ] needs one";
+        const std::string density = hasDensity(c)
+                                        ? "density " + c.density().text +
+                                              " g/cm3: [ Cell ] takes it as " + negated(c.density())
+                                        : kNoDensity + ": [ Cell ] needs one";
         for (const std::string &line : commentLines(c, true, m.number, density))
             out += "$ " + line + "\n";
         const std::string head = "  mat[" + std::to_string(m.number) + "]";
@@ -615,8 +615,8 @@ std::string writeGeant4(std::span<const NumberedComposition> materials)
             out += ", kStateGas";
         out += ");\n";
         for (const Constituent &e : c.components())
-            out += "    material->AddElement(nist->FindOrBuildElement(\"" + std::string(e.symbol()) + "\"), " +
-                   e.massFraction.text + ");\n";
+            out += "    material->AddElement(nist->FindOrBuildElement(\"" +
+                   std::string(e.symbol()) + "\"), " + e.massFraction.text + ");\n";
         // Without it Geant4 derives I from its elements by Bragg's rule; the
         // file's own value is the material's.
         if (!c.meanExcitation && !c.implausibleMeanExcitation.empty())
@@ -650,8 +650,8 @@ std::string writeOpenMc(std::span<const NumberedComposition> materials)
         out += variable + " = openmc.Material(material_id=" + std::to_string(m.number) +
                ", name=" + pythonString(oneLine(name)) + ")\n";
         for (const Constituent &e : c.components())
-            out += variable + ".add_element(\"" + std::string(e.symbol()) + "\", " + e.massFraction.text +
-                   ", \"wo\")\n";
+            out += variable + ".add_element(\"" + std::string(e.symbol()) + "\", " +
+                   e.massFraction.text + ", \"wo\")\n";
         out += variable + ".set_density(\"g/cm3\", " + c.density().text + ")\n";
         collected += (collected.empty() ? "" : ", ") + variable;
     }

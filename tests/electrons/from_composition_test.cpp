@@ -18,7 +18,8 @@ material::Composition withNotes(std::vector<std::string> notes,
                                 material::PrintedNumber hydrogen = {"0.111894", 0.111894},
                                 material::PrintedNumber oxygen = {"0.888106", 0.888106})
 {
-    material::Composition c = material::Composition::make({{1, hydrogen}, {8, oxygen}}, {"1.0", 1.0});
+    material::Composition c =
+        material::Composition::make({{1, hydrogen}, {8, oxygen}}, {"1.0", 1.0});
     c.nameLines = {"Water"};
     c.notes = std::move(notes);
     material::readMeanExcitation(c);

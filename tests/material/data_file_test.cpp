@@ -82,7 +82,8 @@ TEST(DataFile, ReadBackIntoTheSameNumbers)
         ASSERT_EQ(back.components().size(), c.components().size());
         for (std::size_t i = 0; i < c.components().size(); ++i) {
             EXPECT_EQ(back.components()[i].symbol(), c.components()[i].symbol());
-            EXPECT_EQ(back.components()[i].massFraction.value, c.components()[i].massFraction.value);
+            EXPECT_EQ(back.components()[i].massFraction.value,
+                      c.components()[i].massFraction.value);
         }
         EXPECT_EQ(back.notes.front(), c.notes.front()); // 組成: ...
         EXPECT_DOUBLE_EQ(back.zOverA(), c.zOverA());

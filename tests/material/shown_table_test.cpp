@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "velmarin/composition_data/columns.h"
+#include "velmarin/material/elements.h"
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_export/writers.h"
 
@@ -337,6 +338,35 @@ TEST(DerivedQuantities, WaterWithConventionalWeights)
     EXPECT_NEAR(w.atomFractions()[0] + w.atomFractions()[1], 1, 1e-12);
     // Three atoms per molecule of 18.015 g/mol: 0.1003 atoms/(barn cm).
     EXPECT_NEAR(w.atomDensity(), 3 * 6.02214076e23 / 18.015 * 1e-24, 2e-5);
+}
+
+// Made once, with the composition: another density brings its own electron
+// and atom densities, and the atom fractions of counts stay the counts'.
+TEST(DerivedQuantities, FollowTheDensityAndKeepTheCounts)
+{
+    const std::vector<Constituent> nai = {{11, {"0.153373", 0.153373}},
+                                          {53, {"0.846627", 0.846627}}};
+    const double counts[] = {1, 1};
+    const Composition none = Composition::make(nai, {}, counts);
+    EXPECT_EQ(none.electronDensity(), 0);
+    EXPECT_EQ(none.atomFractions(), (std::vector<double>{0.5, 0.5}));
+    EXPECT_DOUBLE_EQ(none.fractionSum(), 1.0);
+
+    const Composition dense = none.withDensity({"3.667", 3.667});
+    EXPECT_EQ(dense.density().text, "3.667");
+    EXPECT_EQ(dense.zOverA(), none.zOverA());
+    EXPECT_EQ(dense.atomFractions(), none.atomFractions());
+    EXPECT_NEAR(dense.electronDensity(), 3.667 * kAvogadro * none.zOverA(), 1e9);
+    EXPECT_EQ(dense.electronDensity(), Composition::make(nai, {"3.667", 3.667}).electronDensity());
+    EXPECT_EQ(dense.atomDensity(), Composition::make(nai, {"3.667", 3.667}).atomDensity());
+
+    // Counts that do not fit (one missing, one zero) give way to the mass fractions.
+    const double one[] = {1};
+    const double zero[] = {1, 0};
+    const Composition byMass = Composition::make(nai, {"3.667", 3.667});
+    EXPECT_NE(byMass.atomFractions()[0], 0.5);
+    EXPECT_EQ(Composition::make(nai, {}, one).atomFractions(), byMass.atomFractions());
+    EXPECT_EQ(Composition::make(nai, {}, zero).atomFractions(), byMass.atomFractions());
 }
 
 TEST(DerivedQuantities, UndefinedWithoutAStandardAtomicWeight)

@@ -232,8 +232,8 @@ TEST(Writers, EgsnrcMediumNamesFitTwentyFourCharacters)
 TEST(Writers, EgsnrcMediumNamesOfHugeNames)
 {
     const auto named = [](std::string name) {
-        Composition c = Composition::make({{1, {"0.111898", 0.111898}}, {8, {"0.888102", 0.888102}}},
-                                          {"1.0", 1.0});
+        Composition c = Composition::make(
+            {{1, {"0.111898", 0.111898}}, {8, {"0.888102", 0.888102}}}, {"1.0", 1.0});
         c.nameLines = {std::move(name)};
         return c;
     };

@@ -46,7 +46,7 @@ struct MeanExcitation {
 
 struct MaterialInput {
     std::vector<material::Constituent> constituents; // by mass; a zero fraction is left out
-    double density = 0;                    // g/cm3
+    double density = 0;                              // g/cm3
     std::optional<MeanExcitation> meanExcitation;
     // false: ESTAR's method even where the material is one of ESTAR's records.
     bool matchEstarRecords = true;
@@ -133,8 +133,8 @@ private:
         double f, epsilon, alpha;
     };
     Material() = default;
-    std::optional<Error> prepare(const std::vector<material::Constituent> &constituents, double density,
-                                 double meanExcitationEV);
+    std::optional<Error> prepare(const std::vector<material::Constituent> &constituents,
+                                 double density, double meanExcitationEV);
     double densityEffect(double tau) const;
     double collision(double energy, double *delta) const;
     double lnSpline(const std::vector<double> &y, const std::vector<double> &y2,
@@ -160,7 +160,8 @@ private:
 // ESTAR's six decimals, so "0.111894" is 0.1118943 but "0.1119" is not
 // 0.111894), the density equal to six significant digits as ESTAR prints it
 // ("1.00000E+00"). The I is not compared. Null when there is none.
-const estar_data::Record *findRecord(std::span<const material::Constituent> constituents, double density);
+const estar_data::Record *findRecord(std::span<const material::Constituent> constituents,
+                                     double density);
 
 struct Table {
     Description description;

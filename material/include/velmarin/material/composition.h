@@ -25,7 +25,7 @@ struct PrintedNumber {
 // these; only the tables built into the program keep their own constant records.
 struct Constituent {
     int z = 0;
-    PrintedNumber massFraction; // the text may be empty where nothing printed it
+    PrintedNumber massFraction;      // the text may be empty where nothing printed it
     std::string_view symbol() const; // "H", "Ca" ...; empty outside 1 to 118
 };
 
