@@ -26,7 +26,7 @@ using material::MaterialRequest;
 // "velmarin: --formula=NaXx: 3 文字目: ..." and the text around the place
 // (a long one cut short) with a mark under it, in the terminal's cells.
 void inputError(std::ostream &err, std::string_view option, std::string_view typed,
-                const material::InputError &error, bool withPosition)
+                const material::Error &error, bool withPosition)
 {
     err << "velmarin: --" << option << ": ";
     if (withPosition)
@@ -74,8 +74,8 @@ int writeDataFile(const material::Composition &composition, const std::string &p
                   std::ostream &err)
 {
     auto bytes = material::dataFileBytes(composition);
-    if (const auto *no = std::get_if<material::NotWritable>(&bytes)) {
-        err << "velmarin: --data-file: " << no->reason
+    if (const auto *no = std::get_if<material::Error>(&bytes)) {
+        err << "velmarin: --data-file: " << no->message
             << (composition.density().text.empty() ? " (--density=D)" : "") << '\n';
         return 2;
     }
@@ -270,8 +270,8 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
     }
     if (*format == material_export::Format::Text) {
         auto lines = material::dataFileLines(composition);
-        if (const auto *no = std::get_if<material::NotWritable>(&lines)) {
-            err << "velmarin: --export=text: " << no->reason << '\n';
+        if (const auto *no = std::get_if<material::Error>(&lines)) {
+            err << "velmarin: --export=text: " << no->message << '\n';
             return 2;
         }
         out << material_export::writeText(std::get<std::vector<std::string>>(lines));

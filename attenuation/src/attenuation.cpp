@@ -118,23 +118,23 @@ std::string formatEnergy(double energy)
     return material::formatScientific(energy, 5);
 }
 
-std::variant<TypedEnergy, std::string> readEnergy(std::u16string_view typed, EnergyUnit unit)
+std::variant<TypedEnergy, Error> readEnergy(std::u16string_view typed, EnergyUnit unit)
 {
     std::u16string text(typed);
     // A unit at the end, in any case and width ("keV", "ＭｅＶ"), overrides the given one.
     if (const auto typedUnit = material::takeTypedUnit(text, {u"kev", u"mev"}))
         unit = *typedUnit == 0 ? EnergyUnit::keV : EnergyUnit::MeV;
     const auto number = material::readTypedNumber(std::u16string_view(text));
-    if (const auto *no = std::get_if<material::NotANumber>(&number))
-        return no->reason;
+    if (const auto *no = std::get_if<material::Error>(&number))
+        return Error{ErrorCode::NotANumber, no->message};
     const material::TypedNumber &n = std::get<material::TypedNumber>(number);
     const std::string shown = n.text + (unit == EnergyUnit::keV ? " keV" : " MeV");
     if (!(n.value > 0))
-        return shown + " は正のエネルギーではありません。";
+        return Error{ErrorCode::BadEnergy, shown + " は正のエネルギーではありません。"};
     return TypedEnergy{unit == EnergyUnit::keV ? n.value / 1000.0 : n.value, shown};
 }
 
-std::variant<TypedEnergy, std::string> readEnergy(std::string_view utf8, EnergyUnit unit)
+std::variant<TypedEnergy, Error> readEnergy(std::string_view utf8, EnergyUnit unit)
 {
     return readEnergy(std::u16string_view(composition_data::fromUtf8(utf8)), unit);
 }
@@ -163,20 +163,21 @@ const srd126::Table4Material *matchTable4(std::span<const material::Constituent>
     return nullptr;
 }
 
-std::variant<Material, std::string> Material::make(std::vector<material::Constituent> constituents,
+std::variant<Material, Error> Material::make(std::vector<material::Constituent> constituents,
                                                    double density)
 {
     double sum = 0;
     for (const auto &c : constituents) {
         if (srd126::elementRows(c.z).empty())
-            return std::string("Z = ") + std::to_string(c.z) +
-                   " の元素には NIST SRD 126 の表がありません。";
+            return Error{ErrorCode::NoTable, "Z = " + std::to_string(c.z) +
+                                                 " の元素には NIST SRD 126 の表がありません。"};
         if (!(c.massFraction.value >= 0) || !std::isfinite(c.massFraction.value))
-            return std::string("質量分率が負か数ではありません: ") + c.massFraction.text;
+            return Error{ErrorCode::BadFraction,
+                         "質量分率が負か数ではありません: " + c.massFraction.text};
         sum += c.massFraction.value;
     }
     if (!(sum > 0))
-        return std::string("質量分率が正の元素がありません。");
+        return Error{ErrorCode::NoPositiveFraction, "質量分率が正の元素がありません。"};
 
     Material m;
     m.table4_ = matchTable4(constituents);
@@ -237,13 +238,12 @@ std::variant<Material, std::string> Material::make(std::vector<material::Constit
     return m;
 }
 
-std::variant<Material, std::string>
-Material::fromComposition(const material::Composition &composition)
+std::variant<Material, Error> Material::fromComposition(const material::Composition &composition)
 {
     for (const auto &component : composition.components())
         if (component.z < 1 || component.z > srd126::kMaxZ)
-            return "元素記号 " + std::string(component.symbol()) +
-                   " の元素には NIST SRD 126 の表がありません。";
+            return Error{ErrorCode::NoTable, "元素記号 " + std::string(component.symbol()) +
+                                                 " の元素には NIST SRD 126 の表がありません。"};
     return make(composition.components(), composition.density().value);
 }
 

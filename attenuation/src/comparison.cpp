@@ -113,27 +113,27 @@ std::string_view unitName(ThicknessUnit unit)
     return "g/cm²";
 }
 
-std::variant<Thickness, std::string> readThickness(std::u16string_view typed, ThicknessUnit unit)
+std::variant<Thickness, Error> readThickness(std::u16string_view typed, ThicknessUnit unit)
 {
     std::u16string text(typed);
     if (const auto given = takeUnit(text))
         unit = *given;
     const auto number = material::readTypedNumber(std::u16string_view(text));
-    if (const auto *no = std::get_if<material::NotANumber>(&number))
-        return no->reason;
+    if (const auto *no = std::get_if<material::Error>(&number))
+        return Error{ErrorCode::NotANumber, no->message};
     const auto &n = std::get<material::TypedNumber>(number);
     const std::string shown = n.text + " " + std::string(unitName(unit));
     if (!(n.value > 0) || !std::isfinite(n.value))
-        return shown + " は正の厚さではありません。";
+        return Error{ErrorCode::BadThickness, shown + " は正の厚さではありません。"};
     return Thickness{n.value, unit, shown};
 }
 
-std::variant<Thickness, std::string> readThickness(std::string_view utf8, ThicknessUnit unit)
+std::variant<Thickness, Error> readThickness(std::string_view utf8, ThicknessUnit unit)
 {
     return readThickness(std::u16string_view(composition_data::fromUtf8(utf8)), unit);
 }
 
-std::variant<double, std::string> readTransmission(std::u16string_view typed)
+std::variant<double, Error> readTransmission(std::u16string_view typed)
 {
     std::u16string text(typed);
     while (!text.empty() && material::isBlank(text.back()))
@@ -142,13 +142,15 @@ std::variant<double, std::string> readTransmission(std::u16string_view typed)
     if (percent)
         text.pop_back();
     const auto number = material::readTypedNumber(std::u16string_view(text));
-    if (const auto *no = std::get_if<material::NotANumber>(&number))
-        return no->reason;
+    if (const auto *no = std::get_if<material::Error>(&number))
+        return Error{ErrorCode::NotANumber, no->message};
     const auto &n = std::get<material::TypedNumber>(number);
     const double fraction = percent ? n.value / 100 : n.value;
     if (!(fraction > 0 && fraction < 1))
-        return n.text + (percent ? " %" : "") +
-               " は透過率として使えません。0 より大きく 1 (100 %) より小さい値にしてください。";
+        return Error{ErrorCode::BadTransmission,
+                     n.text + (percent ? " %" : "") +
+                         " は透過率として使えません。0 より大きく 1 (100 %) より小さい値に"
+                         "してください。"};
     return fraction;
 }
 

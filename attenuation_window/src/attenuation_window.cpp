@@ -165,8 +165,8 @@ void AttenuationWindow::showMaterial(const material::Composition &composition, c
     m_composition = composition;
     m_file = file;
     auto made = attenuation::Material::fromComposition(composition);
-    if (const auto *reason = std::get_if<std::string>(&made)) {
-        setEmpty(QStringLiteral("この材料の減弱係数は出せません: %1").arg(qs(*reason)));
+    if (const auto *reason = std::get_if<attenuation::Error>(&made)) {
+        setEmpty(QStringLiteral("この材料の減弱係数は出せません: %1").arg(qs(reason->message)));
         return;
     }
     m_material = std::make_unique<attenuation::Material>(std::get<attenuation::Material>(made));
@@ -268,8 +268,8 @@ void AttenuationWindow::showEnergy()
         m_unit->currentIndex() == 0 ? attenuation::EnergyUnit::keV : attenuation::EnergyUnit::MeV;
     // The same grammar as --energy: full-width forms, either decimal mark, a unit.
     const auto read = attenuation::readEnergy(typed.toStdU16String(), unit);
-    if (const auto *reason = std::get_if<std::string>(&read)) {
-        showText(m_result, qs(*reason) + QStringLiteral(" (例: 662、0.662 MeV、1,25)"));
+    if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
+        showText(m_result, qs(reason->message) + QStringLiteral(" (例: 662、0.662 MeV、1,25)"));
         return;
     }
     const attenuation::TypedEnergy &energy = std::get<attenuation::TypedEnergy>(read);

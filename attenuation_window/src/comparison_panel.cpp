@@ -432,12 +432,12 @@ QString ComparisonPanel::addFile(const QString &path)
         return QStringLiteral("%1: %2").arg(
             path, qs(composition_data::errorDescription(read.fileError->number)));
     if (!read)
-        return QStringLiteral("%1: %2").arg(path, qs(read.error.reason));
+        return QStringLiteral("%1: %2").arg(path, qs(read.error.message));
     auto entry = std::make_unique<Entry>();
     entry->composition = *read.composition;
     auto made = attenuation::Material::fromComposition(entry->composition);
-    if (const auto *reason = std::get_if<std::string>(&made))
-        return QStringLiteral("%1: %2").arg(path, qs(*reason));
+    if (const auto *reason = std::get_if<attenuation::Error>(&made))
+        return QStringLiteral("%1: %2").arg(path, qs(reason->message));
     entry->material =
         std::make_unique<attenuation::Material>(std::move(std::get<attenuation::Material>(made)));
     entry->path = path;
@@ -694,8 +694,8 @@ std::vector<double> ComparisonPanel::typedEnergies(QString *why) const
             continue;
         const auto read = attenuation::readEnergy(part.toStdU16String(), unit);
         QString bad;
-        if (const auto *reason = std::get_if<std::string>(&read)) {
-            bad = qs(*reason);
+        if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
+            bad = qs(reason->message);
         } else {
             const auto &energy = std::get<attenuation::TypedEnergy>(read);
             if (energy.mev >= attenuation::kMinEnergy && energy.mev <= attenuation::kMaxEnergy)
@@ -715,9 +715,9 @@ std::optional<attenuation::Thickness> ComparisonPanel::typedThickness(QString *w
         return std::nullopt;
     const auto unit = static_cast<attenuation::ThicknessUnit>(m_thicknessUnit->currentIndex());
     const auto read = attenuation::readThickness(m_thickness->text().toStdU16String(), unit);
-    if (const auto *reason = std::get_if<std::string>(&read)) {
+    if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
         if (why)
-            *why = QStringLiteral("厚さ: %1").arg(qs(*reason));
+            *why = QStringLiteral("厚さ: %1").arg(qs(reason->message));
         return std::nullopt;
     }
     return std::get<attenuation::Thickness>(read);
@@ -728,9 +728,9 @@ std::optional<double> ComparisonPanel::typedTarget(QString *why) const
     if (m_target->text().trimmed().isEmpty())
         return std::nullopt;
     const auto read = attenuation::readTransmission(m_target->text().toStdU16String());
-    if (const auto *reason = std::get_if<std::string>(&read)) {
+    if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
         if (why)
-            *why = QStringLiteral("目標の透過率: %1").arg(qs(*reason));
+            *why = QStringLiteral("目標の透過率: %1").arg(qs(reason->message));
         return std::nullopt;
     }
     return std::get<double>(read);

@@ -30,9 +30,9 @@ constexpr std::string_view kMethodSourceName = "ESTAR の方法 (ESTAR's method)
 constexpr std::size_t kFirstStandard = 16;
 constexpr std::size_t kStandardCount = 81;
 
-Error error(ErrorCode code, std::string message, int z = 0)
+Error error(ErrorCode code, std::string message)
 {
-    return Error{code, z, std::move(message)};
+    return Error{code, std::move(message)};
 }
 
 std::string number(double value)
@@ -114,21 +114,19 @@ std::variant<Checked, Error> check(const MaterialInput &input)
             if (c.z > estar_data::kMaxZ)
                 return error(ErrorCode::ElementOutOfRange,
                              "ESTAR には Z = " + std::to_string(c.z) +
-                                 " の元素のデータがありません (Z = 1 から 100 まで)。",
-                             c.z);
+                                 " の元素のデータがありません (Z = 1 から 100 まで)。");
             return error(ErrorCode::ElementOutOfRange,
-                         std::to_string(c.z) + " は原子番号ではありません。", c.z);
+                         std::to_string(c.z) + " は原子番号ではありません。");
         }
         if (!std::isfinite(c.massFraction.value) || c.massFraction.value < 0)
             return error(ErrorCode::BadFraction,
                          "Z = " + std::to_string(c.z) + " の重量比 " +
-                             number(c.massFraction.value) + " は 0 以上の数ではありません。",
-                         c.z);
+                             number(c.massFraction.value) + " は 0 以上の数ではありません。");
         const bool twice = std::any_of(checked.constituents.begin(), checked.constituents.end(),
                                        [&](const Constituent &other) { return other.z == c.z; });
         if (twice)
             return error(ErrorCode::DuplicateElement,
-                         "Z = " + std::to_string(c.z) + " の元素が二度あります。", c.z);
+                         "Z = " + std::to_string(c.z) + " の元素が二度あります。");
         if (c.massFraction.value > 0) {
             checked.constituents.push_back(c);
             checked.sum += c.massFraction.value;

@@ -210,8 +210,8 @@ void ElectronsWindow::compute()
     QString typedWhy;
     if (m_asksForI && !m_meanExcitation->text().trimmed().isEmpty()) {
         const auto read = el::readMeanExcitation(m_meanExcitation->text().toStdU16String());
-        if (const auto *reason = std::get_if<std::string>(&read))
-            typedWhy = qs(*reason);
+        if (const auto *reason = std::get_if<el::Error>(&read))
+            typedWhy = qs(reason->message);
         else
             typed = el::MeanExcitation{std::get<double>(read), "入力値"};
     }
@@ -313,8 +313,8 @@ void ElectronsWindow::showEnergy()
         m_unit->currentIndex() == 0 ? attenuation::EnergyUnit::keV : attenuation::EnergyUnit::MeV;
     // The same grammar as --energy: full-width forms, either decimal mark, a unit.
     const auto read = attenuation::readEnergy(typed.toStdU16String(), unit);
-    if (const auto *reason = std::get_if<std::string>(&read)) {
-        setLabel(m_result, qs(*reason) + QStringLiteral(" (例: 1000、1 MeV、0,5 MeV)"));
+    if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
+        setLabel(m_result, qs(reason->message) + QStringLiteral(" (例: 1000、1 MeV、0,5 MeV)"));
         return;
     }
     const attenuation::TypedEnergy &energy = std::get<attenuation::TypedEnergy>(read);

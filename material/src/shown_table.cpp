@@ -64,10 +64,11 @@ std::string quoted(std::u16string_view text)
     return "「" + toUtf8(visible) + "」";
 }
 
-ParseResult rejected(ParseResult result, std::string reason)
+ParseResult rejected(ParseResult result, std::string reason,
+                     ErrorCode code = ErrorCode::NotATable)
 {
     result.composition.reset();
-    result.error.reason = std::move(reason);
+    result.error = {code, std::move(reason)};
     return result;
 }
 
@@ -271,11 +272,12 @@ ParseResult parseReadLines(std::span<const std::u16string> displayLines,
     if (error) {
         result.fileError = error;
         return rejected(std::move(result),
-                        std::string(composition_data::errorDescription(error->number)));
+                        std::string(composition_data::errorDescription(error->number)),
+                        ErrorCode::FileNotRead);
     }
     if (linesCut && result)
-        return rejected(std::move(result),
-                        "長すぎる行か多すぎる行があり、全体を読めませんでした。");
+        return rejected(std::move(result), "長すぎる行か多すぎる行があり、全体を読めませんでした。",
+                        ErrorCode::FileNotRead);
     return result;
 }
 

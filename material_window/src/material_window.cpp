@@ -336,7 +336,7 @@ void MaterialWindow::rebuild()
             if (auto *laid = std::get_if<std::vector<std::string>>(&lines))
                 m_lines = std::move(*laid);
             else
-                m_error = qs(std::get<material::NotWritable>(lines).reason);
+                m_error = qs(std::get<material::Error>(lines).message);
             m_message->setText(m_error.isEmpty() ? QString() : m_error.toHtmlEscaped());
         }
     }
@@ -518,8 +518,8 @@ QString MaterialWindow::saveDataFile(const QString &path)
     if (!m_made)
         return m_error.isEmpty() ? QStringLiteral("物質ができていません。") : m_error;
     auto bytes = material::dataFileBytes(m_made->composition);
-    if (const auto *no = std::get_if<material::NotWritable>(&bytes))
-        return qs(no->reason);
+    if (const auto *no = std::get_if<material::Error>(&bytes))
+        return qs(no->message);
     if (const auto failure = saving::saveFile(path, std::get<std::string>(bytes)))
         return failure->reason;
     return {};

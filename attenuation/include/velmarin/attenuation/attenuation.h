@@ -6,6 +6,7 @@
 
 #include "velmarin/attenuation/srd126.h"
 #include "velmarin/material/composition.h"
+#include "velmarin/material/error.h"
 
 #include <optional>
 #include <span>
@@ -15,6 +16,17 @@
 #include <vector>
 
 namespace velmarin::attenuation {
+
+enum class ErrorCode {
+    NoTable,            // an element without a table (Z outside 1 to 92)
+    BadFraction,        // a mass fraction negative or not a number
+    NoPositiveFraction, // no element with a positive fraction
+    NotANumber,         // a typed energy, thickness or transmission that is no number
+    BadEnergy,          // a typed energy that is not positive
+    BadThickness,       // a typed thickness that is not positive
+    BadTransmission,    // a typed transmission not strictly between 0 and 1
+};
+using Error = material::Failure<ErrorCode>;
 
 inline constexpr double kMinEnergy = 1.0e-3; // MeV
 inline constexpr double kMaxEnergy = 20.0;   // MeV
@@ -90,13 +102,12 @@ struct Point {
 
 class Material {
 public:
-    // The reason (Japanese, UTF-8) when there is no such material: an element
-    // without a table, no positive fraction.
+    // The error when there is no such material: an element without a table,
+    // no positive fraction.
     // The fractions' texts are what is compared with Table 2.
-    static std::variant<Material, std::string> make(std::vector<material::Constituent> constituents,
+    static std::variant<Material, Error> make(std::vector<material::Constituent> constituents,
                                                     double density);
-    static std::variant<Material, std::string>
-    fromComposition(const material::Composition &composition);
+    static std::variant<Material, Error> fromComposition(const material::Composition &composition);
 
     // Energies in order; an edge is two rows, the lower limit first.
     const std::vector<GridRow> &grid() const { return grid_; }
@@ -146,9 +157,9 @@ struct TypedEnergy {
 };
 // A positive number as people type it (material::readTypedNumber), optionally
 // followed by "keV" or "MeV" (any case or width), which overrides `unit`.
-// The reason (Japanese, UTF-8) when it is not one.
-std::variant<TypedEnergy, std::string> readEnergy(std::u16string_view typed, EnergyUnit unit);
-std::variant<TypedEnergy, std::string> readEnergy(std::string_view utf8, EnergyUnit unit);
+// The error when it is not one.
+std::variant<TypedEnergy, Error> readEnergy(std::u16string_view typed, EnergyUnit unit);
+std::variant<TypedEnergy, Error> readEnergy(std::string_view utf8, EnergyUnit unit);
 // Said of an energy outside the tables, wherever one is typed.
 std::string noValueSentence(const TypedEnergy &energy);
 

@@ -19,6 +19,7 @@
 
 #include "velmarin/electrons/estar_data.h"
 #include "velmarin/material/composition.h"
+#include "velmarin/material/error.h"
 
 #include <optional>
 #include <span>
@@ -81,17 +82,14 @@ enum class ErrorCode {
     BadFraction,          // negative or not a number
     FractionsDoNotSum,    // the fractions add up to more than 1 % away from 1
     BadDensity,           // not positive
-    BadMeanExcitation,    // not positive
+    BadMeanExcitation,    // not positive; a typed one, not plausible either
     MeanExcitationNeeded, // not an ESTAR material and no I given
     NotComputable,        // the density-effect model has no solution for these inputs
     EnergyOutOfRange,     // outside kMinEnergy..kMaxEnergy
+    NotANumber,           // a typed I that is no number
 };
 
-struct Error {
-    ErrorCode code = ErrorCode::NotComputable;
-    int z = 0;           // the element concerned, where there is one
-    std::string message; // plain English, for a user
-};
+using Error = material::Failure<ErrorCode>;
 
 // What a material's values were computed from.
 struct Description {

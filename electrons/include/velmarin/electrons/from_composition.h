@@ -25,10 +25,10 @@ MaterialInput inputFromComposition(const material::Composition &composition,
 
 // An I as typed in a box or given to --mean-excitation (the grammar of
 // material::readTypedNumber, then "eV", "keV" or no unit for eV): the value
-// in eV, or the reason (Japanese, UTF-8, quoting what was typed) it is not
+// in eV, or the error (its message quoting what was typed) when it is not
 // one. It must be plausible (material::plausibleMeanExcitation), as a note's.
-std::variant<double, std::string> readMeanExcitation(std::u16string_view typed);
-std::variant<double, std::string> readMeanExcitation(std::string_view utf8);
+std::variant<double, Error> readMeanExcitation(std::u16string_view typed);
+std::variant<double, Error> readMeanExcitation(std::string_view utf8);
 
 // Said of a typed energy (its text with the unit, "5 keV") outside ESTAR's range.
 std::string outOfRangeSentence(std::string_view energyText);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "velmarin/composition_data/errors.h"
+#include "velmarin/material/error.h"
 
 namespace velmarin::material {
 
@@ -91,14 +92,11 @@ private:
     double molesPerGram_ = 0; // sum w_i / A_i
 };
 
-// Why a shown table is not a composition, in one Japanese sentence.
-struct NotAComposition {
-    std::string reason; // UTF-8
-};
-
 struct ParseResult {
     std::optional<Composition> composition;
-    NotAComposition error; // set when composition is empty
+    // Why the table is not a composition (ErrorCode::NotATable, or
+    // FileNotRead with fileError), set when composition is empty.
+    Error error;
     // The lines as the panel draws them (a lone LF starts a new one), UTF-8,
     // without the space the panel puts before each: the text form,
     // composition or not.

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "velmarin/material/composition.h"
+#include "velmarin/material/error.h"
 
 namespace velmarin::material {
 
@@ -47,13 +48,10 @@ struct TypedNumber {
     double value = 0;
     std::string text; // the ASCII form read, with '.' as the mark: "0.662"
 };
-// The reason (Japanese, UTF-8) when the text is not such a number.
-struct NotANumber {
-    std::string reason;
-};
-std::variant<TypedNumber, NotANumber> readTypedNumber(std::u16string_view text);
+// The error (ErrorCode::NotANumber) when the text is not such a number.
+std::variant<TypedNumber, Error> readTypedNumber(std::u16string_view text);
 // The same for UTF-8 text (the command line's arguments).
-std::variant<TypedNumber, NotANumber> readTypedNumber(std::string_view utf8);
+std::variant<TypedNumber, Error> readTypedNumber(std::string_view utf8);
 
 // A character as a unit is compared: full-width forms as ASCII, letters in
 // lower case.
