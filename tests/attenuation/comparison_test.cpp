@@ -20,16 +20,16 @@ using material::Constituent;
 Material fromComposition(const material::Composition &c)
 {
     auto made = Material::fromComposition(c);
-    if (auto *reason = std::get_if<std::string>(&made))
-        throw std::runtime_error(*reason);
+    if (auto *reason = std::get_if<Error>(&made))
+        throw std::runtime_error(reason->message);
     return std::get<Material>(std::move(made));
 }
 
 Material make(std::vector<Constituent> constituents, double density)
 {
     auto made = Material::make(std::move(constituents), density);
-    if (auto *reason = std::get_if<std::string>(&made))
-        throw std::runtime_error(*reason);
+    if (auto *reason = std::get_if<Error>(&made))
+        throw std::runtime_error(reason->message);
     return std::get<Material>(std::move(made));
 }
 
@@ -217,7 +217,7 @@ TEST(Typed, ThicknessesAndTransmissions)
         EXPECT_EQ(t.text, g.text) << g.typed;
     }
     for (const char *bad : {"", "cm", "-1 cm", "0", "abc", "5 m", "1,000 mm"})
-        EXPECT_TRUE(std::holds_alternative<std::string>(
+        EXPECT_TRUE(std::holds_alternative<Error>(
             readThickness(std::string_view(bad), ThicknessUnit::cm)))
             << bad;
 

@@ -22,8 +22,8 @@ using material::Constituent;
 Material make(std::vector<Constituent> constituents, double density = 1.0)
 {
     auto made = Material::make(std::move(constituents), density);
-    if (auto *reason = std::get_if<std::string>(&made))
-        throw std::runtime_error(*reason);
+    if (auto *reason = std::get_if<Error>(&made))
+        throw std::runtime_error(reason->message);
     return std::get<Material>(std::move(made));
 }
 

@@ -28,9 +28,9 @@ Printed run(const material::Composition &c, std::optional<std::string> energy = 
 {
     Printed r{0, {}, {}};
     const auto made = Material::fromComposition(c);
-    if (const auto *reason = std::get_if<std::string>(&made)) {
+    if (const auto *reason = std::get_if<Error>(&made)) {
         r.status = 1;
-        r.err = *reason;
+        r.err = reason->message;
         return r;
     }
     const Material &material = std::get<Material>(made);
@@ -38,9 +38,9 @@ Printed run(const material::Composition &c, std::optional<std::string> energy = 
     bool caveat = false;
     if (energy) {
         const auto read = readEnergy(std::string_view(*energy), EnergyUnit::MeV);
-        if (const auto *reason = std::get_if<std::string>(&read)) {
+        if (const auto *reason = std::get_if<Error>(&read)) {
             r.status = 2;
-            r.err = *reason;
+            r.err = reason->message;
             return r;
         }
         const auto point = material.at(std::get<TypedEnergy>(read).mev);

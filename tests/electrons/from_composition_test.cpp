@@ -172,11 +172,11 @@ TEST(FromComposition, TypedMeanExcitation)
         SCOPED_TRACE(c.typed);
         const auto read = readMeanExcitation(std::string_view(c.typed));
         if (c.eV) {
-            ASSERT_TRUE(std::holds_alternative<double>(read)) << std::get<std::string>(read);
+            ASSERT_TRUE(std::holds_alternative<double>(read)) << std::get<Error>(read).message;
             EXPECT_DOUBLE_EQ(std::get<double>(read), *c.eV);
         } else {
-            ASSERT_TRUE(std::holds_alternative<std::string>(read));
-            const std::string &reason = std::get<std::string>(read);
+            ASSERT_TRUE(std::holds_alternative<Error>(read));
+            const std::string &reason = std::get<Error>(read).message;
             EXPECT_FALSE(reason.empty());
             // What was typed, not what was left after the unit: "0.45 MeV", not "0.45 M".
             if (std::string_view(c.typed) != "" && std::string_view(c.typed) != "eV") {

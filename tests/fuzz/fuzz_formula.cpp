@@ -57,7 +57,7 @@ void checkMade(const material::Composition &c)
         broken("six-decimal fractions that do not sum to 1");
 
     auto bytes = material::dataFileBytes(c);
-    if (std::holds_alternative<material::NotWritable>(bytes))
+    if (std::holds_alternative<material::Error>(bytes))
         return;
     // The data file as the reader hands it over: lines with their added space.
     const std::u16string text = composition_data::decodeCp932(std::get<std::string>(bytes));
@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Mixture parts by amount of substance are formulas only; a part that
     // looks like a file is refused before anything is read.
     auto parts = material::parseMixParts(text);
-    if (const auto *error = std::get_if<material::InputError>(&parts)) {
+    if (const auto *error = std::get_if<material::Error>(&parts)) {
         if (error->position > characters(text))
             broken("a mixture error past the end of the text");
         return 0;

@@ -32,7 +32,7 @@ Fractions printed(const Composition &c)
 Composition formulaComposition(std::string_view text)
 {
     auto parsed = parseFormula(text);
-    if (auto *error = std::get_if<InputError>(&parsed)) {
+    if (auto *error = std::get_if<Error>(&parsed)) {
         ADD_FAILURE() << text << ": " << error->message;
         return {};
     }
@@ -187,17 +187,17 @@ TEST(Formula, ErrorsSayWhatAndWhere)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         auto parsed = parseFormula(c.text);
-        ASSERT_TRUE(std::holds_alternative<InputError>(parsed));
-        const InputError &error = std::get<InputError>(parsed);
+        ASSERT_TRUE(std::holds_alternative<Error>(parsed));
+        const Error &error = std::get<Error>(parsed);
         EXPECT_EQ(error.position, c.position);
         EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
     }
 }
 
-std::variant<Mixture, InputError> mixed(std::string_view text, MixBasis basis)
+std::variant<Mixture, Error> mixed(std::string_view text, MixBasis basis)
 {
     auto parts = parseMixParts(text);
-    if (auto *error = std::get_if<InputError>(&parts))
+    if (auto *error = std::get_if<Error>(&parts))
         return *error;
     return mix(std::get<std::vector<MixPart>>(parts), basis);
 }
@@ -243,11 +243,11 @@ TEST(Formula, APeriodIsADecimalPointUnlessItMayBeAHydrateDot)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         auto parsed = parseFormula(c.text);
-        ASSERT_TRUE(std::holds_alternative<InputError>(parsed))
+        ASSERT_TRUE(std::holds_alternative<Error>(parsed))
             << printed(compositionOf(std::get<Formula>(parsed))).front().second;
-        EXPECT_EQ(std::get<InputError>(parsed).position, c.position);
-        EXPECT_NE(std::get<InputError>(parsed).message.find(c.says), std::string::npos)
-            << std::get<InputError>(parsed).message;
+        EXPECT_EQ(std::get<Error>(parsed).position, c.position);
+        EXPECT_NE(std::get<Error>(parsed).message.find(c.says), std::string::npos)
+            << std::get<Error>(parsed).message;
     }
 }
 
@@ -406,7 +406,7 @@ TEST(MakeMaterial, WhateverIsTypedGivesAMaterialOrAReasonAtItsPlace)
             continue;
         }
         ASSERT_TRUE(std::holds_alternative<RequestError>(made));
-        const InputError &error = std::get<RequestError>(made).error;
+        const Error &error = std::get<RequestError>(made).error;
         EXPECT_EQ(error.position, c.position) << error.message;
         EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
         EXPECT_LT(error.message.size(), 400u);
@@ -453,7 +453,7 @@ TEST(Mixture, ReferenceMixturesAsTheTablePrintsThem)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.parts);
         auto m = mixed(c.parts, c.basis);
-        ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << std::get<InputError>(m).message;
+        ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << std::get<Error>(m).message;
         const Fractions table = tableFractions(c.material);
         ASSERT_EQ(table.size(), 3u);
         EXPECT_EQ(printed(std::get<Mixture>(m).composition), table);
@@ -465,7 +465,7 @@ TEST(Mixture, ByVolumeAgainstAHandCalculation)
 {
     // 50 mL water (1.0 g/cm3) and 50 mL ethanol (0.789 g/cm3), ideally mixed.
     auto m = mixed("H2O@1.0:50,C2H5OH@0.789:50", MixBasis::Volume);
-    ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << std::get<InputError>(m).message;
+    ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << std::get<Error>(m).message;
     const Mixture &result = std::get<Mixture>(m);
     const double water = 50 * 1.0, ethanol = 50 * 0.789, total = water + ethanol;
     const double mWater = 2 * 1.008 + 15.999, mEthanol = 2 * 12.011 + 6 * 1.008 + 15.999;
@@ -486,7 +486,7 @@ TEST(Mixture, IdealDensityFromEveryPartsDensity)
 {
     // 1/rho = 0.95/0.93 + 0.05/2.37: the polyethylene file's own density, boron's typed.
     auto m = mixed(VELMARIN_DATA_DIR "/Data-2/03_ポリエチレン PE.txt:95,B@2.37:5", MixBasis::Mass);
-    ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << std::get<InputError>(m).message;
+    ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << std::get<Error>(m).message;
     const Mixture &result = std::get<Mixture>(m);
     ASSERT_TRUE(result.idealDensity);
     EXPECT_EQ(result.idealDensity->text, "0.9591");
@@ -525,10 +525,10 @@ TEST(Mixture, ErrorsPointAtThePart)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.parts);
         auto m = mixed(c.parts, c.basis);
-        ASSERT_TRUE(std::holds_alternative<InputError>(m));
-        EXPECT_EQ(std::get<InputError>(m).position, c.position);
-        EXPECT_NE(std::get<InputError>(m).message.find(c.says), std::string::npos)
-            << std::get<InputError>(m).message;
+        ASSERT_TRUE(std::holds_alternative<Error>(m));
+        EXPECT_EQ(std::get<Error>(m).position, c.position);
+        EXPECT_NE(std::get<Error>(m).message.find(c.says), std::string::npos)
+            << std::get<Error>(m).message;
     }
 }
 
@@ -539,8 +539,8 @@ TEST(Mixture, ADataFileThatIsNoComposition)
     std::ofstream(file) << "just a note\r\n";
     auto m = mixed(file.string() + ":50,B:50", MixBasis::Mass);
     std::filesystem::remove(file);
-    ASSERT_TRUE(std::holds_alternative<InputError>(m));
-    EXPECT_NE(std::get<InputError>(m).message.find("組成として読めません"), std::string::npos);
+    ASSERT_TRUE(std::holds_alternative<Error>(m));
+    EXPECT_NE(std::get<Error>(m).message.find("組成として読めません"), std::string::npos);
 }
 
 TEST(Fractions, TypedFractionsGetTheDataFileChecks)
@@ -570,10 +570,10 @@ TEST(Fractions, TypedFractionsGetTheDataFileChecks)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         auto r = compositionFromFractions(c.text);
-        ASSERT_TRUE(std::holds_alternative<InputError>(r));
-        EXPECT_EQ(std::get<InputError>(r).position, c.position);
-        EXPECT_NE(std::get<InputError>(r).message.find(c.says), std::string::npos)
-            << std::get<InputError>(r).message;
+        ASSERT_TRUE(std::holds_alternative<Error>(r));
+        EXPECT_EQ(std::get<Error>(r).position, c.position);
+        EXPECT_NE(std::get<Error>(r).message.find(c.says), std::string::npos)
+            << std::get<Error>(r).message;
     }
 }
 

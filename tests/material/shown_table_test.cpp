@@ -164,11 +164,11 @@ TEST(ParseDisplayLines, TableOfCases)
         if (!c.composition) {
             ASSERT_FALSE(result) << "parsed, though it should not";
             for (const std::string &mention : c.reasonMentions)
-                EXPECT_NE(result.error.reason.find(mention), std::string::npos)
-                    << result.error.reason << " lacks " << mention;
+                EXPECT_NE(result.error.message.find(mention), std::string::npos)
+                    << result.error.message << " lacks " << mention;
             continue;
         }
-        ASSERT_TRUE(result) << result.error.reason;
+        ASSERT_TRUE(result) << result.error.message;
         const Composition &got = *result.composition;
         EXPECT_EQ(got.nameLines, c.composition->nameLines);
         EXPECT_EQ(got.notes, c.composition->notes);
@@ -214,7 +214,7 @@ TEST(ParseDisplayLines, LoneLineFeedStartsADrawnLine)
     const std::vector<std::u16string> lines{row({{1, "Water"}, {23, "H 0.111898"}, {40, "1.0"}}) +
                                             u"\n" + row({{23, "O 0.888102"}}).substr(1)};
     const ParseResult r = parseDisplayLines(lines);
-    ASSERT_TRUE(r) << r.error.reason;
+    ASSERT_TRUE(r) << r.error.message;
     EXPECT_EQ(r.shownLines.size(), 2u);
     EXPECT_EQ(r.composition->components().size(), 2u);
 }
@@ -246,11 +246,11 @@ TEST(ParseDisplayLines, DensityWithinWhatMaterialsHave)
             row({{1, "Water"}, {23, "H 0.111898"}, {40, c.density}}), row({{23, "O 0.888102"}})});
         if (c.refusedFor) {
             ASSERT_FALSE(r);
-            EXPECT_NE(r.error.reason.find(c.refusedFor), std::string::npos) << r.error.reason;
-            EXPECT_NE(r.error.reason.find(c.density), std::string::npos) << r.error.reason;
+            EXPECT_NE(r.error.message.find(c.refusedFor), std::string::npos) << r.error.message;
+            EXPECT_NE(r.error.message.find(c.density), std::string::npos) << r.error.message;
             continue;
         }
-        ASSERT_TRUE(r) << r.error.reason;
+        ASSERT_TRUE(r) << r.error.message;
         EXPECT_TRUE(std::isnormal(r.composition->atomDensity()));
         EXPECT_TRUE(std::isnormal(r.composition->electronDensity()));
         // No writer prints an infinite or denormal comment.
@@ -318,7 +318,7 @@ TEST(ReadMaterialFile, TooLongATableIsRefusedWithWhere)
     const ParseResult r = readMaterialFile(path.string());
     std::filesystem::remove(path);
     ASSERT_FALSE(r);
-    EXPECT_NE(r.error.reason.find("長すぎる行か多すぎる行"), std::string::npos) << r.error.reason;
+    EXPECT_NE(r.error.message.find("長すぎる行か多すぎる行"), std::string::npos) << r.error.message;
     EXPECT_EQ(r.cut, "4097 行目から先は、4096 行を超えるため読んでいません。");
     EXPECT_EQ(r.shownLines.size(), KeptLines::kMaxLines);
 }
@@ -373,7 +373,7 @@ TEST(DerivedQuantities, UndefinedWithoutAStandardAtomicWeight)
 {
     const ParseResult r = parseDisplayLines(
         std::vector{row({{1, "Tc source"}, {23, "Tc 0.5"}, {40, "11.5"}}), row({{23, "O 0.5"}})});
-    ASSERT_TRUE(r) << r.error.reason;
+    ASSERT_TRUE(r) << r.error.message;
     EXPECT_TRUE(std::isnan(r.composition->zOverA()));
     EXPECT_TRUE(std::isnan(r.composition->atomFractions()[0]));
     // The definition is still written; the derived values are said to be undefined.
