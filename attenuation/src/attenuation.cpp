@@ -164,7 +164,7 @@ const srd126::Table4Material *matchTable4(std::span<const material::Constituent>
 }
 
 std::variant<Material, Error> Material::make(std::vector<material::Constituent> constituents,
-                                                   double density)
+                                             double density)
 {
     double sum = 0;
     for (const auto &c : constituents) {

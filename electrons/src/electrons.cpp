@@ -119,9 +119,9 @@ std::variant<Checked, Error> check(const MaterialInput &input)
                          std::to_string(c.z) + " は原子番号ではありません。");
         }
         if (!std::isfinite(c.massFraction.value) || c.massFraction.value < 0)
-            return error(ErrorCode::BadFraction,
-                         "Z = " + std::to_string(c.z) + " の重量比 " +
-                             number(c.massFraction.value) + " は 0 以上の数ではありません。");
+            return error(ErrorCode::BadFraction, "Z = " + std::to_string(c.z) + " の重量比 " +
+                                                     number(c.massFraction.value) +
+                                                     " は 0 以上の数ではありません。");
         const bool twice = std::any_of(checked.constituents.begin(), checked.constituents.end(),
                                        [&](const Constituent &other) { return other.z == c.z; });
         if (twice)

@@ -48,12 +48,11 @@ std::variant<double, Error> readMeanExcitation(std::u16string_view typed)
         return Error{ErrorCode::BadMeanExcitation,
                      n.text + (keV ? " keV" : " eV") + " は正の平均励起エネルギーではありません。"};
     if (!material::plausibleMeanExcitation(eV))
-        return Error{ErrorCode::BadMeanExcitation,
-                     n.text + (keV ? " keV" : " eV") + " は平均励起エネルギーとしてありえません (" +
-                         std::to_string(int(material::kMinPlausibleMeanExcitationEV)) +
-                         " eV から " +
-                         std::to_string(int(material::kMaxPlausibleMeanExcitationEV)) +
-                         " eV まで)。"};
+        return Error{
+            ErrorCode::BadMeanExcitation,
+            n.text + (keV ? " keV" : " eV") + " は平均励起エネルギーとしてありえません (" +
+                std::to_string(int(material::kMinPlausibleMeanExcitationEV)) + " eV から " +
+                std::to_string(int(material::kMaxPlausibleMeanExcitationEV)) + " eV まで)。"};
     return eV;
 }
 

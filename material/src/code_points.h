@@ -122,7 +122,8 @@ inline std::pair<std::u32string, std::size_t> excerptOf(std::u32string_view text
 inline Error tooLong()
 {
     return {ErrorCode::TooLong,
-            "入力が長すぎます。" + std::to_string(kMaxTypedCharacters) + " 文字までにしてください。",
+            "入力が長すぎます。" + std::to_string(kMaxTypedCharacters) +
+                " 文字までにしてください。",
             kMaxTypedCharacters};
 }
 

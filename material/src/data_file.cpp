@@ -162,13 +162,15 @@ std::variant<std::vector<std::string>, Error> dataFileLines(const Composition &c
             place(line, kSymbolCell, ascii(e.symbol()));
             place(line, kFractionCell, ascii(paddedFraction(e.massFraction.text)));
             if (cells(line) - 1 > kElementLastCell)
-                return Error{ErrorCode::NotWritable, std::string(e.symbol()) + " の重量比 " + e.massFraction.text +
-                                   " は組成の欄に収まりません。"};
+                return Error{ErrorCode::NotWritable, std::string(e.symbol()) + " の重量比 " +
+                                                         e.massFraction.text +
+                                                         " は組成の欄に収まりません。"};
         }
         if (i == 0 && !c.density().text.empty()) {
             place(line, kDensityCell, ascii(c.density().text));
             if (cells(line) - 1 > kDensityLastCell)
-                return Error{ErrorCode::NotWritable, "密度 " + c.density().text + " は密度の欄に収まりません。"};
+                return Error{ErrorCode::NotWritable,
+                             "密度 " + c.density().text + " は密度の欄に収まりません。"};
         }
         while (!line.empty() && line.back() == U' ')
             line.pop_back();
@@ -196,8 +198,9 @@ std::variant<std::string, Error> dataFileBytes(const Composition &c)
             const std::optional<std::string> code = cp932Of(cd, ch);
             if (!code) {
                 iconv_close(cd);
-                return Error{ErrorCode::NotWritable, "「" + detail::utf8Of(std::u32string_view(&ch, 1)) +
-                                   "」はコードページ 932 (Shift_JIS) で書けない文字です。"};
+                return Error{ErrorCode::NotWritable,
+                             "「" + detail::utf8Of(std::u32string_view(&ch, 1)) +
+                                 "」はコードページ 932 (Shift_JIS) で書けない文字です。"};
             }
             out += *code;
         }

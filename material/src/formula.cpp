@@ -507,7 +507,7 @@ std::string spelled(std::u32string text, std::size_t position)
 // A period that a hydrate reading takes for a dot: said, with the spellings
 // that mean each reading, rather than guessed.
 Error periodRefused(const std::u32string &text, const Reading &hydrate,
-                         const std::optional<Error> &decimalError)
+                    const std::optional<Error> &decimalError)
 {
     const std::size_t first = hydrate.periods.front();
     std::u32string asHydrate = text;

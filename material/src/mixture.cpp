@@ -84,9 +84,12 @@ std::optional<Error> decimalComma(std::u32string_view text, const std::vector<Pi
         while (start > 0 && isDigitPoint(before[start - 1]))
             --start;
         const std::u32string whole = before.substr(start);
-        return Error{ErrorCode::NotANumber, "「,」は区切りで、小数点には使えません。小数点は「.」で書いてください（" +
+        return Error{
+            ErrorCode::NotANumber,
+            "「,」は区切りで、小数点には使えません。小数点は「.」で書いてください（" +
                 utf8Of(detail::excerptOf(whole + U"," + digits, whole.size()).first) + " なら " +
-                utf8Of(detail::excerptOf(whole + U"." + digits, whole.size()).first) + "）。", comma};
+                utf8Of(detail::excerptOf(whole + U"." + digits, whole.size()).first) + "）。",
+            comma};
     }
     return std::nullopt;
 }
@@ -102,29 +105,34 @@ std::variant<Pair, Error> splitPair(const Piece &piece, std::string_view what, E
         if (isColon(piece.text[i]))
             colon = i;
     if (colon == std::u32string::npos)
-        return Error{code, quotedShort(std::u32string_view(piece.text)) +
-                                              "に「:" + std::string(what) + "」がありません。", piece.position};
+        return Error{code,
+                     quotedShort(std::u32string_view(piece.text)) + "に「:" + std::string(what) +
+                         "」がありません。",
+                     piece.position};
     Pair pair{trimmedPiece(std::u32string_view(piece.text).substr(0, colon), piece.position),
               trimmedPiece(std::u32string_view(piece.text).substr(colon + 1),
                            piece.position + colon + 1)};
     if (pair.left.text.empty())
         return Error{code, "「:」の前に何もありません。", piece.position};
     if (pair.right.text.empty())
-        return Error{code, "「:」の後に" + std::string(what) + "がありません。", piece.position + colon};
+        return Error{code, "「:」の後に" + std::string(what) + "がありません。",
+                     piece.position + colon};
     return pair;
 }
 
 // A positive number as a person types it.
-std::variant<TypedNumber, Error> positiveNumber(const Piece &piece, std::string_view what, ErrorCode code)
+std::variant<TypedNumber, Error> positiveNumber(const Piece &piece, std::string_view what,
+                                                ErrorCode code)
 {
     const auto read = readTypedNumber(std::string_view(utf8Of(piece.text)));
     if (const auto *no = std::get_if<Error>(&read))
         return Error{code, std::string(what) + ": " + no->message, piece.position};
     const TypedNumber number = std::get<TypedNumber>(read);
     if (!(number.value > 0) || !std::isfinite(number.value))
-        return Error{code, std::string(what) + " " +
-                                              detail::shortened(codePointsOf(number.text)) +
-                                              " は正の数ではありません。", piece.position};
+        return Error{code,
+                     std::string(what) + " " + detail::shortened(codePointsOf(number.text)) +
+                         " は正の数ではありません。",
+                     piece.position};
     return number;
 }
 
@@ -156,17 +164,23 @@ std::variant<ResolvedPart, Error> resolve(const MixPart &part, MixBasis basis)
         out.label = formula.text;
     } else {
         if (basis == MixBasis::AmountOfSubstance)
-            return Error{ErrorCode::BadMixture, "物質量比の混合では、どの成分も化学式でなければなりません（" +
-                                  quotedShort(std::string_view(part.text)) +
-                                  "はデータファイルです）。", part.position};
+            return Error{ErrorCode::BadMixture,
+                         "物質量比の混合では、どの成分も化学式でなければなりません（" +
+                             quotedShort(std::string_view(part.text)) + "はデータファイルです）。",
+                         part.position};
         const ParseResult read = readMaterialFile(part.text);
         if (read.fileError)
-            return Error{ErrorCode::BadMixture, quotedShort(std::string_view(part.text)) + ": 実行時エラー '" +
-                    std::to_string(int(read.fileError->number)) + "': " +
-                    std::string(composition_data::errorDescription(read.fileError->number)), part.position};
+            return Error{
+                ErrorCode::BadMixture,
+                quotedShort(std::string_view(part.text)) + ": 実行時エラー '" +
+                    std::to_string(int(read.fileError->number)) +
+                    "': " + std::string(composition_data::errorDescription(read.fileError->number)),
+                part.position};
         if (!read)
-            return Error{ErrorCode::BadMixture, quotedShort(std::string_view(part.text)) +
-                                                 "は組成として読めません: " + read.error.message, part.position};
+            return Error{ErrorCode::BadMixture,
+                         quotedShort(std::string_view(part.text)) +
+                             "は組成として読めません: " + read.error.message,
+                         part.position};
         const Composition &c = *read.composition;
         // The printed fractions are within 1e-4 of 1; the mixture takes them
         // as shares of the file's material.
@@ -183,9 +197,11 @@ std::variant<ResolvedPart, Error> resolve(const MixPart &part, MixBasis basis)
             out.label.erase(0, digits + 1);
     }
     if (basis == MixBasis::Volume && !out.density)
-        return Error{ErrorCode::BadMixture, "体積比の混合では、どの成分にも密度が要ります。" +
-                                             quotedShort(std::string_view(part.text + "@密度:量")) +
-                                             "のように書いてください。", part.position};
+        return Error{ErrorCode::BadMixture,
+                     "体積比の混合では、どの成分にも密度が要ります。" +
+                         quotedShort(std::string_view(part.text + "@密度:量")) +
+                         "のように書いてください。",
+                     part.position};
     return out;
 }
 
@@ -195,9 +211,11 @@ std::optional<Error> vanishingElement(const Composition &c)
 {
     for (const Constituent &component : c.components())
         if (component.massFraction.value <= 0)
-            return Error{ErrorCode::BadMixture, std::string(component.symbol()) +
-                                     " の重量比が 0.0000005 より小さく、小数 6 桁では "
-                                     "0 になります。", 0};
+            return Error{ErrorCode::BadMixture,
+                         std::string(component.symbol()) +
+                             " の重量比が 0.0000005 より小さく、小数 6 桁では "
+                             "0 になります。",
+                         0};
     return std::nullopt;
 }
 
@@ -254,7 +272,8 @@ std::variant<std::vector<MixPart>, Error> parseMixParts(std::string_view utf8)
         return *error;
     for (const Piece &piece : pieces) {
         if (piece.text.empty())
-            return Error{ErrorCode::BadMixture, "成分が空です（「,」が続いているか、端にあります）。", piece.position};
+            return Error{ErrorCode::BadMixture,
+                         "成分が空です（「,」が続いているか、端にあります）。", piece.position};
         auto pair = splitPair(piece, "量", ErrorCode::BadMixture);
         if (auto *error = std::get_if<Error>(&pair))
             return *error;
@@ -281,7 +300,8 @@ std::variant<std::vector<MixPart>, Error> parseMixParts(std::string_view utf8)
                 part.density = number.value;
                 name = trimmedPiece(std::u32string_view(name.text).substr(0, at), name.position);
                 if (name.text.empty())
-                    return Error{ErrorCode::BadMixture, "「@」の前に成分がありません。", p.left.position};
+                    return Error{ErrorCode::BadMixture, "「@」の前に成分がありません。",
+                                 p.left.position};
             }
         }
         part.text = utf8Of(name.text);
@@ -315,11 +335,15 @@ std::variant<Mixture, Error> mix(std::span<const MixPart> parts, MixBasis basis)
         total += mass;
         const std::string amount = "量 " + amountText(parts[i].amount);
         if (!std::isfinite(mass) || !std::isfinite(total))
-            return Error{ErrorCode::BadMixture, amount + " が大きすぎて、重量比を計算できません（質量が倍精度の範囲 "
-                                       "1.8e308 を超えます）。量を小さくしてください。", parts[i].position};
+            return Error{ErrorCode::BadMixture,
+                         amount + " が大きすぎて、重量比を計算できません（質量が倍精度の範囲 "
+                                  "1.8e308 を超えます）。量を小さくしてください。",
+                         parts[i].position};
         if (!(mass > 0))
-            return Error{ErrorCode::BadMixture, amount + " が小さすぎて、重量比を計算できません（質量が倍精度で 0 "
-                                       "になります）。量を大きくしてください。", parts[i].position};
+            return Error{ErrorCode::BadMixture,
+                         amount + " が小さすぎて、重量比を計算できません（質量が倍精度で 0 "
+                                  "になります）。量を大きくしてください。",
+                         parts[i].position};
     }
 
     std::vector<ElementAmount> elements;
@@ -385,7 +409,8 @@ std::variant<Composition, Error> compositionFromFractions(std::string_view utf8)
         return *error;
     for (const Piece &piece : pieces) {
         if (piece.text.empty())
-            return Error{ErrorCode::BadFractions, "組が空です（「,」が続いているか、端にあります）。", piece.position};
+            return Error{ErrorCode::BadFractions,
+                         "組が空です（「,」が続いているか、端にあります）。", piece.position};
         auto pair = splitPair(piece, "重量比", ErrorCode::BadFractions);
         if (auto *error = std::get_if<Error>(&pair))
             return *error;
@@ -407,23 +432,28 @@ std::variant<Composition, Error> compositionFromFractions(std::string_view utf8)
         }
         const auto read = readTypedNumber(std::string_view(utf8Of(p.right.text)));
         if (!std::holds_alternative<TypedNumber>(read))
-            return Error{ErrorCode::BadFractions, symbol + " の重量比" +
-                                                    quotedShort(std::u32string_view(p.right.text)) +
-                                                    "は数ではありません。", p.right.position};
+            return Error{ErrorCode::BadFractions,
+                         symbol + " の重量比" + quotedShort(std::u32string_view(p.right.text)) +
+                             "は数ではありません。",
+                         p.right.position};
         const TypedNumber fraction = std::get<TypedNumber>(read);
         if (!(fraction.value > 0 && fraction.value <= 1))
-            return Error{ErrorCode::BadFractions, symbol + " の重量比 " +
-                                                    detail::shortened(codePointsOf(fraction.text)) +
-                                                    " は 0 より大きく 1 以下の数ではありません。", p.right.position};
+            return Error{ErrorCode::BadFractions,
+                         symbol + " の重量比 " + detail::shortened(codePointsOf(fraction.text)) +
+                             " は 0 より大きく 1 以下の数ではありません。",
+                         p.right.position};
         for (const Constituent &seen : constituents)
             if (seen.z == element->z)
-                return Error{ErrorCode::BadFractions, "元素 " + symbol + " が二度あります。", p.left.position};
+                return Error{ErrorCode::BadFractions, "元素 " + symbol + " が二度あります。",
+                             p.left.position};
         constituents.push_back({element->z, {fraction.text, fraction.value}});
         sum += fraction.value;
     }
     if (std::fabs(sum - 1) > 1e-4)
-        return Error{ErrorCode::BadFractions, "重量比の和が " + printedSum(constituents) +
-                                 " で、1 との差が 1e-4 を超えています。", 0};
+        return Error{ErrorCode::BadFractions,
+                     "重量比の和が " + printedSum(constituents) +
+                         " で、1 との差が 1e-4 を超えています。",
+                     0};
     std::string name;
     for (const Constituent &component : constituents)
         name += (name.empty() ? "" : ", ") + std::string(component.symbol());
@@ -486,11 +516,12 @@ std::variant<MadeMaterial, RequestError> makeMaterial(const MaterialRequest &req
     const std::string density = trimmedUtf8(request.density);
     if (density == "ideal" || density == "理想混合") {
         if (!made.idealDensity)
-            return RequestError{Field::Density,
-                                {ErrorCode::BadDensity, request.kind == MaterialRequest::Kind::Mixture &&
-                                            request.basis == MixBasis::AmountOfSubstance
-                                        ? "物質量比の混合には理想混合の密度がありません。"
-                                        : "理想混合の密度には、どの成分にも密度が要ります。"}};
+            return RequestError{
+                Field::Density,
+                {ErrorCode::BadDensity, request.kind == MaterialRequest::Kind::Mixture &&
+                                                request.basis == MixBasis::AmountOfSubstance
+                                            ? "物質量比の混合には理想混合の密度がありません。"
+                                            : "理想混合の密度には、どの成分にも密度が要ります。"}};
         c = c.withDensity(*made.idealDensity);
         made.densityIsIdeal = true;
     } else if (!density.empty()) {
@@ -499,8 +530,9 @@ std::variant<MadeMaterial, RequestError> makeMaterial(const MaterialRequest &req
             return RequestError{Field::Density, *no};
         const TypedNumber number = std::get<TypedNumber>(read);
         if (!(number.value > 0) || !std::isfinite(number.value))
-            return RequestError{Field::Density,
-                                {ErrorCode::BadDensity, "密度 " + number.text + " は正の数ではありません。"}};
+            return RequestError{
+                Field::Density,
+                {ErrorCode::BadDensity, "密度 " + number.text + " は正の数ではありません。"}};
         c = c.withDensity({number.text, number.value});
     }
 

@@ -211,8 +211,9 @@ std::variant<TypedNumber, Error> readTypedNumber(std::u16string_view typed)
     if (comma != std::string::npos) {
         if (ascii.find_first_of(",.", comma + 1) != std::string::npos ||
             ascii.find('.') != std::string::npos)
-            return Error{ErrorCode::NotANumber, quotedTyped(typed) +
-                              "は数ではありません（小数点は一つだけ、桁区切りは使えません）。"};
+            return Error{ErrorCode::NotANumber,
+                         quotedTyped(typed) +
+                             "は数ではありません（小数点は一つだけ、桁区切りは使えません）。"};
         // "1,000" could be a thousand or one: a comma before exactly three
         // digits after one to three leading ones (not "0") is refused.
         const std::size_t start = ascii.front() == '-' ? 1 : 0;
@@ -222,9 +223,10 @@ std::variant<TypedNumber, Error> readTypedNumber(std::u16string_view typed)
                std::isdigit((unsigned char)ascii[comma + 1 + digitsAfter]))
             ++digitsAfter;
         if (digitsAfter == 3 && !whole.empty() && whole.size() <= 3 && whole.front() != '0')
-            return Error{ErrorCode::NotANumber, quotedTyped(typed) + "のコンマが桁区切りか小数点か決められません。" +
-                              whole + ascii.substr(comma + 1, 3) + " か " + whole + "." +
-                              ascii.substr(comma + 1, 3) + " と書いてください。"};
+            return Error{ErrorCode::NotANumber,
+                         quotedTyped(typed) + "のコンマが桁区切りか小数点か決められません。" +
+                             whole + ascii.substr(comma + 1, 3) + " か " + whole + "." +
+                             ascii.substr(comma + 1, 3) + " と書いてください。"};
         ascii[comma] = '.';
     }
     const std::optional<double> value = parseNumber(ascii);

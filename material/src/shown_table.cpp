@@ -64,8 +64,7 @@ std::string quoted(std::u16string_view text)
     return "「" + toUtf8(visible) + "」";
 }
 
-ParseResult rejected(ParseResult result, std::string reason,
-                     ErrorCode code = ErrorCode::NotATable)
+ParseResult rejected(ParseResult result, std::string reason, ErrorCode code = ErrorCode::NotATable)
 {
     result.composition.reset();
     result.error = {code, std::move(reason)};

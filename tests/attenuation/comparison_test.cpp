@@ -217,8 +217,8 @@ TEST(Typed, ThicknessesAndTransmissions)
         EXPECT_EQ(t.text, g.text) << g.typed;
     }
     for (const char *bad : {"", "cm", "-1 cm", "0", "abc", "5 m", "1,000 mm"})
-        EXPECT_TRUE(std::holds_alternative<Error>(
-            readThickness(std::string_view(bad), ThicknessUnit::cm)))
+        EXPECT_TRUE(
+            std::holds_alternative<Error>(readThickness(std::string_view(bad), ThicknessUnit::cm)))
             << bad;
 
     struct Fraction {
@@ -323,6 +323,27 @@ TEST(PhotonLines, BuiltInTableIsTheDataFile)
     EXPECT_NEAR(find("Am-241").at(0), 0.05954, 5e-6);
     EXPECT_NEAR(find("F-18").at(0), 0.511, 5e-4);
     EXPECT_GE(find("Ir-192").size(), 3u);
+}
+
+// Each refusal says what it refuses by its code as well as in words.
+TEST(ErrorCodes, SayWhatWasRefused)
+{
+    const auto code = [](const auto &result) {
+        const Error *error = std::get_if<Error>(&result);
+        return error ? std::optional(error->code) : std::nullopt;
+    };
+    EXPECT_EQ(code(readEnergy(std::string_view("abc"), EnergyUnit::MeV)), ErrorCode::NotANumber);
+    EXPECT_EQ(code(readEnergy(std::string_view("-1"), EnergyUnit::MeV)), ErrorCode::BadEnergy);
+    EXPECT_EQ(code(readThickness(std::string_view("0 cm"), ThicknessUnit::cm)),
+              ErrorCode::BadThickness);
+    EXPECT_EQ(code(readThickness(std::string_view("cm"), ThicknessUnit::cm)),
+              ErrorCode::NotANumber);
+    EXPECT_EQ(code(readTransmission(u"150 %")), ErrorCode::BadTransmission);
+    EXPECT_EQ(code(Material::make({{93, {"1", 1}}}, 1)), ErrorCode::NoTable);
+    EXPECT_EQ(code(Material::make({{8, {"nan", std::nan("")}}}, 1)), ErrorCode::BadFraction);
+    EXPECT_EQ(code(Material::make({{8, {"0", 0}}}, 1)), ErrorCode::NoPositiveFraction);
+    EXPECT_EQ(code(Material::fromComposition(test::composition({{"Np", "1.0"}}, "1.0"))),
+              ErrorCode::NoTable);
 }
 
 } // namespace

@@ -215,5 +215,19 @@ TEST(FromComposition, TableText)
     EXPECT_EQ(meanExcitationLine(d), "I = 74.727 eV");
 }
 
+TEST(FromComposition, TypedMeanExcitationErrorCodes)
+{
+    const auto code = [](std::string_view typed) {
+        const auto read = readMeanExcitation(typed);
+        const Error *error = std::get_if<Error>(&read);
+        return error ? std::optional(error->code) : std::nullopt;
+    };
+    EXPECT_EQ(code("abc"), ErrorCode::NotANumber);
+    EXPECT_EQ(code("7x keV"), ErrorCode::NotANumber);
+    EXPECT_EQ(code("0 eV"), ErrorCode::BadMeanExcitation);
+    EXPECT_EQ(code("1 eV"), ErrorCode::BadMeanExcitation); // not plausible
+    EXPECT_EQ(code("75 eV"), std::nullopt);
+}
+
 } // namespace
 } // namespace velmarin::electrons

@@ -12,9 +12,11 @@
 #include <map>
 #include <sstream>
 
+#include "velmarin/material/data_file.h"
 #include "velmarin/material/formula.h"
 #include "velmarin/material/mixture.h"
 #include "velmarin/material/numbers.h"
+#include "velmarin/material/shown_table.h"
 
 namespace velmarin::material {
 namespace {
@@ -657,6 +659,55 @@ TEST(MakeMaterial, NameDensityAndNotes)
         EXPECT_NE(std::get<RequestError>(r).error.message.find(c.says), std::string::npos)
             << std::get<RequestError>(r).error.message;
     }
+}
+
+// Every refusal carries the code of what was refused, whichever way the
+// text came in, so that a caller can act on it without reading the sentence.
+TEST(ErrorCodes, SayWhatWasRefused)
+{
+    const auto code = [](const auto &result) {
+        const Error *error = std::get_if<Error>(&result);
+        return error ? std::optional(error->code) : std::nullopt;
+    };
+    const std::string tooLong(kMaxTypedCharacters + 1, 'H');
+    EXPECT_EQ(code(parseFormula("")), ErrorCode::BadFormula);
+    EXPECT_EQ(code(parseFormula("CaSO4.2H2O")), ErrorCode::BadFormula);
+    EXPECT_EQ(code(parseFormula(tooLong)), ErrorCode::TooLong);
+    EXPECT_EQ(code(parseMixParts("H2O")), ErrorCode::BadMixture);
+    EXPECT_EQ(code(parseMixParts("H2O:abc")), ErrorCode::BadMixture);
+    EXPECT_EQ(code(parseMixParts("H2O@0:1")), ErrorCode::BadDensity);
+    EXPECT_EQ(code(parseMixParts("H2O:1,5")), ErrorCode::NotANumber);
+    EXPECT_EQ(code(compositionFromFractions("H:0.5")), ErrorCode::BadFractions);
+    EXPECT_EQ(code(compositionFromFractions("Xx:1")), ErrorCode::BadFractions);
+    EXPECT_EQ(code(readTypedNumber(std::string_view("abc"))), ErrorCode::NotANumber);
+    EXPECT_EQ(code(dataFileBytes(compositionOf(std::get<Formula>(parseFormula("H2O"))))),
+              ErrorCode::NotWritable);
+
+    const auto field = [](const MaterialRequest &request) {
+        const auto made = makeMaterial(request);
+        const RequestError *error = std::get_if<RequestError>(&made);
+        return error ? std::optional(std::pair(error->field, error->error.code)) : std::nullopt;
+    };
+    using Field = RequestError::Field;
+    MaterialRequest request;
+    request.text = "H2O";
+    request.density = "0";
+    EXPECT_EQ(field(request), std::pair(Field::Density, ErrorCode::BadDensity));
+    request.density = "abc";
+    EXPECT_EQ(field(request), std::pair(Field::Density, ErrorCode::NotANumber));
+    request.density = "1000";
+    EXPECT_EQ(field(request), std::pair(Field::Density, ErrorCode::BadDensity));
+    request.density = "ideal";
+    EXPECT_EQ(field(request), std::pair(Field::Density, ErrorCode::BadDensity));
+    request.density = "";
+    request.text = "H2O)";
+    EXPECT_EQ(field(request), std::pair(Field::Text, ErrorCode::BadFormula));
+
+    const std::u16string lines[] = {u" Water   H 0.5   1.0"};
+    EXPECT_EQ(parseDisplayLines(lines).error.code, ErrorCode::NotATable);
+    const ParseResult gone = readMaterialFile("/nonexistent/velmarin/none.txt");
+    ASSERT_TRUE(gone.fileError);
+    EXPECT_EQ(gone.error.code, ErrorCode::FileNotRead);
 }
 
 } // namespace

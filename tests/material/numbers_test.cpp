@@ -43,8 +43,7 @@ TEST(TypedNumber, Grammar)
         SCOPED_TRACE(c.typed);
         const auto read = readTypedNumber(std::string_view(c.typed));
         if (c.value) {
-            ASSERT_TRUE(std::holds_alternative<TypedNumber>(read))
-                << std::get<Error>(read).message;
+            ASSERT_TRUE(std::holds_alternative<TypedNumber>(read)) << std::get<Error>(read).message;
             EXPECT_DOUBLE_EQ(std::get<TypedNumber>(read).value, *c.value);
         } else {
             ASSERT_TRUE(std::holds_alternative<Error>(read));

@@ -106,7 +106,7 @@ public:
     // no positive fraction.
     // The fractions' texts are what is compared with Table 2.
     static std::variant<Material, Error> make(std::vector<material::Constituent> constituents,
-                                                    double density);
+                                              double density);
     static std::variant<Material, Error> fromComposition(const material::Composition &composition);
 
     // Energies in order; an edge is two rows, the lower limit first.

@@ -9,8 +9,7 @@
 
 namespace velmarin::material {
 
-template <class Code>
-struct Failure {
+template <class Code> struct Failure {
     Code code{};
     std::string message; // Japanese, UTF-8, one or two sentences
     // Where a typed text goes wrong, in characters (code points) from its
@@ -20,16 +19,16 @@ struct Failure {
 
 // The model's codes.
 enum class ErrorCode {
-    TooLong,     // a typed text longer than kMaxTypedCharacters
-    NotANumber,  // a number typed that is none, or could be read two ways
-    BadFormula,  // a chemical formula that is none
-    BadMixture,  // a mixture's parts: their grammar, amounts, densities, files
+    TooLong,      // a typed text longer than kMaxTypedCharacters
+    NotANumber,   // a number typed that is none, or could be read two ways
+    BadFormula,   // a chemical formula that is none
+    BadMixture,   // a mixture's parts: their grammar, amounts, densities, files
     BadFractions, // mass fractions typed: an element, a fraction, their sum
-    BadDensity,  // a density that is not positive, or none a material has
-    BadName,     // a name given for a material
-    NotATable,   // a shown table that is not a composition
-    FileNotRead, // a data file not read to its end
-    NotWritable, // a composition that cannot be laid out as a data file
+    BadDensity,   // a density that is not positive, or none a material has
+    BadName,      // a name given for a material
+    NotATable,    // a shown table that is not a composition
+    FileNotRead,  // a data file not read to its end
+    NotWritable,  // a composition that cannot be laid out as a data file
 };
 
 using Error = Failure<ErrorCode>;
