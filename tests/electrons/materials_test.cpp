@@ -263,8 +263,9 @@ TEST(Materials, InputsThatCannotBeComputed)
         const auto &e = std::get<Error>(made);
         EXPECT_EQ(e.code, c.code) << e.message;
         // The element concerned, where there is one, is named.
-        if (c.z != 0)
+        if (c.z != 0) {
             EXPECT_NE(e.message.find("Z = " + std::to_string(c.z)), std::string::npos) << e.message;
+        }
         EXPECT_FALSE(e.message.empty());
         EXPECT_TRUE(std::holds_alternative<Error>(grid(c.input)));
     }
