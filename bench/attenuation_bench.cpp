@@ -30,12 +30,12 @@ using velmarin::bench::median;
 using velmarin::bench::medianMicroseconds;
 using velmarin::bench::ms;
 
-const std::vector<at::Constituent> kTissue = {
-    {1, 0.104472, "0.104472"},  {6, 0.232190, "0.232190"},  {7, 0.024880, "0.024880"},
-    {8, 0.630238, "0.630238"},  {11, 0.001130, "0.001130"}, {12, 0.000130, "0.000130"},
-    {15, 0.001330, "0.001330"}, {16, 0.001990, "0.001990"}, {17, 0.001340, "0.001340"},
-    {19, 0.001990, "0.001990"}, {20, 0.000230, "0.000230"}, {26, 0.000050, "0.000050"},
-    {30, 0.000030, "0.000030"},
+const std::vector<velmarin::material::Constituent> kTissue = {
+    {1, {"0.104472", 0.104472}},  {6, {"0.232190", 0.232190}},  {7, {"0.024880", 0.024880}},
+    {8, {"0.630238", 0.630238}},  {11, {"0.001130", 0.001130}}, {12, {"0.000130", 0.000130}},
+    {15, {"0.001330", 0.001330}}, {16, {"0.001990", 0.001990}}, {17, {"0.001340", 0.001340}},
+    {19, {"0.001990", 0.001990}}, {20, {"0.000230", 0.000230}}, {26, {"0.000050", 0.000050}},
+    {30, {"0.000030", 0.000030}},
 };
 
 volatile double sink = 0; // keeps the measured work from being optimised away
@@ -58,9 +58,10 @@ double bareLookups(const std::vector<double> &energies)
             const auto &hi = *it;
             const auto &lo = *(it - 1);
             const double t = std::log(e / lo.energy) / std::log(hi.energy / lo.energy);
-            mu += c.fraction * std::exp(std::log(lo.muRho) + t * std::log(hi.muRho / lo.muRho));
-            muen +=
-                c.fraction * std::exp(std::log(lo.muenRho) + t * std::log(hi.muenRho / lo.muenRho));
+            mu += c.massFraction.value *
+                  std::exp(std::log(lo.muRho) + t * std::log(hi.muRho / lo.muRho));
+            muen += c.massFraction.value *
+                    std::exp(std::log(lo.muenRho) + t * std::log(hi.muenRho / lo.muenRho));
         }
         total += mu + muen;
     }
@@ -130,14 +131,8 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    velmarin::material::Composition composition;
-    for (const auto &c : kTissue) {
-        velmarin::material::Component component;
-        component.z = c.z;
-        component.massFraction = {c.fractionText, c.fraction};
-        composition.components.push_back(component);
-    }
-    composition.density = {"1.03", 1.03};
+    const velmarin::material::Composition composition =
+        velmarin::material::Composition::make(kTissue, {"1.03", 1.03});
     const auto firstFrame = [](QWidget &w) {
         QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
         w.render(&image);

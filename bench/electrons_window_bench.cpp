@@ -52,16 +52,12 @@ velmarin::material::Composition tissue()
         {"K", 19, "0.001990"},  {"Ca", 20, "0.000230"}, {"Fe", 26, "0.000050"},
         {"Zn", 30, "0.000030"},
     };
-    velmarin::material::Composition c;
+    std::vector<velmarin::material::Constituent> constituents;
+    for (const auto &e : elements)
+        constituents.push_back({e.z, {e.fraction, std::atof(e.fraction)}});
+    velmarin::material::Composition c =
+        velmarin::material::Composition::make(std::move(constituents), {"1.03", 1.03});
     c.nameLines = {"軟組織"};
-    for (const auto &e : elements) {
-        velmarin::material::Component component;
-        component.symbol = e.symbol;
-        component.z = e.z;
-        component.massFraction = {e.fraction, std::atof(e.fraction)};
-        c.components.push_back(component);
-    }
-    c.density = {"1.03", 1.03};
     c.notes = {"I = 72.3 eV (ESTAR)"};
     velmarin::material::readMeanExcitation(c);
     return c;

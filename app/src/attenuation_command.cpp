@@ -24,8 +24,8 @@ std::variant<Loaded, std::string> load(const material::Composition &composition,
                                        std::string_view label)
 {
     auto made = Material::fromComposition(composition);
-    if (const auto *reason = std::get_if<std::string>(&made))
-        return "velmarin: " + std::string(label) + ": " + *reason + '\n';
+    if (const auto *reason = std::get_if<attenuation::Error>(&made))
+        return "velmarin: " + std::string(label) + ": " + reason->message + '\n';
     return Loaded{std::get<Material>(std::move(made)),
                   material::displayName(composition.nameLines)};
 }
@@ -39,8 +39,8 @@ std::variant<Loaded, std::string> load(const std::string &path)
     if (!result)
         return notACompositionLine(path, result);
     auto made = Material::fromComposition(*result.composition);
-    if (const auto *reason = std::get_if<std::string>(&made))
-        return "velmarin: " + path + ": " + *reason + '\n';
+    if (const auto *reason = std::get_if<attenuation::Error>(&made))
+        return "velmarin: " + path + ": " + reason->message + '\n';
     return Loaded{std::get<Material>(std::move(made)),
                   material::displayName(result.composition->nameLines)};
 }
@@ -64,8 +64,8 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
     std::vector<double> energies;
     for (const std::string &text : request.energies) {
         auto read = readEnergy(std::string_view(text), EnergyUnit::MeV);
-        if (const auto *reason = std::get_if<std::string>(&read)) {
-            err << "velmarin: --energy: " << *reason << '\n';
+        if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
+            err << "velmarin: --energy: " << reason->message << '\n';
             return 2;
         }
         typed.push_back(std::get<TypedEnergy>(read));
@@ -74,8 +74,8 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
     std::optional<Thickness> thickness;
     if (request.thickness) {
         auto read = readThickness(std::string_view(*request.thickness), ThicknessUnit::cm);
-        if (const auto *reason = std::get_if<std::string>(&read)) {
-            err << "velmarin: --thickness: " << *reason << '\n';
+        if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
+            err << "velmarin: --thickness: " << reason->message << '\n';
             return 2;
         }
         thickness = std::get<Thickness>(read);

@@ -26,8 +26,8 @@ int electronsOf(const material::Composition *composition, const std::string &pat
         // The grammar of --energy with --attenuation: MeV unless it ends in keV.
         auto read =
             attenuation::readEnergy(std::string_view(*energyText), attenuation::EnergyUnit::MeV);
-        if (const auto *reason = std::get_if<std::string>(&read)) {
-            err << "velmarin: --energy: " << *reason << '\n';
+        if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
+            err << "velmarin: --energy: " << reason->message << '\n';
             return 2;
         }
         energy = std::get<attenuation::TypedEnergy>(read);
@@ -39,8 +39,8 @@ int electronsOf(const material::Composition *composition, const std::string &pat
     std::optional<el::MeanExcitation> typedI;
     if (meanExcitationText) {
         const auto read = el::readMeanExcitation(std::string_view(*meanExcitationText));
-        if (const auto *reason = std::get_if<std::string>(&read)) {
-            err << "velmarin: --mean-excitation: " << *reason << '\n';
+        if (const auto *reason = std::get_if<el::Error>(&read)) {
+            err << "velmarin: --mean-excitation: " << reason->message << '\n';
             return 2;
         }
         typedI = el::MeanExcitation{std::get<double>(read), "--mean-excitation"};

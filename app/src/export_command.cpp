@@ -25,7 +25,7 @@ std::string fileErrorLine(std::string_view path, const composition_data::FileErr
 
 std::string notACompositionLine(std::string_view path, const material::ParseResult &result)
 {
-    std::string line = "velmarin: " + std::string(path) + ": " + result.error.reason;
+    std::string line = "velmarin: " + std::string(path) + ": " + result.error.message;
     if (!result.cut.empty())
         line += " (" + result.cut + ")";
     return line + "\n";

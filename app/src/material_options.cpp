@@ -26,7 +26,7 @@ using material::MaterialRequest;
 // "velmarin: --formula=NaXx: 3 文字目: ..." and the text around the place
 // (a long one cut short) with a mark under it, in the terminal's cells.
 void inputError(std::ostream &err, std::string_view option, std::string_view typed,
-                const material::InputError &error, bool withPosition)
+                const material::Error &error, bool withPosition)
 {
     err << "velmarin: --" << option << ": ";
     if (withPosition)
@@ -74,9 +74,9 @@ int writeDataFile(const material::Composition &composition, const std::string &p
                   std::ostream &err)
 {
     auto bytes = material::dataFileBytes(composition);
-    if (const auto *no = std::get_if<material::NotWritable>(&bytes)) {
-        err << "velmarin: --data-file: " << no->reason
-            << (composition.density.text.empty() ? " (--density=D)" : "") << '\n';
+    if (const auto *no = std::get_if<material::Error>(&bytes)) {
+        err << "velmarin: --data-file: " << no->message
+            << (composition.density().text.empty() ? " (--density=D)" : "") << '\n';
         return 2;
     }
     // The save takes the name as Qt encodes it; a name it cannot give back
@@ -226,7 +226,7 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
     }
     const material::MadeMaterial &material = std::get<material::MadeMaterial>(made);
     const material::Composition &composition = material.composition;
-    if (composition.density.text.empty() && material.idealDensity)
+    if (composition.density().text.empty() && material.idealDensity)
         err << "velmarin: 注: 理想混合の密度は " << material.idealDensity->text
             << " g/cm3 です (--density=ideal で使えます)\n";
 
@@ -235,7 +235,7 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
                              parser.isSet(options.force), err);
     if (electrons) {
         // ESTAR's density effect needs one; the library would only say that 0 is not positive.
-        if (composition.density.text.empty()) {
+        if (composition.density().text.empty()) {
             err << "velmarin: --electrons: 電子の阻止能の計算には密度が要ります (--density=D)\n";
             return 2;
         }
@@ -258,11 +258,11 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
             attenuationRequest.thickness = toArgument(parser.value(commands.thickness));
         const int status = runAttenuation(attenuationRequest, out, err);
         // A ratio of mass coefficients needs no density.
-        if (status == 0 && composition.density.text.empty() && !attenuationRequest.ratioTo)
+        if (status == 0 && composition.density().text.empty() && !attenuationRequest.ratioTo)
             err << "velmarin: 注: 密度がないので μ と平均自由行程は空欄です (--density=D)\n";
         return status;
     }
-    if (material_export::needsDensity(*format) && composition.density.text.empty()) {
+    if (material_export::needsDensity(*format) && composition.density().text.empty()) {
         err << "velmarin: --export=" << material_export::formatInfo(*format).name << ": "
             << material_export::formatInfo(*format).label
             << " の物質定義には密度が要ります (--density=D)\n";
@@ -270,8 +270,8 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
     }
     if (*format == material_export::Format::Text) {
         auto lines = material::dataFileLines(composition);
-        if (const auto *no = std::get_if<material::NotWritable>(&lines)) {
-            err << "velmarin: --export=text: " << no->reason << '\n';
+        if (const auto *no = std::get_if<material::Error>(&lines)) {
+            err << "velmarin: --export=text: " << no->message << '\n';
             return 2;
         }
         out << material_export::writeText(std::get<std::vector<std::string>>(lines));

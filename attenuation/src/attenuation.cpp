@@ -32,13 +32,13 @@ double logLog(double e, double e0, double e1, double v0, double v1)
     return std::exp(std::log(v0) + t * std::log(v1 / v0));
 }
 
-bool sameFraction(const Constituent &shown, const srd126::Constituent &table2)
+bool sameFraction(const material::Constituent &shown, const srd126::Constituent &table2)
 {
-    const auto a = material::decimal(shown.fractionText);
+    const auto a = material::decimal(shown.massFraction.text);
     const auto b = material::decimal(table2.fractionText);
     if (a && b)
         return a->sameValue(*b);
-    return shown.fraction == table2.fraction;
+    return shown.massFraction.value == table2.fraction;
 }
 
 } // namespace
@@ -118,23 +118,23 @@ std::string formatEnergy(double energy)
     return material::formatScientific(energy, 5);
 }
 
-std::variant<TypedEnergy, std::string> readEnergy(std::u16string_view typed, EnergyUnit unit)
+std::variant<TypedEnergy, Error> readEnergy(std::u16string_view typed, EnergyUnit unit)
 {
     std::u16string text(typed);
     // A unit at the end, in any case and width ("keV", "ＭｅＶ"), overrides the given one.
     if (const auto typedUnit = material::takeTypedUnit(text, {u"kev", u"mev"}))
         unit = *typedUnit == 0 ? EnergyUnit::keV : EnergyUnit::MeV;
     const auto number = material::readTypedNumber(std::u16string_view(text));
-    if (const auto *no = std::get_if<material::NotANumber>(&number))
-        return no->reason;
+    if (const auto *no = std::get_if<material::Error>(&number))
+        return Error{ErrorCode::NotANumber, no->message};
     const material::TypedNumber &n = std::get<material::TypedNumber>(number);
     const std::string shown = n.text + (unit == EnergyUnit::keV ? " keV" : " MeV");
     if (!(n.value > 0))
-        return shown + " は正のエネルギーではありません。";
+        return Error{ErrorCode::BadEnergy, shown + " は正のエネルギーではありません。"};
     return TypedEnergy{unit == EnergyUnit::keV ? n.value / 1000.0 : n.value, shown};
 }
 
-std::variant<TypedEnergy, std::string> readEnergy(std::string_view utf8, EnergyUnit unit)
+std::variant<TypedEnergy, Error> readEnergy(std::string_view utf8, EnergyUnit unit)
 {
     return readEnergy(std::u16string_view(composition_data::fromUtf8(utf8)), unit);
 }
@@ -144,7 +144,7 @@ std::string noValueSentence(const TypedEnergy &energy)
     return energy.text + " には値がありません。NIST SRD 126 の表は 1 keV から 20 MeV までです。";
 }
 
-const srd126::Table4Material *matchTable4(std::span<const Constituent> constituents)
+const srd126::Table4Material *matchTable4(std::span<const material::Constituent> constituents)
 {
     for (const auto &material : srd126::table4()) {
         if (material.composition.size() != constituents.size())
@@ -153,7 +153,7 @@ const srd126::Table4Material *matchTable4(std::span<const Constituent> constitue
             material.composition.begin(), material.composition.end(),
             [&](const srd126::Constituent &printed) {
                 return std::count_if(constituents.begin(), constituents.end(),
-                                     [&](const Constituent &c) {
+                                     [&](const material::Constituent &c) {
                                          return c.z == printed.z && sameFraction(c, printed);
                                      }) == 1;
             });
@@ -163,31 +163,33 @@ const srd126::Table4Material *matchTable4(std::span<const Constituent> constitue
     return nullptr;
 }
 
-std::variant<Material, std::string> Material::make(std::vector<Constituent> constituents,
-                                                   double density)
+std::variant<Material, Error> Material::make(std::vector<material::Constituent> constituents,
+                                             double density)
 {
     double sum = 0;
     for (const auto &c : constituents) {
         if (srd126::elementRows(c.z).empty())
-            return std::string("Z = ") + std::to_string(c.z) +
-                   " の元素には NIST SRD 126 の表がありません。";
-        if (!(c.fraction >= 0) || !std::isfinite(c.fraction))
-            return std::string("質量分率が負か数ではありません: ") + c.fractionText;
-        sum += c.fraction;
+            return Error{ErrorCode::NoTable, "Z = " + std::to_string(c.z) +
+                                                 " の元素には NIST SRD 126 の表がありません。"};
+        if (!(c.massFraction.value >= 0) || !std::isfinite(c.massFraction.value))
+            return Error{ErrorCode::BadFraction,
+                         "質量分率が負か数ではありません: " + c.massFraction.text};
+        sum += c.massFraction.value;
     }
     if (!(sum > 0))
-        return std::string("質量分率が正の元素がありません。");
+        return Error{ErrorCode::NoPositiveFraction, "質量分率が正の元素がありません。"};
 
     Material m;
     m.table4_ = matchTable4(constituents);
     // The mixture rule weighs by fractions that add up to one; printed ones
     // miss that by their rounding.
-    std::erase_if(constituents, [](const Constituent &c) { return c.fraction == 0; });
+    std::erase_if(constituents,
+                  [](const material::Constituent &c) { return c.massFraction.value == 0; });
     for (auto &c : constituents)
-        c.fraction /= sum;
+        c.massFraction.value /= sum;
     m.constituents_ = std::move(constituents);
     for (const auto &c : m.constituents_)
-        m.tables_.push_back({srd126::elementRows(c.z), c.fraction});
+        m.tables_.push_back({srd126::elementRows(c.z), c.massFraction.value});
     m.density_ = density > 0 && std::isfinite(density) ? density : 0;
 
     if (m.table4_) {
@@ -236,18 +238,13 @@ std::variant<Material, std::string> Material::make(std::vector<Constituent> cons
     return m;
 }
 
-std::variant<Material, std::string>
-Material::fromComposition(const material::Composition &composition)
+std::variant<Material, Error> Material::fromComposition(const material::Composition &composition)
 {
-    std::vector<Constituent> constituents;
-    for (const auto &component : composition.components) {
-        const material::Element *element = material::elementBySymbol(component.symbol);
-        const int z = component.z != 0 ? component.z : element ? element->z : 0;
-        if (z == 0 || z > srd126::kMaxZ)
-            return "元素記号 " + component.symbol + " の元素には NIST SRD 126 の表がありません。";
-        constituents.push_back({z, component.massFraction.value, component.massFraction.text});
-    }
-    return make(std::move(constituents), composition.density.value);
+    for (const auto &component : composition.components())
+        if (component.z < 1 || component.z > srd126::kMaxZ)
+            return Error{ErrorCode::NoTable, "元素記号 " + std::string(component.symbol()) +
+                                                 " の元素には NIST SRD 126 の表がありません。"};
+    return make(composition.components(), composition.density().value);
 }
 
 Value Material::mixtureValue(double energy, Side side) const

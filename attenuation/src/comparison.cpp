@@ -111,27 +111,27 @@ std::string_view unitName(ThicknessUnit unit)
     return "g/cm²";
 }
 
-std::variant<Thickness, std::string> readThickness(std::u16string_view typed, ThicknessUnit unit)
+std::variant<Thickness, Error> readThickness(std::u16string_view typed, ThicknessUnit unit)
 {
     std::u16string text(typed);
     if (const auto given = takeUnit(text))
         unit = *given;
     const auto number = material::readTypedNumber(std::u16string_view(text));
-    if (const auto *no = std::get_if<material::NotANumber>(&number))
-        return no->reason;
+    if (const auto *no = std::get_if<material::Error>(&number))
+        return Error{ErrorCode::NotANumber, no->message};
     const auto &n = std::get<material::TypedNumber>(number);
     const std::string shown = n.text + " " + std::string(unitName(unit));
     if (!(n.value > 0) || !std::isfinite(n.value))
-        return shown + " は正の厚さではありません。";
+        return Error{ErrorCode::BadThickness, shown + " は正の厚さではありません。"};
     return Thickness{n.value, unit, shown};
 }
 
-std::variant<Thickness, std::string> readThickness(std::string_view utf8, ThicknessUnit unit)
+std::variant<Thickness, Error> readThickness(std::string_view utf8, ThicknessUnit unit)
 {
     return readThickness(std::u16string_view(composition_data::fromUtf8(utf8)), unit);
 }
 
-std::variant<double, std::string> readTransmission(std::u16string_view typed)
+std::variant<double, Error> readTransmission(std::u16string_view typed)
 {
     std::u16string text(typed);
     while (!text.empty() && material::isBlank(text.back()))
@@ -140,13 +140,15 @@ std::variant<double, std::string> readTransmission(std::u16string_view typed)
     if (percent)
         text.pop_back();
     const auto number = material::readTypedNumber(std::u16string_view(text));
-    if (const auto *no = std::get_if<material::NotANumber>(&number))
-        return no->reason;
+    if (const auto *no = std::get_if<material::Error>(&number))
+        return Error{ErrorCode::NotANumber, no->message};
     const auto &n = std::get<material::TypedNumber>(number);
     const double fraction = percent ? n.value / 100 : n.value;
     if (!(fraction > 0 && fraction < 1))
-        return n.text + (percent ? " %" : "") +
-               " は透過率として使えません。0 より大きく 1 (100 %) より小さい値にしてください。";
+        return Error{ErrorCode::BadTransmission,
+                     n.text + (percent ? " %" : "") +
+                         " は透過率として使えません。0 より大きく 1 (100 %) より小さい値に"
+                         "してください。"};
     return fraction;
 }
 
@@ -458,15 +460,10 @@ std::optional<material::Composition> table2Composition(std::string_view name)
     const srd126::Table4Material *found = srd126::findTable4(name);
     if (!found)
         return std::nullopt;
-    material::Composition c;
-    for (const srd126::Constituent &part : found->composition) {
-        material::Component component;
-        component.symbol = std::string(srd126::elementSymbol(part.z));
-        component.z = part.z;
-        component.massFraction = {std::string(part.fractionText), part.fraction};
-        c.components.push_back(std::move(component));
-    }
-    return c;
+    std::vector<material::Constituent> constituents;
+    for (const srd126::Constituent &part : found->composition)
+        constituents.push_back({part.z, {std::string(part.fractionText), part.fraction}});
+    return material::Composition::make(std::move(constituents), {});
 }
 
 std::string formatRatio(double ratio)

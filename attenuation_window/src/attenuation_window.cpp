@@ -211,8 +211,8 @@ void AttenuationWindow::showMaterial(const material::Composition &composition, c
     m_composition = composition;
     m_file = file;
     auto made = attenuation::Material::fromComposition(composition);
-    if (const auto *reason = std::get_if<std::string>(&made)) {
-        setEmpty(QStringLiteral("この材料の減弱係数は出せません: %1").arg(qs(*reason)));
+    if (const auto *reason = std::get_if<attenuation::Error>(&made)) {
+        setEmpty(QStringLiteral("この材料の減弱係数は出せません: %1").arg(qs(reason->message)));
         return;
     }
     m_model->setMaterial(nullptr);
@@ -234,7 +234,7 @@ void AttenuationWindow::showMaterial(const material::Composition &composition, c
                                 "質量分率で重み付けして足したものです。"));
     showText(m_density, m.density() > 0
                             ? QStringLiteral("密度 %1 g/cm³: μ = (μ/ρ)·ρ、平均自由行程 = 1/μ")
-                                  .arg(QString::fromStdString(composition.density.text))
+                                  .arg(QString::fromStdString(composition.density().text))
                             : QStringLiteral("密度がないため μ と平均自由行程は出せません。"));
     m_plot->setMaterial(m_material.get());
     m_comparison->setFollowed(composition, title, file);
@@ -295,8 +295,8 @@ void AttenuationWindow::showEnergy()
         m_unit->currentIndex() == 0 ? attenuation::EnergyUnit::keV : attenuation::EnergyUnit::MeV;
     // The same grammar as --energy: full-width forms, either decimal mark, a unit.
     const auto read = attenuation::readEnergy(typed.toStdU16String(), unit);
-    if (const auto *reason = std::get_if<std::string>(&read)) {
-        showText(m_result, qs(*reason) + QStringLiteral(" (例: 662、0.662 MeV、1,25)"));
+    if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
+        showText(m_result, qs(reason->message) + QStringLiteral(" (例: 662、0.662 MeV、1,25)"));
         return;
     }
     const attenuation::TypedEnergy &energy = std::get<attenuation::TypedEnergy>(read);
@@ -326,7 +326,7 @@ std::string AttenuationWindow::csv() const
     for (const std::string &note : m_composition.notes)
         facts.emplace_back(QStringLiteral("note"), qs(note));
     facts.emplace_back(QStringLiteral("density_g_cm3"),
-                       shown->density() > 0 ? QString::fromStdString(m_composition.density.text)
+                       shown->density() > 0 ? QString::fromStdString(m_composition.density().text)
                                             : QStringLiteral("なし"));
     facts.emplace_back(QStringLiteral("source"), m_source->text());
     return window_toolkit::commentLines(QStringLiteral("光子の減弱係数"), facts) +

@@ -2,6 +2,7 @@
 #include "velmarin/attenuation_window/comparison_panel.h"
 
 #include "velmarin/attenuation_window/comparison_plot.h"
+#include "velmarin/material/elements.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
 #include "velmarin/material/shown_table.h"
@@ -67,10 +68,9 @@ const Bundled kBundled[] = {
 
 material::Composition builtIn(const Bundled &b)
 {
-    material::Composition c = attenuation::table2Composition(b.table4).value();
+    material::Composition c = attenuation::table2Composition(b.table4).value().withDensity(
+        {b.density, std::stod(b.density)});
     c.nameLines = {b.name};
-    c.density = {b.density, std::stod(b.density)};
-    material::deriveQuantities(c);
     return c;
 }
 
@@ -422,7 +422,6 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
         ref->composition = read ? *read.composition : builtIn(b);
         if (read)
             ref->path = path;
-        material::deriveQuantities(ref->composition);
         auto made = attenuation::Material::fromComposition(ref->composition);
         if (auto *m = std::get_if<attenuation::Material>(&made))
             ref->material = std::make_unique<attenuation::Material>(std::move(*m));
@@ -473,7 +472,6 @@ void ComparisonPanel::setFollowed(const material::Composition &composition, cons
     entry->name = name;
     entry->path = file;
     entry->composition = composition;
-    material::deriveQuantities(entry->composition);
     entry->followed = true;
     auto made = attenuation::Material::fromComposition(entry->composition);
     if (auto *m = std::get_if<attenuation::Material>(&made))
@@ -501,13 +499,12 @@ QString ComparisonPanel::addFile(const QString &path)
         return QStringLiteral("%1: %2").arg(
             path, qs(composition_data::errorDescription(read.fileError->number)));
     if (!read)
-        return QStringLiteral("%1: %2").arg(path, qs(read.error.reason));
+        return QStringLiteral("%1: %2").arg(path, qs(read.error.message));
     auto entry = std::make_unique<Entry>();
     entry->composition = *read.composition;
-    material::deriveQuantities(entry->composition);
     auto made = attenuation::Material::fromComposition(entry->composition);
-    if (const auto *reason = std::get_if<std::string>(&made))
-        return QStringLiteral("%1: %2").arg(path, qs(*reason));
+    if (const auto *reason = std::get_if<attenuation::Error>(&made))
+        return QStringLiteral("%1: %2").arg(path, qs(reason->message));
     entry->material =
         std::make_unique<attenuation::Material>(std::move(std::get<attenuation::Material>(made)));
     entry->path = path;
@@ -735,16 +732,16 @@ void ComparisonPanel::showRatios()
                     name);
     QStringList lines;
     for (const auto &e : m_entries) {
-        const double zOverA = e->composition.zOverA;
+        const double zOverA = e->composition.zOverA();
         QString line =
             QStringLiteral("%1: ⟨Z/A⟩ = %2 mol/g")
                 .arg(e->name, std::isfinite(zOverA) ? qs(material::formatFixed(zOverA, 5))
                                                     : QStringLiteral("—"));
-        if (refComposition && refComposition->electronDensity > 0 &&
-            std::isfinite(e->composition.electronDensity) && e->composition.electronDensity > 0)
+        if (refComposition && refComposition->electronDensity() > 0 &&
+            std::isfinite(e->composition.electronDensity()) && e->composition.electronDensity() > 0)
             line += QStringLiteral("、電子密度 (%1 に対する比) = %2")
-                        .arg(name, qs(attenuation::formatRatio(e->composition.electronDensity /
-                                                               refComposition->electronDensity)));
+                        .arg(name, qs(attenuation::formatRatio(e->composition.electronDensity() /
+                                                               refComposition->electronDensity())));
         lines << line;
     }
     m_ratios->setText(lines.join(u'\n'));
@@ -763,8 +760,8 @@ std::vector<double> ComparisonPanel::typedEnergies(QString *why) const
             continue;
         const auto read = attenuation::readEnergy(part.toStdU16String(), unit);
         QString bad;
-        if (const auto *reason = std::get_if<std::string>(&read)) {
-            bad = qs(*reason);
+        if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
+            bad = qs(reason->message);
         } else {
             const auto &energy = std::get<attenuation::TypedEnergy>(read);
             if (attenuation::inTables(energy.mev))
@@ -784,9 +781,9 @@ std::optional<attenuation::Thickness> ComparisonPanel::typedThickness(QString *w
         return std::nullopt;
     const auto unit = static_cast<attenuation::ThicknessUnit>(m_thicknessUnit->currentIndex());
     const auto read = attenuation::readThickness(m_thickness->text().toStdU16String(), unit);
-    if (const auto *reason = std::get_if<std::string>(&read)) {
+    if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
         if (why)
-            *why = QStringLiteral("厚さ: %1").arg(qs(*reason));
+            *why = QStringLiteral("厚さ: %1").arg(qs(reason->message));
         return std::nullopt;
     }
     return std::get<attenuation::Thickness>(read);
@@ -797,9 +794,9 @@ std::optional<double> ComparisonPanel::typedTarget(QString *why) const
     if (m_target->text().trimmed().isEmpty())
         return std::nullopt;
     const auto read = attenuation::readTransmission(m_target->text().toStdU16String());
-    if (const auto *reason = std::get_if<std::string>(&read)) {
+    if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
         if (why)
-            *why = QStringLiteral("目標の透過率: %1").arg(qs(*reason));
+            *why = QStringLiteral("目標の透過率: %1").arg(qs(reason->message));
         return std::nullopt;
     }
     return std::get<double>(read);
@@ -895,7 +892,7 @@ std::string ComparisonPanel::comparisonCsv() const
                                              : QStringLiteral("%1 (%2)").arg(e->name, e->path));
         facts.emplace_back(QStringLiteral("density_g_cm3"),
                            e->material->density() > 0
-                               ? QString::fromStdString(e->composition.density.text)
+                               ? QString::fromStdString(e->composition.density().text)
                                : QStringLiteral("なし"));
     }
     const Typed &typed = m_typed;

@@ -9,6 +9,9 @@
 #include <system_error>
 
 namespace velmarin::electrons {
+
+using material::Constituent;
+
 namespace {
 
 constexpr double kElectronMass = 0.510999906; // MeV, the value ESTAR uses
@@ -27,9 +30,9 @@ constexpr std::string_view kMethodSourceName = "ESTAR の方法 (ESTAR's method)
 constexpr std::size_t kFirstStandard = 16;
 constexpr std::size_t kStandardCount = 81;
 
-Error error(ErrorCode code, std::string message, int z = 0)
+Error error(ErrorCode code, std::string message)
 {
-    return Error{code, z, std::move(message)};
+    return Error{code, std::move(message)};
 }
 
 std::string number(double value)
@@ -111,24 +114,22 @@ std::variant<Checked, Error> check(const MaterialInput &input)
             if (c.z > estar_data::kMaxZ)
                 return error(ErrorCode::ElementOutOfRange,
                              "ESTAR には Z = " + std::to_string(c.z) +
-                                 " の元素のデータがありません (Z = 1 から 100 まで)。",
-                             c.z);
+                                 " の元素のデータがありません (Z = 1 から 100 まで)。");
             return error(ErrorCode::ElementOutOfRange,
-                         std::to_string(c.z) + " は原子番号ではありません。", c.z);
+                         std::to_string(c.z) + " は原子番号ではありません。");
         }
-        if (!std::isfinite(c.massFraction) || c.massFraction < 0)
-            return error(ErrorCode::BadFraction,
-                         "Z = " + std::to_string(c.z) + " の重量比 " + number(c.massFraction) +
-                             " は 0 以上の数ではありません。",
-                         c.z);
+        if (!std::isfinite(c.massFraction.value) || c.massFraction.value < 0)
+            return error(ErrorCode::BadFraction, "Z = " + std::to_string(c.z) + " の重量比 " +
+                                                     number(c.massFraction.value) +
+                                                     " は 0 以上の数ではありません。");
         const bool twice = std::any_of(checked.constituents.begin(), checked.constituents.end(),
                                        [&](const Constituent &other) { return other.z == c.z; });
         if (twice)
             return error(ErrorCode::DuplicateElement,
-                         "Z = " + std::to_string(c.z) + " の元素が二度あります。", c.z);
-        if (c.massFraction > 0) {
+                         "Z = " + std::to_string(c.z) + " の元素が二度あります。");
+        if (c.massFraction.value > 0) {
             checked.constituents.push_back(c);
-            checked.sum += c.massFraction;
+            checked.sum += c.massFraction.value;
         }
     }
     if (checked.constituents.empty())
@@ -150,9 +151,9 @@ std::variant<Checked, Error> check(const MaterialInput &input)
 bool sameFraction(const Constituent &given, double recorded)
 {
     double tolerance = kFractionTolerance;
-    if (const auto half = halfLastDigit(given.massFractionText))
+    if (const auto half = halfLastDigit(given.massFraction.text))
         tolerance = std::min(tolerance, *half);
-    return std::abs(given.massFraction - recorded) <= tolerance * (1 + 1e-9);
+    return std::abs(given.massFraction.value - recorded) <= tolerance * (1 + 1e-9);
 }
 
 } // namespace
@@ -171,7 +172,7 @@ const estar_data::Record *findRecord(std::span<const Constituent> constituents, 
 {
     std::vector<const Constituent *> given;
     for (const auto &c : constituents) {
-        if (c.massFraction > 0)
+        if (c.massFraction.value > 0)
             given.push_back(&c);
     }
     for (const auto &record : estar_data::records()) {
@@ -224,7 +225,7 @@ std::variant<Material, Error> Material::make(const MaterialInput &input)
             meanExcitation = record->meanExcitationEV;
             constituents.clear();
             for (const auto &c : record->composition)
-                constituents.push_back({c.z, c.fraction, std::string(c.fractionText)});
+                constituents.push_back({c.z, {std::string(c.fractionText), c.fraction}});
             d.density = record->density;
         } else {
             d.notes.push_back("組成と密度は ESTAR の " + std::string(record->name) +
@@ -249,7 +250,7 @@ std::variant<Material, Error> Material::make(const MaterialInput &input)
                 "原子データを当てはめた値です。");
         if (std::abs(sum - 1.0) > 1e-5) {
             for (auto &c : constituents)
-                c.massFraction /= sum;
+                c.massFraction.value /= sum;
             d.normalised = true;
             d.notes.push_back("重量比の和が " + number(sum) + " のため、和で割って使っています。");
         }
@@ -267,7 +268,7 @@ std::optional<Error> Material::prepare(const std::vector<Constituent> &constitue
     auto &d = description_;
     double zOverA = 0;
     for (const auto &c : constituents)
-        zOverA += c.massFraction * c.z / estar_data::atomicWeight(c.z);
+        zOverA += c.massFraction.value * c.z / estar_data::atomicWeight(c.z);
     d.zOverA = zOverA;
     const bool pure = constituents.size() == 1;
     d.conductionElectrons = pure && conductsWhenPure(constituents.front().z);
@@ -292,7 +293,7 @@ std::optional<Error> Material::prepare(const std::vector<Constituent> &constitue
         elements_.push_back({levels.size(), levels.size() + shells.size(), 0});
         for (const auto &shell : shells) {
             occupations.push_back(static_cast<int>(shell.occupation));
-            const double f = shell.occupation / c.z * c.massFraction * c.z /
+            const double f = shell.occupation / c.z * c.massFraction.value * c.z /
                              estar_data::atomicWeight(c.z) / zOverA;
             if (shell.conduction && pure)
                 levels.push_back({f, 0.0, 1.0});
@@ -351,7 +352,7 @@ std::optional<Error> Material::prepare(const std::vector<Constituent> &constitue
         collisions[k] = collision(energies[k], &deltas[k], nullptr, &l2_[k]);
         double radiative = 0;
         for (const auto &c : constituents)
-            radiative += c.massFraction * estar_data::radiative(c.z)[k];
+            radiative += c.massFraction.value * estar_data::radiative(c.z)[k];
         lnRadiative_.push_back(std::log(radiative));
         lnTotal_.push_back(std::log(collisions[k] + radiative));
         if (!std::isfinite(lnTotal_.back()) || !std::isfinite(lnRadiative_.back()) ||

@@ -14,9 +14,8 @@ MaterialInput inputFromComposition(const material::Composition &composition,
                                    const std::optional<MeanExcitation> &typed)
 {
     MaterialInput input;
-    for (const material::Component &c : composition.components)
-        input.constituents.push_back({c.z, c.massFraction.value, c.massFraction.text});
-    input.density = composition.density.value;
+    input.constituents = composition.components();
+    input.density = composition.density().value;
     if (composition.meanExcitation)
         input.meanExcitation =
             MeanExcitation{composition.meanExcitation->eV, composition.meanExcitation->source};
@@ -27,34 +26,37 @@ MaterialInput inputFromComposition(const material::Composition &composition,
     return input;
 }
 
-std::variant<double, std::string> readMeanExcitation(std::u16string_view typed)
+std::variant<double, Error> readMeanExcitation(std::u16string_view typed)
 {
     std::u16string text(typed);
     // "75 eV", "75eV", "７５ ｅＶ", "0.075 keV"; eV without a unit.
     const std::optional<std::size_t> unit = material::takeTypedUnit(text, {u"kev", u"ev"});
     const auto number = material::readTypedNumber(std::u16string_view(text));
-    if (const auto *no = std::get_if<material::NotANumber>(&number)) {
-        // The reason quotes the text it read; the user should see what was typed.
+    if (const auto *no = std::get_if<material::Error>(&number)) {
+        // The message quotes the text it read; the user should see what was typed.
         if (unit && !material::trimmedBlanks(text).empty()) {
             const auto whole = material::readTypedNumber(typed);
-            if (const auto *reason = std::get_if<material::NotANumber>(&whole))
-                return reason->reason;
+            if (const auto *reason = std::get_if<material::Error>(&whole))
+                return Error{ErrorCode::NotANumber, reason->message};
         }
-        return no->reason;
+        return Error{ErrorCode::NotANumber, no->message};
     }
     const material::TypedNumber &n = std::get<material::TypedNumber>(number);
     const bool keV = unit == std::size_t(0);
     const double eV = n.value * (keV ? 1e3 : 1);
     if (!(eV > 0) || !std::isfinite(eV))
-        return n.text + (keV ? " keV" : " eV") + " は正の平均励起エネルギーではありません。";
+        return Error{ErrorCode::BadMeanExcitation,
+                     n.text + (keV ? " keV" : " eV") + " は正の平均励起エネルギーではありません。"};
     if (!material::plausibleMeanExcitation(eV))
-        return n.text + (keV ? " keV" : " eV") + " は平均励起エネルギーとしてありえません (" +
-               std::to_string(int(material::kMinPlausibleMeanExcitationEV)) + " eV から " +
-               std::to_string(int(material::kMaxPlausibleMeanExcitationEV)) + " eV まで)。";
+        return Error{
+            ErrorCode::BadMeanExcitation,
+            n.text + (keV ? " keV" : " eV") + " は平均励起エネルギーとしてありえません (" +
+                std::to_string(int(material::kMinPlausibleMeanExcitationEV)) + " eV から " +
+                std::to_string(int(material::kMaxPlausibleMeanExcitationEV)) + " eV まで)。"};
     return eV;
 }
 
-std::variant<double, std::string> readMeanExcitation(std::string_view utf8)
+std::variant<double, Error> readMeanExcitation(std::string_view utf8)
 {
     return readMeanExcitation(std::u16string_view(composition_data::fromUtf8(utf8)));
 }

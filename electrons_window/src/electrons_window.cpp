@@ -260,8 +260,8 @@ void ElectronsWindow::compute()
     QString typedWhy;
     if (m_asksForI && !m_meanExcitation->text().trimmed().isEmpty()) {
         const auto read = el::readMeanExcitation(m_meanExcitation->text().toStdU16String());
-        if (const auto *reason = std::get_if<std::string>(&read))
-            typedWhy = qs(*reason);
+        if (const auto *reason = std::get_if<el::Error>(&read))
+            typedWhy = qs(reason->message);
         else
             typed = el::MeanExcitation{std::get<double>(read), "入力値"};
     }
@@ -301,7 +301,7 @@ void ElectronsWindow::compute()
              QStringLiteral("出典: %1。平均励起エネルギー %2")
                      .arg(qs(d.sourceText), qs(el::meanExcitationLine(d))) +
                  (d.density > 0 ? QStringLiteral("、密度 %1 g/cm³")
-                                      .arg(QString::fromStdString(m_composition->density.text))
+                                      .arg(QString::fromStdString(m_composition->density().text))
                                 : QString()));
     QStringList notes;
     for (const std::string &note : d.notes)
@@ -342,8 +342,8 @@ void ElectronsWindow::showEnergy()
         m_unit->currentIndex() == 0 ? attenuation::EnergyUnit::keV : attenuation::EnergyUnit::MeV;
     // The same grammar as --energy: full-width forms, either decimal mark, a unit.
     const auto read = attenuation::readEnergy(typed.toStdU16String(), unit);
-    if (const auto *reason = std::get_if<std::string>(&read)) {
-        setLabel(m_result, qs(*reason) + QStringLiteral(" (例: 1000、1 MeV、0,5 MeV)"));
+    if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
+        setLabel(m_result, qs(reason->message) + QStringLiteral(" (例: 1000、1 MeV、0,5 MeV)"));
         return;
     }
     const attenuation::TypedEnergy &energy = std::get<attenuation::TypedEnergy>(read);
@@ -373,7 +373,7 @@ std::string ElectronsWindow::csv() const
     facts.emplace_back(QStringLiteral("method"), qs(d.sourceText));
     facts.emplace_back(QStringLiteral("mean_excitation_energy"), qs(el::meanExcitationLine(d)));
     facts.emplace_back(QStringLiteral("density_g_cm3"),
-                       d.density > 0 ? QString::fromStdString(m_composition->density.text)
+                       d.density > 0 ? QString::fromStdString(m_composition->density().text)
                                      : QStringLiteral("なし"));
     return window_toolkit::commentLines(QStringLiteral("電子の阻止能"), facts) +
            el::stoppingTable(d, shown->grid(), ',');

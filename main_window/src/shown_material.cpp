@@ -37,7 +37,7 @@ QString ShownMaterial::whyNoComposition() const
         return QStringLiteral("ファイルが表示されていません");
     if (composition())
         return {};
-    const std::string &reason = m_result.error.reason;
+    const std::string &reason = m_result.error.message;
     return QStringLiteral("組成表として読めません: %1")
         .arg(QString::fromUtf8(reason.data(), qsizetype(reason.size())));
 }

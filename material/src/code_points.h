@@ -119,10 +119,12 @@ inline std::pair<std::u32string, std::size_t> excerptOf(std::u32string_view text
 
 // A typed text longer than the limit, refused at the first character beyond
 // it. How much longer is not said: a field may have cut a paste already.
-inline InputError tooLong()
+inline Error tooLong()
 {
-    return {kMaxTypedCharacters, "入力が長すぎます。" + std::to_string(kMaxTypedCharacters) +
-                                     " 文字までにしてください。"};
+    return {ErrorCode::TooLong,
+            "入力が長すぎます。" + std::to_string(kMaxTypedCharacters) +
+                " 文字までにしてください。",
+            kMaxTypedCharacters};
 }
 
 } // namespace velmarin::material::detail

@@ -133,10 +133,10 @@ std::u32string ascii(std::string_view text)
 
 } // namespace
 
-std::variant<std::vector<std::string>, NotWritable> dataFileLines(const Composition &c)
+std::variant<std::vector<std::string>, Error> dataFileLines(const Composition &c)
 {
-    if (c.components.empty())
-        return NotWritable{"元素と重量比の組がありません。"};
+    if (c.components().empty())
+        return Error{ErrorCode::NotWritable, "元素と重量比の組がありません。"};
 
     std::vector<std::u32string> column;
     for (const std::string &name : c.nameLines)
@@ -148,27 +148,29 @@ std::variant<std::vector<std::string>, NotWritable> dataFileLines(const Composit
     for (const std::string &note : c.notes)
         for (std::u32string &line : wrapped(forCodePage932(note), kNameCells))
             column.push_back(std::move(line));
-    if (!std::isnan(c.zOverA)) {
-        column.push_back(U"Z/A = " + ascii(formatFixed(c.zOverA, 5)));
+    if (!std::isnan(c.zOverA())) {
+        column.push_back(U"Z/A = " + ascii(formatFixed(c.zOverA(), 5)));
         column.push_back(U"      (計算値)");
     }
 
-    const std::size_t count = std::max(column.size(), c.components.size());
+    const std::size_t count = std::max(column.size(), c.components().size());
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < count; ++i) {
         std::u32string line = i < column.size() ? column[i] : std::u32string();
-        if (i < c.components.size()) {
-            const Component &e = c.components[i];
-            place(line, kSymbolCell, ascii(e.symbol));
+        if (i < c.components().size()) {
+            const Constituent &e = c.components()[i];
+            place(line, kSymbolCell, ascii(e.symbol()));
             place(line, kFractionCell, ascii(paddedFraction(e.massFraction.text)));
             if (cells(line) - 1 > kElementLastCell)
-                return NotWritable{e.symbol + " の重量比 " + e.massFraction.text +
-                                   " は組成の欄に収まりません。"};
+                return Error{ErrorCode::NotWritable, std::string(e.symbol()) + " の重量比 " +
+                                                         e.massFraction.text +
+                                                         " は組成の欄に収まりません。"};
         }
-        if (i == 0 && !c.density.text.empty()) {
-            place(line, kDensityCell, ascii(c.density.text));
+        if (i == 0 && !c.density().text.empty()) {
+            place(line, kDensityCell, ascii(c.density().text));
             if (cells(line) - 1 > kDensityLastCell)
-                return NotWritable{"密度 " + c.density.text + " は密度の欄に収まりません。"};
+                return Error{ErrorCode::NotWritable,
+                             "密度 " + c.density().text + " は密度の欄に収まりません。"};
         }
         while (!line.empty() && line.back() == U' ')
             line.pop_back();
@@ -177,17 +179,17 @@ std::variant<std::vector<std::string>, NotWritable> dataFileLines(const Composit
     return lines;
 }
 
-std::variant<std::string, NotWritable> dataFileBytes(const Composition &c)
+std::variant<std::string, Error> dataFileBytes(const Composition &c)
 {
     // Without a density the reader would not take the file as a composition.
-    if (c.density.text.empty() || !(c.density.value > 0))
-        return NotWritable{"データファイルには密度が要ります。"};
+    if (c.density().text.empty() || !(c.density().value > 0))
+        return Error{ErrorCode::NotWritable, "データファイルには密度が要ります。"};
     auto laid = dataFileLines(c);
-    if (auto *reason = std::get_if<NotWritable>(&laid))
+    if (auto *reason = std::get_if<Error>(&laid))
         return *reason;
     iconv_t cd = iconv_open("CP932", "UTF-8");
     if (cd == iconv_t(-1))
-        return NotWritable{"コードページ 932 への変換が使えません。"};
+        return Error{ErrorCode::NotWritable, "コードページ 932 への変換が使えません。"};
     std::string out;
     for (const std::string &line : std::get<std::vector<std::string>>(laid)) {
         // One character at a time, so that the one without a code can be named.
@@ -196,8 +198,9 @@ std::variant<std::string, NotWritable> dataFileBytes(const Composition &c)
             const std::optional<std::string> code = cp932Of(cd, ch);
             if (!code) {
                 iconv_close(cd);
-                return NotWritable{"「" + detail::utf8Of(std::u32string_view(&ch, 1)) +
-                                   "」はコードページ 932 (Shift_JIS) で書けない文字です。"};
+                return Error{ErrorCode::NotWritable,
+                             "「" + detail::utf8Of(std::u32string_view(&ch, 1)) +
+                                 "」はコードページ 932 (Shift_JIS) で書けない文字です。"};
             }
             out += *code;
         }

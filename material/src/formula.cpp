@@ -99,13 +99,13 @@ std::string named(const Element &element)
     return std::string(element.symbol) + " (" + std::string(japaneseElementName(element.z)) + ")";
 }
 
-struct Failure {
-    InputError error;
+struct Refused {
+    Error error;
 };
 
 [[noreturn]] void fail(std::size_t position, std::string message)
 {
-    throw Failure{{position, std::move(message)}};
+    throw Refused{{ErrorCode::BadFormula, std::move(message), position}};
 }
 
 // The atoms of an element per formula unit that the fractions can be
@@ -506,8 +506,8 @@ std::string spelled(std::u32string text, std::size_t position)
 
 // A period that a hydrate reading takes for a dot: said, with the spellings
 // that mean each reading, rather than guessed.
-InputError periodRefused(const std::u32string &text, const Reading &hydrate,
-                         const std::optional<InputError> &decimalError)
+Error periodRefused(const std::u32string &text, const Reading &hydrate,
+                    const std::optional<Error> &decimalError)
 {
     const std::size_t first = hydrate.periods.front();
     std::u32string asHydrate = text;
@@ -519,8 +519,10 @@ InputError periodRefused(const std::u32string &text, const Reading &hydrate,
                                          decimalError->position) != hydrate.periods.end()
                                    ? decimalError->position
                                    : first;
-        return {at, "「.」は小数点として読めません。水和物なら" + spelled(asHydrate, at) +
-                        "と書いてください（水和物の点は「·」か「*」です）。"};
+        return {ErrorCode::BadFormula,
+                "「.」は小数点として読めません。水和物なら" + spelled(asHydrate, at) +
+                    "と書いてください（水和物の点は「·」か「*」です）。",
+                at};
     }
     // Each decimal count in brackets with its unit: "CaS(O4.2)H2O".
     std::vector<int> opens(text.size() + 1), closes(text.size() + 1);
@@ -543,10 +545,11 @@ InputError periodRefused(const std::u32string &text, const Reading &hydrate,
         if (i < text.size())
             asDecimal.push_back(text[i]);
     }
-    return {first, "「.」は小数点とも水和物の点とも読めます。水和物なら" +
-                       spelled(asHydrate, first) + "、小数の個数なら" +
-                       spelled(asDecimal, firstInDecimal) +
-                       "と書いてください（水和物の点は「·」か「*」です）。"};
+    return {ErrorCode::BadFormula,
+            "「.」は小数点とも水和物の点とも読めます。水和物なら" + spelled(asHydrate, first) +
+                "、小数の個数なら" + spelled(asDecimal, firstInDecimal) +
+                "と書いてください（水和物の点は「·」か「*」です）。",
+            first};
 }
 
 } // namespace
@@ -563,16 +566,16 @@ TypedExcerpt excerptAround(std::string_view utf8, std::size_t position)
     return {utf8Of(text), at};
 }
 
-std::variant<Formula, InputError> parseFormula(std::string_view utf8)
+std::variant<Formula, Error> parseFormula(std::string_view utf8)
 {
     const std::u32string text = codePoints(utf8);
     if (text.size() > kMaxTypedCharacters)
         return detail::tooLong();
     Reading decimal;
-    std::optional<InputError> decimalError;
+    std::optional<Error> decimalError;
     try {
         decimal = Parser(text, Period::DecimalPoint).formula();
-    } catch (const Failure &failure) {
+    } catch (const Refused &failure) {
         decimalError = failure.error;
     }
     // "CaSO4.2H2O": O 4.2 or a dihydrate? A decimal reading is taken only
@@ -583,7 +586,7 @@ std::variant<Formula, InputError> parseFormula(std::string_view utf8)
             const Reading hydrate = Parser(text, Period::HydrateDot).formula();
             if (!hydrate.periods.empty() && (decimalError || hydrate.wholeCounts))
                 return periodRefused(text, hydrate, decimalError);
-        } catch (const Failure &) {
+        } catch (const Refused &) {
             // no hydrate reading: the period can only be a decimal point
         }
     }
@@ -669,21 +672,20 @@ Composition compositionOf(const Formula &formula)
     for (const ElementAmount &f : fractions)
         shares.push_back(f.amount);
     const std::vector<PrintedNumber> printed = largestRemainder(shares);
-    Composition c;
+    std::vector<Constituent> constituents;
+    std::vector<double> atoms;
+    if (printed.size() == fractions.size())
+        for (std::size_t i = 0; i < fractions.size(); ++i) {
+            constituents.push_back({fractions[i].element->z, printed[i]});
+            atoms.push_back(formula.atoms[i].amount);
+        }
+    Composition c = Composition::make(std::move(constituents), {}, atoms);
     c.nameLines.push_back(formula.text);
     // The name column holds Japanese lines first and the English name after
     // them; a formula with a middle dot or full-width letters would otherwise
     // have no English name, and the exports none to give it.
     if (const std::string ascii = asciiFormula(formula.text); ascii != formula.text)
         c.nameLines.push_back(ascii);
-    if (printed.size() == fractions.size())
-        for (std::size_t i = 0; i < fractions.size(); ++i) {
-            c.components.push_back({std::string(fractions[i].element->symbol),
-                                    fractions[i].element->z, printed[i], 0,
-                                    formula.atoms[i].amount});
-            c.fractionSum += printed[i].value;
-        }
-    deriveQuantities(c);
     return c;
 }
 

@@ -70,7 +70,7 @@ bool isDigitPoint(char32_t c)
 
 // "H:0,5,O:0,5": a comma typed for a decimal point where commas part the
 // pieces; said at the comma, since what follows would make no sense.
-std::optional<InputError> decimalComma(std::u32string_view text, const std::vector<Piece> &pieces)
+std::optional<Error> decimalComma(std::u32string_view text, const std::vector<Piece> &pieces)
 {
     for (std::size_t i = 1; i < pieces.size(); ++i) {
         const std::u32string &digits = pieces[i].text, &before = pieces[i - 1].text;
@@ -84,11 +84,12 @@ std::optional<InputError> decimalComma(std::u32string_view text, const std::vect
         while (start > 0 && isDigitPoint(before[start - 1]))
             --start;
         const std::u32string whole = before.substr(start);
-        return InputError{
-            comma,
+        return Error{
+            ErrorCode::NotANumber,
             "「,」は区切りで、小数点には使えません。小数点は「.」で書いてください（" +
                 utf8Of(detail::excerptOf(whole + U"," + digits, whole.size()).first) + " なら " +
-                utf8Of(detail::excerptOf(whole + U"." + digits, whole.size()).first) + "）。"};
+                utf8Of(detail::excerptOf(whole + U"." + digits, whole.size()).first) + "）。",
+            comma};
     }
     return std::nullopt;
 }
@@ -97,37 +98,41 @@ std::optional<InputError> decimalComma(std::u32string_view text, const std::vect
 struct Pair {
     Piece left, right;
 };
-std::variant<Pair, InputError> splitPair(const Piece &piece, std::string_view what)
+std::variant<Pair, Error> splitPair(const Piece &piece, std::string_view what, ErrorCode code)
 {
     std::size_t colon = std::u32string::npos;
     for (std::size_t i = 0; i < piece.text.size(); ++i)
         if (isColon(piece.text[i]))
             colon = i;
     if (colon == std::u32string::npos)
-        return InputError{piece.position, quotedShort(std::u32string_view(piece.text)) +
-                                              "に「:" + std::string(what) + "」がありません。"};
+        return Error{code,
+                     quotedShort(std::u32string_view(piece.text)) + "に「:" + std::string(what) +
+                         "」がありません。",
+                     piece.position};
     Pair pair{trimmedPiece(std::u32string_view(piece.text).substr(0, colon), piece.position),
               trimmedPiece(std::u32string_view(piece.text).substr(colon + 1),
                            piece.position + colon + 1)};
     if (pair.left.text.empty())
-        return InputError{piece.position, "「:」の前に何もありません。"};
+        return Error{code, "「:」の前に何もありません。", piece.position};
     if (pair.right.text.empty())
-        return InputError{piece.position + colon,
-                          "「:」の後に" + std::string(what) + "がありません。"};
+        return Error{code, "「:」の後に" + std::string(what) + "がありません。",
+                     piece.position + colon};
     return pair;
 }
 
 // A positive number as a person types it.
-std::variant<TypedNumber, InputError> positiveNumber(const Piece &piece, std::string_view what)
+std::variant<TypedNumber, Error> positiveNumber(const Piece &piece, std::string_view what,
+                                                ErrorCode code)
 {
     const auto read = readTypedNumber(std::string_view(utf8Of(piece.text)));
-    if (const auto *no = std::get_if<NotANumber>(&read))
-        return InputError{piece.position, std::string(what) + ": " + no->reason};
+    if (const auto *no = std::get_if<Error>(&read))
+        return Error{code, std::string(what) + ": " + no->message, piece.position};
     const TypedNumber number = std::get<TypedNumber>(read);
     if (!(number.value > 0) || !std::isfinite(number.value))
-        return InputError{piece.position, std::string(what) + " " +
-                                              detail::shortened(codePointsOf(number.text)) +
-                                              " は正の数ではありません。"};
+        return Error{code,
+                     std::string(what) + " " + detail::shortened(codePointsOf(number.text)) +
+                         " は正の数ではありません。",
+                     piece.position};
     return number;
 }
 
@@ -139,19 +144,19 @@ struct ResolvedPart {
     std::string label;    // for the notes: the formula, or the file's name
 };
 
-InputError shifted(InputError error, std::size_t by)
+Error shifted(Error error, std::size_t by)
 {
     error.position += by;
     return error;
 }
 
-std::variant<ResolvedPart, InputError> resolve(const MixPart &part, MixBasis basis)
+std::variant<ResolvedPart, Error> resolve(const MixPart &part, MixBasis basis)
 {
     ResolvedPart out;
     out.density = part.density;
     if (!isDataFilePart(part.text)) {
         auto parsed = parseFormula(part.text);
-        if (auto *error = std::get_if<InputError>(&parsed))
+        if (auto *error = std::get_if<Error>(&parsed))
             return shifted(std::move(*error), part.position);
         const Formula &formula = std::get<Formula>(parsed);
         out.fractions = massFractions(formula);
@@ -159,28 +164,31 @@ std::variant<ResolvedPart, InputError> resolve(const MixPart &part, MixBasis bas
         out.label = formula.text;
     } else {
         if (basis == MixBasis::AmountOfSubstance)
-            return InputError{part.position,
-                              "物質量比の混合では、どの成分も化学式でなければなりません（" +
-                                  quotedShort(std::string_view(part.text)) +
-                                  "はデータファイルです）。"};
+            return Error{ErrorCode::BadMixture,
+                         "物質量比の混合では、どの成分も化学式でなければなりません（" +
+                             quotedShort(std::string_view(part.text)) + "はデータファイルです）。",
+                         part.position};
         const ParseResult read = readMaterialFile(part.text);
         if (read.fileError)
-            return InputError{
-                part.position,
+            return Error{
+                ErrorCode::BadMixture,
                 quotedShort(std::string_view(part.text)) + ": 実行時エラー '" +
-                    std::to_string(int(read.fileError->number)) + "': " +
-                    std::string(composition_data::errorDescription(read.fileError->number))};
+                    std::to_string(int(read.fileError->number)) +
+                    "': " + std::string(composition_data::errorDescription(read.fileError->number)),
+                part.position};
         if (!read)
-            return InputError{part.position, quotedShort(std::string_view(part.text)) +
-                                                 "は組成として読めません: " + read.error.reason};
+            return Error{ErrorCode::BadMixture,
+                         quotedShort(std::string_view(part.text)) +
+                             "は組成として読めません: " + read.error.message,
+                         part.position};
         const Composition &c = *read.composition;
         // The printed fractions are within 1e-4 of 1; the mixture takes them
         // as shares of the file's material.
-        for (const Component &component : c.components)
-            out.fractions.push_back(
-                {elementBySymbol(component.symbol), component.massFraction.value / c.fractionSum});
+        for (const Constituent &component : c.components())
+            out.fractions.push_back({elementBySymbol(component.symbol()),
+                                     component.massFraction.value / c.fractionSum()});
         if (!out.density)
-            out.density = c.density.value;
+            out.density = c.density().value;
         // The file's name without the list's grouping number: "03_ポリエチレン PE".
         out.label = std::filesystem::path(part.text).stem().string();
         const std::size_t digits = out.label.find_first_not_of("0123456789");
@@ -189,21 +197,25 @@ std::variant<ResolvedPart, InputError> resolve(const MixPart &part, MixBasis bas
             out.label.erase(0, digits + 1);
     }
     if (basis == MixBasis::Volume && !out.density)
-        return InputError{part.position, "体積比の混合では、どの成分にも密度が要ります。" +
-                                             quotedShort(std::string_view(part.text + "@密度:量")) +
-                                             "のように書いてください。"};
+        return Error{ErrorCode::BadMixture,
+                     "体積比の混合では、どの成分にも密度が要ります。" +
+                         quotedShort(std::string_view(part.text + "@密度:量")) +
+                         "のように書いてください。",
+                     part.position};
     return out;
 }
 
 // An element whose share rounds to 0.000000 would make a table that no data
 // file may hold (a fraction must be above 0): said rather than dropped.
-std::optional<InputError> vanishingElement(const Composition &c)
+std::optional<Error> vanishingElement(const Composition &c)
 {
-    for (const Component &component : c.components)
+    for (const Constituent &component : c.components())
         if (component.massFraction.value <= 0)
-            return InputError{0, component.symbol +
-                                     " の重量比が 0.0000005 より小さく、小数 6 桁では "
-                                     "0 になります。"};
+            return Error{ErrorCode::BadMixture,
+                         std::string(component.symbol()) +
+                             " の重量比が 0.0000005 より小さく、小数 6 桁では "
+                             "0 になります。",
+                         0};
     return std::nullopt;
 }
 
@@ -249,7 +261,7 @@ bool isDataFilePart(std::string_view text)
     return std::filesystem::is_regular_file(std::filesystem::path(std::string(text)), ec);
 }
 
-std::variant<std::vector<MixPart>, InputError> parseMixParts(std::string_view utf8)
+std::variant<std::vector<MixPart>, Error> parseMixParts(std::string_view utf8)
 {
     const std::u32string text = codePointsOf(utf8);
     if (text.size() > kMaxTypedCharacters)
@@ -260,14 +272,14 @@ std::variant<std::vector<MixPart>, InputError> parseMixParts(std::string_view ut
         return *error;
     for (const Piece &piece : pieces) {
         if (piece.text.empty())
-            return InputError{piece.position,
-                              "成分が空です（「,」が続いているか、端にあります）。"};
-        auto pair = splitPair(piece, "量");
-        if (auto *error = std::get_if<InputError>(&pair))
+            return Error{ErrorCode::BadMixture,
+                         "成分が空です（「,」が続いているか、端にあります）。", piece.position};
+        auto pair = splitPair(piece, "量", ErrorCode::BadMixture);
+        if (auto *error = std::get_if<Error>(&pair))
             return *error;
         const Pair &p = std::get<Pair>(pair);
-        auto amount = positiveNumber(p.right, "量");
-        if (auto *error = std::get_if<InputError>(&amount))
+        auto amount = positiveNumber(p.right, "量", ErrorCode::BadMixture);
+        if (auto *error = std::get_if<Error>(&amount))
             return *error;
         MixPart part;
         part.amount = std::get<TypedNumber>(amount).value;
@@ -278,17 +290,18 @@ std::variant<std::vector<MixPart>, InputError> parseMixParts(std::string_view ut
         if (at != std::u32string::npos) {
             const Piece density =
                 trimmedPiece(std::u32string_view(name.text).substr(at + 1), name.position + at + 1);
-            auto value = positiveNumber(density, "密度");
+            auto value = positiveNumber(density, "密度", ErrorCode::BadDensity);
             if (std::holds_alternative<TypedNumber>(value) || !isDataFilePart(utf8Of(name.text))) {
-                if (auto *error = std::get_if<InputError>(&value))
+                if (auto *error = std::get_if<Error>(&value))
                     return *error;
                 const TypedNumber &number = std::get<TypedNumber>(value);
                 if (const auto why = implausibleDensity({number.text, number.value}))
-                    return InputError{density.position, *why};
+                    return Error{ErrorCode::BadDensity, *why, density.position};
                 part.density = number.value;
                 name = trimmedPiece(std::u32string_view(name.text).substr(0, at), name.position);
                 if (name.text.empty())
-                    return InputError{p.left.position, "「@」の前に成分がありません。"};
+                    return Error{ErrorCode::BadMixture, "「@」の前に成分がありません。",
+                                 p.left.position};
             }
         }
         part.text = utf8Of(name.text);
@@ -297,14 +310,14 @@ std::variant<std::vector<MixPart>, InputError> parseMixParts(std::string_view ut
     return parts;
 }
 
-std::variant<Mixture, InputError> mix(std::span<const MixPart> parts, MixBasis basis)
+std::variant<Mixture, Error> mix(std::span<const MixPart> parts, MixBasis basis)
 {
     if (parts.empty())
-        return InputError{0, "混合する成分がありません。"};
+        return Error{ErrorCode::BadMixture, "混合する成分がありません。", 0};
     std::vector<ResolvedPart> resolved;
     for (const MixPart &part : parts) {
         auto r = resolve(part, basis);
-        if (auto *error = std::get_if<InputError>(&r))
+        if (auto *error = std::get_if<Error>(&r))
             return *error;
         resolved.push_back(std::move(std::get<ResolvedPart>(r)));
     }
@@ -322,13 +335,15 @@ std::variant<Mixture, InputError> mix(std::span<const MixPart> parts, MixBasis b
         total += mass;
         const std::string amount = "量 " + amountText(parts[i].amount);
         if (!std::isfinite(mass) || !std::isfinite(total))
-            return InputError{parts[i].position,
-                              amount + " が大きすぎて、重量比を計算できません（質量が倍精度の範囲 "
-                                       "1.8e308 を超えます）。量を小さくしてください。"};
+            return Error{ErrorCode::BadMixture,
+                         amount + " が大きすぎて、重量比を計算できません（質量が倍精度の範囲 "
+                                  "1.8e308 を超えます）。量を小さくしてください。",
+                         parts[i].position};
         if (!(mass > 0))
-            return InputError{parts[i].position,
-                              amount + " が小さすぎて、重量比を計算できません（質量が倍精度で 0 "
-                                       "になります）。量を大きくしてください。"};
+            return Error{ErrorCode::BadMixture,
+                         amount + " が小さすぎて、重量比を計算できません（質量が倍精度で 0 "
+                                  "になります）。量を大きくしてください。",
+                         parts[i].position};
     }
 
     std::vector<ElementAmount> elements;
@@ -351,19 +366,20 @@ std::variant<Mixture, InputError> mix(std::span<const MixPart> parts, MixBasis b
         shares.push_back(e.amount);
     const std::vector<PrintedNumber> printed = largestRemainder(shares);
     if (printed.size() != shares.size())
-        return InputError{0, "量から重量比を計算できません。"};
+        return Error{ErrorCode::BadMixture, "量から重量比を計算できません。", 0};
 
     Mixture out;
     std::string name;
     for (std::size_t i = 0; i < parts.size(); ++i)
         name += (i ? " + " : "") + resolved[i].label + " " + amountText(parts[i].amount);
-    out.composition.nameLines.push_back(name);
+    std::vector<Constituent> constituents;
+    std::vector<double> atoms;
     for (std::size_t i = 0; i < elements.size(); ++i) {
-        out.composition.components.push_back(
-            {std::string(elements[i].element->symbol), elements[i].element->z, printed[i], 0,
-             elements[i].amount / elements[i].element->atomicWeight});
-        out.composition.fractionSum += printed[i].value;
+        constituents.push_back({elements[i].element->z, printed[i]});
+        atoms.push_back(elements[i].amount / elements[i].element->atomicWeight);
     }
+    out.composition = Composition::make(std::move(constituents), {}, atoms);
+    out.composition.nameLines.push_back(name);
     if (auto error = vanishingElement(out.composition))
         return *error;
     if (basis != MixBasis::AmountOfSubstance &&
@@ -376,26 +392,27 @@ std::variant<Mixture, InputError> mix(std::span<const MixPart> parts, MixBasis b
         out.idealDensity = PrintedNumber{formatSignificant(rho, 4), 0};
         out.idealDensity->value = *parseNumber(out.idealDensity->text);
     }
-    deriveQuantities(out.composition);
     return out;
 }
 
-std::variant<Composition, InputError> compositionFromFractions(std::string_view utf8)
+std::variant<Composition, Error> compositionFromFractions(std::string_view utf8)
 {
     const std::u32string text = codePointsOf(utf8);
     if (text.size() > kMaxTypedCharacters)
         return detail::tooLong();
-    Composition c;
+    std::vector<Constituent> constituents;
+    double sum = 0;
     const std::vector<Piece> pieces = splitAtCommas(text);
     if (pieces.size() == 1 && pieces[0].text.empty())
-        return InputError{0, "元素と重量比の組がありません。"};
+        return Error{ErrorCode::BadFractions, "元素と重量比の組がありません。", 0};
     if (auto error = decimalComma(text, pieces))
         return *error;
     for (const Piece &piece : pieces) {
         if (piece.text.empty())
-            return InputError{piece.position, "組が空です（「,」が続いているか、端にあります）。"};
-        auto pair = splitPair(piece, "重量比");
-        if (auto *error = std::get_if<InputError>(&pair))
+            return Error{ErrorCode::BadFractions,
+                         "組が空です（「,」が続いているか、端にあります）。", piece.position};
+        auto pair = splitPair(piece, "重量比", ErrorCode::BadFractions);
+        if (auto *error = std::get_if<Error>(&pair))
             return *error;
         const Pair &p = std::get<Pair>(pair);
         std::u32string folded = p.left.text;
@@ -408,35 +425,40 @@ std::variant<Composition, InputError> compositionFromFractions(std::string_view 
             auto asFormula = parseFormula(symbol);
             std::string message =
                 quotedShort(std::u32string_view(folded)) + "は元素記号ではありません。";
-            if (auto *error = std::get_if<InputError>(&asFormula))
+            if (auto *error = std::get_if<Error>(&asFormula))
                 if (error->message.find("のことですか") != std::string::npos)
                     message = error->message;
-            return InputError{p.left.position, message};
+            return Error{ErrorCode::BadFractions, message, p.left.position};
         }
         const auto read = readTypedNumber(std::string_view(utf8Of(p.right.text)));
         if (!std::holds_alternative<TypedNumber>(read))
-            return InputError{p.right.position, symbol + " の重量比" +
-                                                    quotedShort(std::u32string_view(p.right.text)) +
-                                                    "は数ではありません。"};
+            return Error{ErrorCode::BadFractions,
+                         symbol + " の重量比" + quotedShort(std::u32string_view(p.right.text)) +
+                             "は数ではありません。",
+                         p.right.position};
         const TypedNumber fraction = std::get<TypedNumber>(read);
         if (!(fraction.value > 0 && fraction.value <= 1))
-            return InputError{p.right.position, symbol + " の重量比 " +
-                                                    detail::shortened(codePointsOf(fraction.text)) +
-                                                    " は 0 より大きく 1 以下の数ではありません。"};
-        for (const Component &seen : c.components)
-            if (seen.symbol == symbol)
-                return InputError{p.left.position, "元素 " + symbol + " が二度あります。"};
-        c.components.push_back({symbol, element->z, {fraction.text, fraction.value}, 0});
-        c.fractionSum += fraction.value;
+            return Error{ErrorCode::BadFractions,
+                         symbol + " の重量比 " + detail::shortened(codePointsOf(fraction.text)) +
+                             " は 0 より大きく 1 以下の数ではありません。",
+                         p.right.position};
+        for (const Constituent &seen : constituents)
+            if (seen.z == element->z)
+                return Error{ErrorCode::BadFractions, "元素 " + symbol + " が二度あります。",
+                             p.left.position};
+        constituents.push_back({element->z, {fraction.text, fraction.value}});
+        sum += fraction.value;
     }
-    if (std::fabs(c.fractionSum - 1) > 1e-4)
-        return InputError{0, "重量比の和が " + printedSum(c.components) +
-                                 " で、1 との差が 1e-4 を超えています。"};
+    if (std::fabs(sum - 1) > 1e-4)
+        return Error{ErrorCode::BadFractions,
+                     "重量比の和が " + printedSum(constituents) +
+                         " で、1 との差が 1e-4 を超えています。",
+                     0};
     std::string name;
-    for (const Component &component : c.components)
-        name += (name.empty() ? "" : ", ") + component.symbol;
+    for (const Constituent &component : constituents)
+        name += (name.empty() ? "" : ", ") + std::string(component.symbol());
+    Composition c = Composition::make(std::move(constituents), {});
     c.nameLines.push_back(name + " (mass fractions)");
-    deriveQuantities(c);
     return c;
 }
 
@@ -462,7 +484,7 @@ std::variant<MadeMaterial, RequestError> makeMaterial(const MaterialRequest &req
     switch (request.kind) {
     case MaterialRequest::Kind::Formula: {
         auto parsed = parseFormula(request.text);
-        if (auto *error = std::get_if<InputError>(&parsed))
+        if (auto *error = std::get_if<Error>(&parsed))
             return RequestError{Field::Text, std::move(*error)};
         c = compositionOf(std::get<Formula>(parsed));
         if (auto error = vanishingElement(c))
@@ -472,10 +494,10 @@ std::variant<MadeMaterial, RequestError> makeMaterial(const MaterialRequest &req
     }
     case MaterialRequest::Kind::Mixture: {
         auto parts = parseMixParts(request.text);
-        if (auto *error = std::get_if<InputError>(&parts))
+        if (auto *error = std::get_if<Error>(&parts))
             return RequestError{Field::Text, std::move(*error)};
         auto mixed = mix(std::get<std::vector<MixPart>>(parts), request.basis);
-        if (auto *error = std::get_if<InputError>(&mixed))
+        if (auto *error = std::get_if<Error>(&mixed))
             return RequestError{Field::Text, std::move(*error)};
         c = std::move(std::get<Mixture>(mixed).composition);
         made.idealDensity = std::get<Mixture>(mixed).idealDensity;
@@ -484,7 +506,7 @@ std::variant<MadeMaterial, RequestError> makeMaterial(const MaterialRequest &req
     }
     case MaterialRequest::Kind::Fractions: {
         auto typed = compositionFromFractions(request.text);
-        if (auto *error = std::get_if<InputError>(&typed))
+        if (auto *error = std::get_if<Error>(&typed))
             return RequestError{Field::Text, std::move(*error)};
         c = std::move(std::get<Composition>(typed));
         break;
@@ -494,27 +516,29 @@ std::variant<MadeMaterial, RequestError> makeMaterial(const MaterialRequest &req
     const std::string density = trimmedUtf8(request.density);
     if (density == "ideal" || density == "理想混合") {
         if (!made.idealDensity)
-            return RequestError{Field::Density,
-                                {0, request.kind == MaterialRequest::Kind::Mixture &&
-                                            request.basis == MixBasis::AmountOfSubstance
-                                        ? "物質量比の混合には理想混合の密度がありません。"
-                                        : "理想混合の密度には、どの成分にも密度が要ります。"}};
-        c.density = *made.idealDensity;
+            return RequestError{
+                Field::Density,
+                {ErrorCode::BadDensity, request.kind == MaterialRequest::Kind::Mixture &&
+                                                request.basis == MixBasis::AmountOfSubstance
+                                            ? "物質量比の混合には理想混合の密度がありません。"
+                                            : "理想混合の密度には、どの成分にも密度が要ります。"}};
+        c = c.withDensity(*made.idealDensity);
         made.densityIsIdeal = true;
     } else if (!density.empty()) {
         const auto read = readTypedNumber(std::string_view(density));
-        if (const auto *no = std::get_if<NotANumber>(&read))
-            return RequestError{Field::Density, {0, no->reason}};
+        if (const auto *no = std::get_if<Error>(&read))
+            return RequestError{Field::Density, *no};
         const TypedNumber number = std::get<TypedNumber>(read);
         if (!(number.value > 0) || !std::isfinite(number.value))
-            return RequestError{Field::Density,
-                                {0, "密度 " + number.text + " は正の数ではありません。"}};
-        c.density = {number.text, number.value};
+            return RequestError{
+                Field::Density,
+                {ErrorCode::BadDensity, "密度 " + number.text + " は正の数ではありません。"}};
+        c = c.withDensity({number.text, number.value});
     }
 
-    if (c.density.value > 0)
-        if (const std::optional<std::string> why = implausibleDensity(c.density))
-            return RequestError{Field::Density, {0, *why}};
+    if (c.density().value > 0)
+        if (const std::optional<std::string> why = implausibleDensity(c.density()))
+            return RequestError{Field::Density, {ErrorCode::BadDensity, *why}};
 
     const std::string name = trimmedUtf8(request.name);
     if (!name.empty()) {
@@ -537,7 +561,6 @@ std::variant<MadeMaterial, RequestError> makeMaterial(const MaterialRequest &req
             c.notes.push_back(detail);
     if (made.densityIsIdeal)
         c.notes.push_back("密度: 理想混合値");
-    deriveQuantities(c);
     return made;
 }
 

@@ -116,11 +116,11 @@ bool Decimal::sameValue(const Decimal &other) const
     return significant(*this) == significant(other);
 }
 
-std::string printedSum(std::span<const Component> components)
+std::string printedSum(std::span<const Constituent> components)
 {
     int decimals = 0;
     double sum = 0;
-    for (const Component &c : components) {
+    for (const Constituent &c : components) {
         if (const std::optional<Decimal> d = decimal(c.massFraction.text))
             decimals = std::max(decimals, d->decimals());
         sum += c.massFraction.value;
@@ -188,21 +188,21 @@ std::string quotedTyped(std::u16string_view text)
 
 } // namespace
 
-std::variant<TypedNumber, NotANumber> readTypedNumber(std::u16string_view typed)
+std::variant<TypedNumber, Error> readTypedNumber(std::u16string_view typed)
 {
     while (!typed.empty() && isTypedSpace(typed.front()))
         typed.remove_prefix(1);
     while (!typed.empty() && isTypedSpace(typed.back()))
         typed.remove_suffix(1);
     if (typed.empty())
-        return NotANumber{"数が書かれていません。"};
+        return Error{ErrorCode::NotANumber, "数が書かれていません。"};
     std::string ascii;
     for (std::size_t i = 0; i < typed.size();) {
         const auto [c, units] = composition_data::codePointAt(typed, i);
         i += units;
         const char32_t n = narrowed(c);
         if (n >= 0x80 || n < 0x20)
-            return NotANumber{quotedTyped(typed) + "は数ではありません。"};
+            return Error{ErrorCode::NotANumber, quotedTyped(typed) + "は数ではありません。"};
         ascii.push_back(char(n));
     }
     if (ascii.front() == '+')
@@ -211,8 +211,9 @@ std::variant<TypedNumber, NotANumber> readTypedNumber(std::u16string_view typed)
     if (comma != std::string::npos) {
         if (ascii.find_first_of(",.", comma + 1) != std::string::npos ||
             ascii.find('.') != std::string::npos)
-            return NotANumber{quotedTyped(typed) +
-                              "は数ではありません（小数点は一つだけ、桁区切りは使えません）。"};
+            return Error{ErrorCode::NotANumber,
+                         quotedTyped(typed) +
+                             "は数ではありません（小数点は一つだけ、桁区切りは使えません）。"};
         // "1,000" could be a thousand or one: a comma before exactly three
         // digits after one to three leading ones (not "0") is refused.
         const std::size_t start = ascii.front() == '-' ? 1 : 0;
@@ -222,14 +223,15 @@ std::variant<TypedNumber, NotANumber> readTypedNumber(std::u16string_view typed)
                std::isdigit((unsigned char)ascii[comma + 1 + digitsAfter]))
             ++digitsAfter;
         if (digitsAfter == 3 && !whole.empty() && whole.size() <= 3 && whole.front() != '0')
-            return NotANumber{quotedTyped(typed) + "のコンマが桁区切りか小数点か決められません。" +
-                              whole + ascii.substr(comma + 1, 3) + " か " + whole + "." +
-                              ascii.substr(comma + 1, 3) + " と書いてください。"};
+            return Error{ErrorCode::NotANumber,
+                         quotedTyped(typed) + "のコンマが桁区切りか小数点か決められません。" +
+                             whole + ascii.substr(comma + 1, 3) + " か " + whole + "." +
+                             ascii.substr(comma + 1, 3) + " と書いてください。"};
         ascii[comma] = '.';
     }
     const std::optional<double> value = parseNumber(ascii);
     if (!value)
-        return NotANumber{quotedTyped(typed) + "は数ではありません。"};
+        return Error{ErrorCode::NotANumber, quotedTyped(typed) + "は数ではありません。"};
     return TypedNumber{*value, ascii};
 }
 
@@ -259,7 +261,7 @@ std::optional<std::size_t> takeTypedUnit(std::u16string &text,
     return std::nullopt;
 }
 
-std::variant<TypedNumber, NotANumber> readTypedNumber(std::string_view utf8)
+std::variant<TypedNumber, Error> readTypedNumber(std::string_view utf8)
 {
     return readTypedNumber(std::u16string_view(composition_data::fromUtf8(utf8)));
 }

@@ -64,10 +64,10 @@ std::string quoted(std::u16string_view text)
     return "「" + toUtf8(visible) + "」";
 }
 
-ParseResult rejected(ParseResult result, std::string reason)
+ParseResult rejected(ParseResult result, std::string reason, ErrorCode code = ErrorCode::NotATable)
 {
     result.composition.reset();
-    result.error.reason = std::move(reason);
+    result.error = {code, std::move(reason)};
     return result;
 }
 
@@ -96,14 +96,44 @@ std::optional<std::string> implausibleDensity(const PrintedNumber &density)
     return std::nullopt;
 }
 
-void deriveQuantities(Composition &composition)
+std::string_view Constituent::symbol() const
+{
+    const std::span<const Element> all = elements();
+    return z >= 1 && std::size_t(z) <= all.size() ? all[std::size_t(z) - 1].symbol
+                                                  : std::string_view();
+}
+
+Composition Composition::make(std::vector<Constituent> constituents, PrintedNumber density,
+                              std::span<const double> atoms)
+{
+    Composition c;
+    c.components_ = std::move(constituents);
+    c.density_ = std::move(density);
+    c.derive(atoms);
+    return c;
+}
+
+Composition Composition::withDensity(PrintedNumber density) const
+{
+    Composition c = *this;
+    c.density_ = std::move(density);
+    const double rho = c.density_.value;
+    c.electronDensity_ = rho * kAvogadro * c.zOverA_;
+    c.atomDensity_ = rho * kAvogadro * c.molesPerGram_ * 1e-24;
+    return c;
+}
+
+void Composition::derive(std::span<const double> atoms)
 {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    fractionSum_ = 0;
+    for (const Constituent &c : components_)
+        fractionSum_ += c.massFraction.value;
     double molesPerGram = 0; // sum w_i / A_i
     double zOverA = 0;
     bool defined = true;
-    for (const Component &c : composition.components) {
-        const Element *element = elementBySymbol(c.symbol);
+    for (const Constituent &c : components_) {
+        const Element *element = elementBySymbol(c.symbol());
         if (!element || element->atomicWeight <= 0) {
             defined = false;
             break;
@@ -111,25 +141,26 @@ void deriveQuantities(Composition &composition)
         molesPerGram += c.massFraction.value / element->atomicWeight;
         zOverA += c.massFraction.value * element->z / element->atomicWeight;
     }
+    atomFractions_.assign(components_.size(), kNaN);
     if (!defined || molesPerGram <= 0) {
-        for (Component &c : composition.components)
-            c.atomFraction = kNaN;
-        composition.zOverA = composition.electronDensity = composition.atomDensity = kNaN;
+        zOverA_ = electronDensity_ = atomDensity_ = molesPerGram_ = kNaN;
         return;
     }
     // Counts, where the material was made from them, give the atom fractions
     // exactly: NaI is 1/2 and 1/2, not what its rounded mass fractions say.
-    double atoms = 0;
-    for (const Component &c : composition.components)
-        atoms = c.atoms > 0 && atoms >= 0 ? atoms + c.atoms : -1;
-    for (Component &c : composition.components)
-        c.atomFraction = atoms > 0 ? c.atoms / atoms
-                                   : c.massFraction.value /
-                                         elementBySymbol(c.symbol)->atomicWeight / molesPerGram;
-    const double rho = composition.density.value;
-    composition.zOverA = zOverA;
-    composition.electronDensity = rho * kAvogadro * zOverA;
-    composition.atomDensity = rho * kAvogadro * molesPerGram * 1e-24;
+    double total = atoms.size() == components_.size() ? 0 : -1;
+    for (const double n : atoms)
+        total = n > 0 && total >= 0 ? total + n : -1;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        atomFractions_[i] = total > 0 ? atoms[i] / total
+                                      : components_[i].massFraction.value /
+                                            elementBySymbol(components_[i].symbol())->atomicWeight /
+                                            molesPerGram;
+    const double rho = density_.value;
+    molesPerGram_ = molesPerGram;
+    zOverA_ = zOverA;
+    electronDensity_ = rho * kAvogadro * zOverA;
+    atomDensity_ = rho * kAvogadro * molesPerGram * 1e-24;
 }
 
 ParseResult parseDisplayLines(std::span<const std::u16string> displayLines)
@@ -144,7 +175,8 @@ ParseResult parseDisplayLines(std::span<const std::u16string> displayLines)
         result.shownLines.push_back(
             toUtf8(std::u16string_view(line).substr(!line.empty() && line.front() == u' ')));
 
-    Composition composition;
+    Composition composition; // the name lines and notes, until the elements are read
+    std::vector<Constituent> constituents;
     NameColumn names;
     std::optional<PrintedNumber> density;
     for (const std::u16string &line : drawn) {
@@ -181,10 +213,10 @@ ParseResult parseDisplayLines(std::span<const std::u16string> displayLines)
                 return rejected(std::move(result),
                                 symbol + " の重量比 " + fraction->text +
                                     " は 0 より大きく 1 以下の数ではありません。");
-            for (const Component &seen : composition.components)
-                if (seen.symbol == symbol)
+            for (const Constituent &seen : constituents)
+                if (seen.z == element->z)
                     return rejected(std::move(result), "元素 " + symbol + " が二度あります。");
-            composition.components.push_back({symbol, element->z, *fraction, 0});
+            constituents.push_back({element->z, *fraction});
         }
 
         for (const std::u16string_view token : tokens(columns.density)) {
@@ -202,7 +234,7 @@ ParseResult parseDisplayLines(std::span<const std::u16string> displayLines)
         }
     }
 
-    if (composition.components.empty())
+    if (constituents.empty())
         return rejected(std::move(result), "元素と重量比の組がありません。");
     if (!density)
         return rejected(std::move(result), "密度がありません。");
@@ -210,20 +242,20 @@ ParseResult parseDisplayLines(std::span<const std::u16string> displayLines)
         return rejected(std::move(result), "密度 " + density->text + " は正の数ではありません。");
     if (const std::optional<std::string> why = implausibleDensity(*density))
         return rejected(std::move(result), *why);
-    composition.density = *density;
-    readMeanExcitation(composition);
-
     double sum = 0;
-    for (const Component &c : composition.components)
+    for (const Constituent &c : constituents)
         sum += c.massFraction.value;
-    composition.fractionSum = sum;
     if (std::fabs(sum - 1) > 1e-4)
-        return rejected(std::move(result), "重量比の和が " + printedSum(composition.components) +
+        return rejected(std::move(result), "重量比の和が " + printedSum(constituents) +
                                                " で、1 との差が 1e-4 を超えています。");
 
-    deriveQuantities(composition);
+    Composition made = Composition::make(std::move(constituents), *density);
+    made.nameLines = std::move(composition.nameLines);
+    made.notes = std::move(composition.notes);
+    composition = std::move(made);
+    readMeanExcitation(composition);
     // Inside the bounds this holds; it guards the comments the writers print.
-    for (const double derived : {composition.electronDensity, composition.atomDensity})
+    for (const double derived : {composition.electronDensity(), composition.atomDensity()})
         if (!std::isnan(derived) && !std::isnormal(derived))
             return rejected(std::move(result), "密度 " + density->text +
                                                    " から求めた電子密度・原子密度が有限の正の数に"
@@ -239,11 +271,12 @@ ParseResult parseReadLines(std::span<const std::u16string> displayLines,
     if (error) {
         result.fileError = error;
         return rejected(std::move(result),
-                        std::string(composition_data::errorDescription(error->number)));
+                        std::string(composition_data::errorDescription(error->number)),
+                        ErrorCode::FileNotRead);
     }
     if (linesCut && result)
-        return rejected(std::move(result),
-                        "長すぎる行か多すぎる行があり、全体を読めませんでした。");
+        return rejected(std::move(result), "長すぎる行か多すぎる行があり、全体を読めませんでした。",
+                        ErrorCode::FileNotRead);
     return result;
 }
 

@@ -20,8 +20,8 @@ namespace velmarin::material_export {
 
 namespace {
 
-using material::Component;
 using material::Composition;
+using material::Constituent;
 using material::formatFixed;
 using material::formatSignificant;
 using material::PrintedNumber;
@@ -106,19 +106,19 @@ std::string negated(const PrintedNumber &n)
 // lie below 0.0025, the lightest other material (inflated lung) at 0.26.
 bool isGas(const Composition &c)
 {
-    return c.density.value < 0.01;
+    return c.density().value < 0.01;
 }
 
 bool derivedDefined(const Composition &c)
 {
-    return !std::isnan(c.zOverA);
+    return !std::isnan(c.zOverA());
 }
 
 // A material made from a formula may come without a density: what needs one
 // says so instead of printing zeros.
 bool hasDensity(const Composition &c)
 {
-    return !c.density.text.empty() && c.density.value > 0;
+    return !c.density().text.empty() && c.density().value > 0;
 }
 
 const std::string kNoDensity = "no density given";
@@ -126,12 +126,12 @@ const std::string kNoDensity = "no density given";
 // The digits every format gives <Z/A> (mol/g) and the electron density (per cm3).
 std::string zOverAText(const Composition &c)
 {
-    return formatFixed(c.zOverA, 5);
+    return formatFixed(c.zOverA(), 5);
 }
 
 std::string electronDensityText(const Composition &c)
 {
-    return formatSignificant(c.electronDensity, 5);
+    return formatSignificant(c.electronDensity(), 5);
 }
 
 // "<Z/A> 0.55509 mol/g, electron density 3.3428e+23 per cm3"
@@ -148,13 +148,13 @@ std::string derivedLine(const Composition &c)
 
 std::string atomDensityText(const Composition &c)
 {
-    return derivedDefined(c) ? formatSignificant(c.atomDensity, 5) + " atoms/(barn cm)" : "";
+    return derivedDefined(c) ? formatSignificant(c.atomDensity(), 5) + " atoms/(barn cm)" : "";
 }
 
 // The sum of the fractions, when it is not 1 as printed.
 std::optional<std::string> sumNote(const Composition &c)
 {
-    const std::string sum = printedSum(c.components);
+    const std::string sum = printedSum(c.components());
     if (sum == "1")
         return std::nullopt;
     return sum;
@@ -324,9 +324,9 @@ std::string canonicalNumber(const PrintedNumber &n)
 // material's name, elements, fractions and density.
 std::string contentTag(const Composition &c)
 {
-    std::string content = asciiName(c) + "\n" + canonicalNumber(c.density);
-    for (const Component &e : c.components)
-        content += "\n" + e.symbol + ":" + canonicalNumber(e.massFraction);
+    std::string content = asciiName(c) + "\n" + canonicalNumber(c.density());
+    for (const Constituent &e : c.components())
+        content += "\n" + std::string(e.symbol()) + ":" + canonicalNumber(e.massFraction);
     std::uint64_t hash = 14695981039346656037ull;
     for (const char ch : content) {
         hash ^= (unsigned char)ch;
@@ -520,7 +520,7 @@ std::string writeTsv(std::span<const NumberedComposition> materials)
                oneLine(material::joinNameLines(names.english)) + "\n";
         for (const std::string &note : c.notes)
             out += "note\t" + oneLine(note) + "\n";
-        out += "density_g_cm3\t" + c.density.text + "\n";
+        out += "density_g_cm3\t" + c.density().text + "\n";
         if (derivedDefined(c)) {
             out += "Z_A_mol_g\t" + zOverAText(c) + "\n";
             if (hasDensity(c))
@@ -529,9 +529,11 @@ std::string writeTsv(std::span<const NumberedComposition> materials)
         if (const auto sum = sumNote(c))
             out += "mass_fraction_sum\t" + *sum + "\n";
         out += "element\tZ\tmass_fraction\tatom_fraction\n";
-        for (const Component &e : c.components)
-            out += e.symbol + "\t" + std::to_string(e.z) + "\t" + e.massFraction.text + "\t" +
-                   atomFractionText(e.atomFraction) + "\n";
+        for (std::size_t i = 0; i < c.components().size(); ++i) {
+            const Constituent &e = c.components()[i];
+            out += std::string(e.symbol()) + "\t" + std::to_string(e.z) + "\t" +
+                   e.massFraction.text + "\t" + atomFractionText(c.atomFractions()[i]) + "\n";
+        }
     }
     return out;
 }
@@ -546,10 +548,10 @@ std::string writeMcnp(std::span<const NumberedComposition> materials)
     };
     for (const NumberedComposition &m : materials) {
         const Composition &c = *m.composition;
-        std::string density = "density " + c.density.text + " g/cm3";
+        std::string density = "density " + c.density().text + " g/cm3";
         if (derivedDefined(c))
             density += ", " + atomDensityText(c);
-        density += ": the cell card takes it as " + negated(c.density);
+        density += ": the cell card takes it as " + negated(c.density());
         if (!hasDensity(c))
             density = kNoDensity + ": the cell card needs one (and the atom density with it)";
         for (const std::string &line : commentLines(c, true, m.number, density))
@@ -560,8 +562,8 @@ std::string writeMcnp(std::span<const NumberedComposition> materials)
         // No blank line anywhere: MCNP ends a block at one.
         const std::string card = "m" + std::to_string(m.number);
         const std::size_t indent = std::max<std::size_t>(6, card.size() + 1);
-        for (const Component &e : c.components) {
-            out += padded(&e == &c.components.front() ? card : "", indent);
+        for (const Constituent &e : c.components()) {
+            out += padded(&e == &c.components().front() ? card : "", indent);
             out += std::to_string(e.z * 1000) + " " + negated(e.massFraction) + "\n";
         }
     }
@@ -573,17 +575,17 @@ std::string writePhits(std::span<const NumberedComposition> materials)
     std::string out = "[ Material ]\n";
     for (const NumberedComposition &m : materials) {
         const Composition &c = *m.composition;
-        const std::string density =
-            hasDensity(c)
-                ? "density " + c.density.text + " g/cm3: [ Cell ] takes it as " + negated(c.density)
-                : kNoDensity + ": [ Cell ] needs one";
+        const std::string density = hasDensity(c)
+                                        ? "density " + c.density().text +
+                                              " g/cm3: [ Cell ] takes it as " + negated(c.density())
+                                        : kNoDensity + ": [ Cell ] needs one";
         for (const std::string &line : commentLines(c, true, m.number, density))
             out += "$ " + line + "\n";
         const std::string head = "  mat[" + std::to_string(m.number) + "]";
         const std::size_t indent = std::max<std::size_t>(11, head.size() + 2);
-        for (const Component &e : c.components) {
-            out += padded(&e == &c.components.front() ? head : "", indent);
-            out += padded(e.symbol, 3) + negated(e.massFraction) + "\n";
+        for (const Constituent &e : c.components()) {
+            out += padded(&e == &c.components().front() ? head : "", indent);
+            out += padded(std::string(e.symbol()), 3) + negated(e.massFraction) + "\n";
         }
     }
     return out;
@@ -598,7 +600,7 @@ std::string writeGeant4(std::span<const NumberedComposition> materials)
         const Composition &c = *m.composition;
         const std::string name = names.take(identifierFor(c, m.number));
         for (const std::string &line :
-             commentLines(c, false, m.number, "density " + c.density.text + " g/cm3"))
+             commentLines(c, false, m.number, "density " + c.density().text + " g/cm3"))
             out += "// " + line + "\n";
         // Each material in a scope of its own, as Geant4's examples define
         // theirs: blocks pasted one after another declare nothing twice, and
@@ -606,15 +608,15 @@ std::string writeGeant4(std::span<const NumberedComposition> materials)
         out += "// afterwards G4Material::GetMaterial(\"" + name + "\") returns it\n";
         out += "{\n";
         out += "    G4NistManager* nist = G4NistManager::Instance();\n";
-        out += "    auto* material = new G4Material(\"" + name + "\", " + c.density.text +
-               "*g/cm3, " + std::to_string(c.components.size());
+        out += "    auto* material = new G4Material(\"" + name + "\", " + c.density().text +
+               "*g/cm3, " + std::to_string(c.components().size());
         // Geant4 takes a gas's state from the caller, not from its density.
         if (isGas(c))
             out += ", kStateGas";
         out += ");\n";
-        for (const Component &e : c.components)
-            out += "    material->AddElement(nist->FindOrBuildElement(\"" + e.symbol + "\"), " +
-                   e.massFraction.text + ");\n";
+        for (const Constituent &e : c.components())
+            out += "    material->AddElement(nist->FindOrBuildElement(\"" +
+                   std::string(e.symbol()) + "\"), " + e.massFraction.text + ");\n";
         // Without it Geant4 derives I from its elements by Bragg's rule; the
         // file's own value is the material's.
         if (!c.meanExcitation && !c.implausibleMeanExcitation.empty())
@@ -643,14 +645,14 @@ std::string writeOpenMc(std::span<const NumberedComposition> materials)
         if (name.empty())
             name = "material " + std::to_string(m.number);
         for (const std::string &line :
-             commentLines(c, false, m.number, "density " + c.density.text + " g/cm3"))
+             commentLines(c, false, m.number, "density " + c.density().text + " g/cm3"))
             out += "# " + line + "\n";
         out += variable + " = openmc.Material(material_id=" + std::to_string(m.number) +
                ", name=" + pythonString(oneLine(name)) + ")\n";
-        for (const Component &e : c.components)
-            out += variable + ".add_element(\"" + e.symbol + "\", " + e.massFraction.text +
-                   ", \"wo\")\n";
-        out += variable + ".set_density(\"g/cm3\", " + c.density.text + ")\n";
+        for (const Constituent &e : c.components())
+            out += variable + ".add_element(\"" + std::string(e.symbol()) + "\", " +
+                   e.massFraction.text + ", \"wo\")\n";
+        out += variable + ".set_density(\"g/cm3\", " + c.density().text + ")\n";
         collected += (collected.empty() ? "" : ", ") + variable;
     }
     out += "# openmc.Materials([" + collected + "]).export_to_xml() writes materials.xml\n";
@@ -683,14 +685,14 @@ std::string writeEgsnrc(std::span<const NumberedComposition> materials)
                 "    # releases with ESTAR built in also read ivalue (MeV), commented out below\n";
         }
         std::string symbols, fractions;
-        for (const Component &e : c.components) {
-            symbols += (symbols.empty() ? "" : ", ") + e.symbol;
+        for (const Constituent &e : c.components()) {
+            symbols += (symbols.empty() ? "" : ", ") + std::string(e.symbol());
             fractions += (fractions.empty() ? "" : ", ") + e.massFraction.text;
         }
         out += "    :start " + medium + ":\n";
         out += "        elements = " + symbols + "\n";
         out += "        mass fractions = " + fractions + "\n";
-        out += "        rho = " + c.density.text + "\n";
+        out += "        rho = " + c.density().text + "\n";
         if (c.meanExcitation)
             out += "        # ivalue = " + material::meanExcitationInMeV(*c.meanExcitation) + "\n";
         // Without a density correction file EGSnrc computes the density

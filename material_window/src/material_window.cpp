@@ -37,6 +37,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace velmarin::material_window {
 
@@ -108,36 +109,41 @@ public:
     {
     }
 
-    void setComponents(std::vector<material::Component> components)
+    void setComposition(std::optional<material::Composition> composition)
     {
         beginResetModel();
-        m_components = std::move(components);
+        m_composition = std::move(composition);
         endResetModel();
     }
 
     QString text(int row, int column) const override
     {
-        const material::Component &e = m_components[std::size_t(row)];
+        const auto at = std::size_t(row);
+        const material::Constituent &e = m_composition->components()[at];
+        const double atomFraction = m_composition->atomFractions()[at];
         switch (column) {
         case 0:
-            return qs(e.symbol);
+            return qs(e.symbol());
         case 1:
             return QString::number(e.z);
         case 2:
             return qs(e.massFraction.text);
         default:
-            return std::isnan(e.atomFraction) ? QString()
-                                              : qs(material::formatSignificant(e.atomFraction, 6));
+            return std::isnan(atomFraction) ? QString()
+                                            : qs(material::formatSignificant(atomFraction, 6));
         }
     }
 
 protected:
-    int rows() const override { return int(m_components.size()); }
+    int rows() const override
+    {
+        return m_composition ? int(m_composition->components().size()) : 0;
+    }
     // As the panel's own table: every cell to the left.
     bool isText(int) const override { return true; }
 
 private:
-    std::vector<material::Component> m_components;
+    std::optional<material::Composition> m_composition;
 };
 
 MaterialWindow::MaterialWindow(QWidget *parent)
@@ -378,7 +384,7 @@ void MaterialWindow::rebuild()
             if (auto *laid = std::get_if<std::vector<std::string>>(&lines))
                 m_lines = std::move(*laid);
             else
-                m_error = qs(std::get<material::NotWritable>(lines).reason);
+                m_error = qs(std::get<material::Error>(lines).message);
             m_message->setText(m_error.isEmpty() ? QString() : m_error.toHtmlEscaped());
         }
     }
@@ -411,22 +417,21 @@ void MaterialWindow::rebuild()
     m_density->setEnabled(!(m_ideal->isChecked() && m_ideal->isEnabled()));
 
     m_result->setLines(m_lines);
-    m_atomsModel->setComponents(m_made ? m_made->composition.components
-                                       : std::vector<material::Component>{});
+    m_atomsModel->setComposition(m_made ? std::optional(m_made->composition) : std::nullopt);
     QString quantities;
     if (m_made) {
         const material::Composition &c = m_made->composition;
-        if (std::isnan(c.zOverA)) {
+        if (std::isnan(c.zOverA())) {
             quantities = QStringLiteral("⟨Z/A⟩: 標準原子量のない元素があり計算できません");
         } else {
             quantities =
-                QStringLiteral("⟨Z/A⟩ = %1 mol/g").arg(qs(material::formatFixed(c.zOverA, 5)));
-            if (c.density.text.empty())
+                QStringLiteral("⟨Z/A⟩ = %1 mol/g").arg(qs(material::formatFixed(c.zOverA(), 5)));
+            if (c.density().text.empty())
                 quantities += QStringLiteral("\n電子密度: 密度がないと計算できません");
             else
                 quantities += QStringLiteral("\n電子密度 = %1 /cm³\n原子密度 = %2 /(barn·cm)")
-                                  .arg(qs(material::formatSignificant(c.electronDensity, 5)),
-                                       qs(material::formatSignificant(c.atomDensity, 5)));
+                                  .arg(qs(material::formatSignificant(c.electronDensity(), 5)),
+                                       qs(material::formatSignificant(c.atomDensity(), 5)));
         }
         if (m_made->densityIsIdeal)
             quantities += QStringLiteral("\n密度は理想混合の計算値 (1/ρ = Σ wᵢ/ρᵢ) です");
@@ -434,7 +439,7 @@ void MaterialWindow::rebuild()
     m_quantities->setText(quantities);
 
     const bool made = m_made.has_value();
-    const bool density = made && !m_made->composition.density.text.empty();
+    const bool density = made && !m_made->composition.density().text.empty();
     for (QPushButton *button : {m_copyTable, m_copyTsv, m_copyDefinition, m_saveAs})
         button->setEnabled(made && !m_lines.empty());
     for (QAction *action : m_definitionMenu->actions() + m_saveMenu->actions()) {
@@ -455,15 +460,15 @@ void MaterialWindow::rebuild()
 void MaterialWindow::startFrom(const material::Composition &composition)
 {
     QStringList pairs;
-    for (const material::Component &e : composition.components)
-        pairs << QStringLiteral("%1:%2").arg(qs(e.symbol), qs(e.massFraction.text));
+    for (const material::Constituent &e : composition.components())
+        pairs << QStringLiteral("%1:%2").arg(qs(e.symbol()), qs(e.massFraction.text));
     const material::SplitNames names = material::splitNames(composition.nameLines);
     const QSignalBlocker blocks[] = {QSignalBlocker(m_mode),        QSignalBlocker(m_text),
                                      QSignalBlocker(m_density),     QSignalBlocker(m_name),
                                      QSignalBlocker(m_englishName), QSignalBlocker(m_ideal)};
     m_mode->setCurrentIndex(FractionsMode);
     m_text->setText(pairs.join(QStringLiteral(", ")));
-    m_density->setText(qs(composition.density.text));
+    m_density->setText(qs(composition.density().text));
     m_ideal->setChecked(false);
     m_name->setText(qs(material::joinNameLines(names.japanese)));
     m_englishName->setText(qs(material::joinNameLines(names.english)));
@@ -550,8 +555,8 @@ QString MaterialWindow::saveDataFile(const QString &path)
     if (!m_made)
         return m_error.isEmpty() ? QStringLiteral("物質ができていません。") : m_error;
     auto bytes = material::dataFileBytes(m_made->composition);
-    if (const auto *no = std::get_if<material::NotWritable>(&bytes))
-        return qs(no->reason);
+    if (const auto *no = std::get_if<material::Error>(&bytes))
+        return qs(no->message);
     if (const auto failure = saving::saveFile(path, std::get<std::string>(bytes)))
         return failure->reason;
     return {};

@@ -331,13 +331,13 @@ TEST(MaterialOptions, DataFileIsWrittenOnceAndReadsBack)
     EXPECT_TRUE(r.out.empty());
 
     const material::ParseResult read = material::readMaterialFile(path);
-    ASSERT_TRUE(read) << read.error.reason;
+    ASSERT_TRUE(read) << read.error.message;
     const material::Composition &c = *read.composition;
     EXPECT_EQ(c.nameLines, std::vector<std::string>{"LYSO"});
-    EXPECT_EQ(c.density.text, "7.1");
+    EXPECT_EQ(c.density().text, "7.1");
     std::vector<std::string> fractions;
-    for (const material::Component &e : c.components)
-        fractions.push_back(e.symbol + " " + e.massFraction.text);
+    for (const material::Constituent &e : c.components())
+        fractions.push_back(std::string(e.symbol()) + " " + e.massFraction.text);
     EXPECT_EQ(fractions,
               (std::vector<std::string>{"Lu 0.714472", "Y 0.040338", "Si 0.063714", "O 0.181476"}));
     EXPECT_EQ(c.notes.front(), "組成: 化学式");
@@ -355,7 +355,7 @@ TEST(MaterialOptions, DataFileIsWrittenOnceAndReadsBack)
     forced.push_back("--force");
     r = run(forced);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(material::readMaterialFile(path).composition->components.front().symbol, "Na");
+    EXPECT_EQ(material::readMaterialFile(path).composition->components().front().symbol(), "Na");
 
     // A folder that is not there: a file that cannot be written, nothing left behind.
     r = run({"--data-file=" + dir / "no/such/folder/x.txt", "--formula=NaI", "--density=3.667"});

@@ -15,19 +15,21 @@
 namespace velmarin::attenuation {
 namespace {
 
+using material::Constituent;
+
 Material fromComposition(const material::Composition &c)
 {
     auto made = Material::fromComposition(c);
-    if (auto *reason = std::get_if<std::string>(&made))
-        throw std::runtime_error(*reason);
+    if (auto *reason = std::get_if<Error>(&made))
+        throw std::runtime_error(reason->message);
     return std::get<Material>(std::move(made));
 }
 
 Material make(std::vector<Constituent> constituents, double density)
 {
     auto made = Material::make(std::move(constituents), density);
-    if (auto *reason = std::get_if<std::string>(&made))
-        throw std::runtime_error(*reason);
+    if (auto *reason = std::get_if<Error>(&made))
+        throw std::runtime_error(reason->message);
     return std::get<Material>(std::move(made));
 }
 
@@ -39,7 +41,7 @@ const Material &water()
 
 const Material &lead()
 {
-    static const Material m = make({{82, 1.0, "1.000000"}}, 11.35);
+    static const Material m = make({{82, {"1.000000", 1.0}}}, 11.35);
     return m;
 }
 
@@ -215,8 +217,8 @@ TEST(Typed, ThicknessesAndTransmissions)
         EXPECT_EQ(t.text, g.text) << g.typed;
     }
     for (const char *bad : {"", "cm", "-1 cm", "0", "abc", "5 m", "1,000 mm"})
-        EXPECT_TRUE(std::holds_alternative<std::string>(
-            readThickness(std::string_view(bad), ThicknessUnit::cm)))
+        EXPECT_TRUE(
+            std::holds_alternative<Error>(readThickness(std::string_view(bad), ThicknessUnit::cm)))
             << bad;
 
     struct Fraction {
@@ -274,7 +276,7 @@ TEST(Tables, ComparisonRowsPerMaterialAtTheFirstMaterialsGrid)
 
     // With a target transmission, the thickness for it; a material without a
     // density has the g/cm2 columns only.
-    const Material lead0 = make({{82, 1.0, "1.000000"}}, 0);
+    const Material lead0 = make({{82, {"1.000000", 1.0}}}, 0);
     const Compared withAir[] = {{"lead", &lead()}, {"lead without a density", &lead0}};
     csv =
         comparisonTable(withAir, nullptr, std::span(energies).subspan(1), std::nullopt, ',', 0.01);
@@ -404,14 +406,14 @@ TEST(Tables, Table2CompositionsOfWaterAndAirByName)
     for (const Case &c : cases) {
         const auto found = table2Composition(c.name);
         ASSERT_TRUE(found) << c.name;
-        ASSERT_EQ(found->components.size(), c.fractions.size()) << c.name;
+        ASSERT_EQ(found->components().size(), c.fractions.size()) << c.name;
         for (std::size_t i = 0; i < c.fractions.size(); ++i) {
-            EXPECT_EQ(found->components[i].symbol, c.fractions[i].first) << c.name;
-            EXPECT_EQ(found->components[i].massFraction.text, c.fractions[i].second) << c.name;
-            EXPECT_DOUBLE_EQ(found->components[i].massFraction.value,
+            EXPECT_EQ(found->components()[i].symbol(), c.fractions[i].first) << c.name;
+            EXPECT_EQ(found->components()[i].massFraction.text, c.fractions[i].second) << c.name;
+            EXPECT_DOUBLE_EQ(found->components()[i].massFraction.value,
                              std::stod(c.fractions[i].second));
         }
-        EXPECT_TRUE(found->density.text.empty());
+        EXPECT_TRUE(found->density().text.empty());
     }
     EXPECT_FALSE(table2Composition("Water"));
     EXPECT_FALSE(table2Composition(""));
@@ -446,6 +448,27 @@ TEST(PhotonLines, BuiltInTableIsTheDataFile)
     EXPECT_NEAR(find("Am-241").at(0), 0.05954, 5e-6);
     EXPECT_NEAR(find("F-18").at(0), 0.511, 5e-4);
     EXPECT_GE(find("Ir-192").size(), 3u);
+}
+
+// Each refusal says what it refuses by its code as well as in words.
+TEST(ErrorCodes, SayWhatWasRefused)
+{
+    const auto code = [](const auto &result) {
+        const Error *error = std::get_if<Error>(&result);
+        return error ? std::optional(error->code) : std::nullopt;
+    };
+    EXPECT_EQ(code(readEnergy(std::string_view("abc"), EnergyUnit::MeV)), ErrorCode::NotANumber);
+    EXPECT_EQ(code(readEnergy(std::string_view("-1"), EnergyUnit::MeV)), ErrorCode::BadEnergy);
+    EXPECT_EQ(code(readThickness(std::string_view("0 cm"), ThicknessUnit::cm)),
+              ErrorCode::BadThickness);
+    EXPECT_EQ(code(readThickness(std::string_view("cm"), ThicknessUnit::cm)),
+              ErrorCode::NotANumber);
+    EXPECT_EQ(code(readTransmission(u"150 %")), ErrorCode::BadTransmission);
+    EXPECT_EQ(code(Material::make({{93, {"1", 1}}}, 1)), ErrorCode::NoTable);
+    EXPECT_EQ(code(Material::make({{8, {"nan", std::nan("")}}}, 1)), ErrorCode::BadFraction);
+    EXPECT_EQ(code(Material::make({{8, {"0", 0}}}, 1)), ErrorCode::NoPositiveFraction);
+    EXPECT_EQ(code(Material::fromComposition(test::composition({{"Np", "1.0"}}, "1.0"))),
+              ErrorCode::NoTable);
 }
 
 } // namespace

@@ -143,7 +143,7 @@ TEST(EnergyInput, Parse)
             EXPECT_DOUBLE_EQ(energy->mev, *c.mev) << c.text;
         } else {
             // A reason on one line, whatever was typed.
-            const std::string &reason = std::get<std::string>(got);
+            const std::string &reason = std::get<Error>(got).message;
             EXPECT_FALSE(reason.empty()) << c.text;
             EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
         }

@@ -63,17 +63,17 @@ inline std::map<std::string, std::vector<Record>> table4ByMaterial()
 
 // The Table 2 compositions from the composition table, with each fraction
 // printed as the data files print it (six decimals: "0.034000").
-inline std::map<std::string, std::vector<Constituent>> table2Compositions()
+inline std::map<std::string, std::vector<material::Constituent>> table2Compositions()
 {
     const auto table4 = table4ByMaterial();
-    std::map<std::string, std::vector<Constituent>> out;
+    std::map<std::string, std::vector<material::Constituent>> out;
     for (auto &r : readTsv(std::string(VELMARIN_SOURCE_DIR) + "/data/reference/materials.tsv")) {
         if (!table4.count(r["material"]))
             continue;
         const double fraction = std::stod(r["mass_fraction"]);
         char text[32];
         std::snprintf(text, sizeof text, "%.6f", fraction);
-        out[r["material"]].push_back({std::stoi(r["Z"]), std::stod(text), text});
+        out[r["material"]].push_back({std::stoi(r["Z"]), {text, std::stod(text)}});
     }
     return out;
 }

@@ -91,7 +91,8 @@ TEST(Srd126Tables, Table2CompositionsAreTheCompositionTable)
         double sum = 0;
         for (std::size_t i = 0; i < file.size(); ++i) {
             EXPECT_EQ(material.composition[i].z, file[i].z) << material.name;
-            EXPECT_NEAR(material.composition[i].fraction, file[i].fraction, 5e-7) << material.name;
+            EXPECT_NEAR(material.composition[i].fraction, file[i].massFraction.value, 5e-7)
+                << material.name;
             sum += material.composition[i].fraction;
         }
         EXPECT_NEAR(sum, 1.0, 2e-3) << material.name;

@@ -17,11 +17,13 @@
 namespace velmarin::attenuation {
 namespace {
 
+using material::Constituent;
+
 Material make(std::vector<Constituent> constituents, double density = 1.0)
 {
     auto made = Material::make(std::move(constituents), density);
-    if (auto *reason = std::get_if<std::string>(&made))
-        throw std::runtime_error(*reason);
+    if (auto *reason = std::get_if<Error>(&made))
+        throw std::runtime_error(reason->message);
     return std::get<Material>(std::move(made));
 }
 
@@ -75,7 +77,7 @@ TEST_F(Table4, ExactCompositionGivesThePublishedValuesDigitForDigit)
 TEST_F(Table4, OnlyTheSameNumbersMatch)
 {
     const auto water = [] {
-        return std::vector<Constituent>{{1, 0.111898, "0.111898"}, {8, 0.888102, "0.888102"}};
+        return std::vector<Constituent>{{1, {"0.111898", 0.111898}}, {8, {"0.888102", 0.888102}}};
     };
     const struct {
         const char *what;
@@ -85,11 +87,11 @@ TEST_F(Table4, OnlyTheSameNumbersMatch)
         {"as the data file prints it", water(), true},
         {"other order", {water()[1], water()[0]}, true},
         {"trailing zeros and an exponent",
-         {{1, 0.111898, "0.1118980"}, {8, 0.888102, "8.88102e-1"}},
+         {{1, {"0.1118980", 0.111898}}, {8, {"8.88102e-1", 0.888102}}},
          true},
-        {"last digit differs", {{1, 0.111899, "0.111899"}, water()[1]}, false},
-        {"rounded to fewer digits", {{1, 0.1119, "0.1119"}, {8, 0.8881, "0.8881"}}, false},
-        {"an extra element", {water()[0], water()[1], {11, 0.0, "0.0"}}, false},
+        {"last digit differs", {{1, {"0.111899", 0.111899}}, water()[1]}, false},
+        {"rounded to fewer digits", {{1, {"0.1119", 0.1119}}, {8, {"0.8881", 0.8881}}}, false},
+        {"an extra element", {water()[0], water()[1], {11, {"0.0", 0.0}}}, false},
         {"one element missing", {water()[1]}, false},
         {"same element twice", {water()[0], water()[0]}, false},
     };
@@ -139,7 +141,7 @@ TEST(Table3, AnElementAloneShowsItsOwnTable)
         rows[std::stoi(r["Z"])].push_back(r);
     ASSERT_EQ(rows.size(), 92u);
     for (auto &[z, printed] : rows) {
-        const Material element = make({{z, 1.0, "1.0"}}, 2.0);
+        const Material element = make({{z, {"1.0", 1.0}}}, 2.0);
         EXPECT_EQ(element.element(), z);
         ASSERT_EQ(element.grid().size(), printed.size()) << z;
         for (std::size_t i = 0; i < printed.size(); ++i) {
@@ -165,10 +167,10 @@ TEST(Table3, AnElementAloneShowsItsOwnTable)
 std::vector<Constituent> nudged(std::vector<Constituent> constituents)
 {
     for (auto &c : constituents) {
-        c.fraction *= 1 + 1e-8;
+        c.massFraction.value *= 1 + 1e-8;
         char text[32];
-        std::snprintf(text, sizeof text, "%.10f", c.fraction);
-        c.fractionText = text;
+        std::snprintf(text, sizeof text, "%.10f", c.massFraction.value);
+        c.massFraction.text = text;
     }
     return constituents;
 }
@@ -176,8 +178,8 @@ std::vector<Constituent> nudged(std::vector<Constituent> constituents)
 TEST(MixtureGrid, AnElementListedTwiceCountsOnce)
 {
     // Calcium in two rows: its weight is the sum, its edges appear once.
-    const Material once = make({{8, 0.6, "0.6"}, {20, 0.4, "0.4"}});
-    const Material twice = make({{8, 0.6, "0.6"}, {20, 0.3, "0.3"}, {20, 0.1, "0.1"}});
+    const Material once = make({{8, {"0.6", 0.6}}, {20, {"0.4", 0.4}}});
+    const Material twice = make({{8, {"0.6", 0.6}}, {20, {"0.3", 0.3}}, {20, {"0.1", 0.1}}});
     ASSERT_EQ(twice.grid().size(), once.grid().size());
     for (std::size_t i = 0; i < once.grid().size(); ++i) {
         EXPECT_EQ(twice.grid()[i].edge, once.grid()[i].edge);

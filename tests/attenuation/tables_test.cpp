@@ -28,9 +28,9 @@ Printed run(const material::Composition &c, std::optional<std::string> energy = 
 {
     Printed r{0, {}, {}};
     const auto made = Material::fromComposition(c);
-    if (const auto *reason = std::get_if<std::string>(&made)) {
+    if (const auto *reason = std::get_if<Error>(&made)) {
         r.status = 1;
-        r.err = *reason;
+        r.err = reason->message;
         return r;
     }
     const Material &material = std::get<Material>(made);
@@ -38,9 +38,9 @@ Printed run(const material::Composition &c, std::optional<std::string> energy = 
     bool caveat = false;
     if (energy) {
         const auto read = readEnergy(std::string_view(*energy), EnergyUnit::MeV);
-        if (const auto *reason = std::get_if<std::string>(&read)) {
+        if (const auto *reason = std::get_if<Error>(&read)) {
             r.status = 2;
-            r.err = *reason;
+            r.err = reason->message;
             return r;
         }
         const auto point = material.at(std::get<TypedEnergy>(read).mev);
@@ -139,7 +139,7 @@ TEST(CommandLine, Errors)
         {"one unit in the sentence", kWater, "0.999 keV", 2, "0.999 keV には値がありません。"},
         {"not a number", kWater, "abc", 2, "「abc」は数ではありません。"},
         {"a thousands separator is not guessed", kWater, "1,000", 2, "1000 か 1.000"},
-        {"an element without a table", composition({{"Xx", "1.0"}}, "1.0"), {}, 1, "元素記号 Xx"},
+        {"an element without a table", composition({{"Np", "1.0"}}, "1.0"), {}, 1, "元素記号 Np"},
         {"no positive fraction", composition({{"H", "0"}}, "1.0"), {}, 1, ""},
     };
     for (const auto &c : cases) {
@@ -170,8 +170,7 @@ TEST(CommandLine, MixtureRuleMaterial)
 
 TEST(CommandLine, WithoutADensityNoLinearCoefficient)
 {
-    auto water = kWater;
-    water.density = {"", 0};
+    const auto water = kWater.withDensity({"", 0});
     const Printed r = run(water, "1");
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.lines[1],

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "velmarin/material/composition.h"
+#include "velmarin/material/elements.h"
 
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace velmarin::attenuation::test {
 
@@ -15,15 +17,13 @@ inline material::Composition
 composition(std::initializer_list<std::pair<const char *, const char *>> elements,
             const char *density)
 {
-    material::Composition c;
+    std::vector<material::Constituent> constituents;
+    for (const auto &[symbol, fraction] : elements)
+        constituents.push_back(
+            {material::elementBySymbol(symbol)->z, {fraction, std::stod(fraction)}});
+    material::Composition c =
+        material::Composition::make(std::move(constituents), {density, std::stod(density)});
     c.nameLines = {"test"};
-    for (const auto &[symbol, fraction] : elements) {
-        material::Component component;
-        component.symbol = symbol;
-        component.massFraction = {fraction, std::stod(fraction)};
-        c.components.push_back(component);
-    }
-    c.density = {density, std::stod(density)};
     return c;
 }
 

@@ -121,9 +121,9 @@ private slots:
         QVERIFY(!energy->isEnabled());
         QVERIFY(!w.material());
 
-        w.showMaterial(composition({{"Xx", "1.0"}}, "1.0"), QStringLiteral("謎"));
+        w.showMaterial(composition({{"Np", "1.0"}}, "1.0"), QStringLiteral("謎"));
         QCOMPARE(grid->model()->rowCount(), 0);
-        QVERIFY(source->text().contains(QStringLiteral("Xx")));
+        QVERIFY(source->text().contains(QStringLiteral("Np")));
     }
 
     void energyBox_data()

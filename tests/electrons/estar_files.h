@@ -46,7 +46,7 @@ struct PublishedTable {
     std::string name;
     std::string densityText;
     std::string meanExcitationText;
-    std::vector<Constituent> composition;
+    std::vector<material::Constituent> composition;
     std::vector<std::vector<std::string>> rows;
 };
 
@@ -78,7 +78,7 @@ inline PublishedTable readPublishedTable(const std::filesystem::path &path)
                 std::string fraction = lines[j].substr(colon + 1);
                 fraction.erase(0, fraction.find_first_not_of(' '));
                 table.composition.push_back(
-                    {std::stoi(lines[j].substr(0, colon)), std::stod(fraction), fraction});
+                    {std::stoi(lines[j].substr(0, colon)), {fraction, std::stod(fraction)}});
             }
         } else if (!l.empty() && l[0] != '#') {
             std::istringstream s(l);

@@ -14,13 +14,14 @@
 namespace velmarin::electrons {
 namespace {
 
-material::Composition withNotes(std::vector<std::string> notes)
+material::Composition withNotes(std::vector<std::string> notes,
+                                material::PrintedNumber hydrogen = {"0.111894", 0.111894},
+                                material::PrintedNumber oxygen = {"0.888106", 0.888106})
 {
-    material::Composition c;
+    material::Composition c =
+        material::Composition::make({{1, hydrogen}, {8, oxygen}}, {"1.0", 1.0});
     c.nameLines = {"Water"};
     c.notes = std::move(notes);
-    c.components = {{"H", 1, {"0.111894", 0.111894}, 0}, {"O", 8, {"0.888106", 0.888106}, 0}};
-    c.density = {"1.0", 1.0};
     material::readMeanExcitation(c);
     return c;
 }
@@ -89,10 +90,7 @@ TEST(FromComposition, EveryUseOfINoteAgrees)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.note);
         // Not one of ESTAR's materials: the electrons need the I.
-        material::Composition composition = withNotes({c.note});
-        composition.components[0].massFraction = {"0.2", 0.2};
-        composition.components[1].massFraction = {"0.8", 0.8};
-        material::readMeanExcitation(composition);
+        material::Composition composition = withNotes({c.note}, {"0.2", 0.2}, {"0.8", 0.8});
         ASSERT_EQ(composition.meanExcitation.has_value(), c.eV.has_value());
 
         const material_export::NumberedComposition one{1, &composition};
@@ -128,8 +126,8 @@ TEST(FromComposition, InputKeepsThePrintedFractionsAndATypedIWins)
     MaterialInput input = inputFromComposition(water);
     ASSERT_EQ(input.constituents.size(), 2u);
     EXPECT_EQ(input.constituents[0].z, 1);
-    EXPECT_EQ(input.constituents[0].massFraction, 0.111894);
-    EXPECT_EQ(input.constituents[1].massFractionText, "0.888106");
+    EXPECT_EQ(input.constituents[0].massFraction.value, 0.111894);
+    EXPECT_EQ(input.constituents[1].massFraction.text, "0.888106");
     EXPECT_EQ(input.density, 1.0);
     ASSERT_TRUE(input.meanExcitation);
     EXPECT_EQ(input.meanExcitation->source, "SRD 126");
@@ -174,11 +172,11 @@ TEST(FromComposition, TypedMeanExcitation)
         SCOPED_TRACE(c.typed);
         const auto read = readMeanExcitation(std::string_view(c.typed));
         if (c.eV) {
-            ASSERT_TRUE(std::holds_alternative<double>(read)) << std::get<std::string>(read);
+            ASSERT_TRUE(std::holds_alternative<double>(read)) << std::get<Error>(read).message;
             EXPECT_DOUBLE_EQ(std::get<double>(read), *c.eV);
         } else {
-            ASSERT_TRUE(std::holds_alternative<std::string>(read));
-            const std::string &reason = std::get<std::string>(read);
+            ASSERT_TRUE(std::holds_alternative<Error>(read));
+            const std::string &reason = std::get<Error>(read).message;
             EXPECT_FALSE(reason.empty());
             // What was typed, not what was left after the unit: "0.45 MeV", not "0.45 M".
             if (std::string_view(c.typed) != "" && std::string_view(c.typed) != "eV") {
@@ -215,6 +213,20 @@ TEST(FromComposition, TableText)
     EXPECT_EQ(meanExcitationLine(d), "I = 74.727 eV（EGSnrc）");
     d.meanExcitationSource.clear();
     EXPECT_EQ(meanExcitationLine(d), "I = 74.727 eV");
+}
+
+TEST(FromComposition, TypedMeanExcitationErrorCodes)
+{
+    const auto code = [](std::string_view typed) {
+        const auto read = readMeanExcitation(typed);
+        const Error *error = std::get_if<Error>(&read);
+        return error ? std::optional(error->code) : std::nullopt;
+    };
+    EXPECT_EQ(code("abc"), ErrorCode::NotANumber);
+    EXPECT_EQ(code("7x keV"), ErrorCode::NotANumber);
+    EXPECT_EQ(code("0 eV"), ErrorCode::BadMeanExcitation);
+    EXPECT_EQ(code("1 eV"), ErrorCode::BadMeanExcitation); // not plausible
+    EXPECT_EQ(code("75 eV"), std::nullopt);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ MaterialInput recordInput(const estar_data::Record &record)
 {
     MaterialInput input;
     for (const auto &c : record.composition)
-        input.constituents.push_back({c.z, c.fraction, std::string(c.fractionText)});
+        input.constituents.push_back({c.z, {std::string(c.fractionText), c.fraction}});
     input.density = record.density;
     input.meanExcitation = MeanExcitation{record.meanExcitationEV, "ESTAR's record"};
     return input;
@@ -43,7 +43,7 @@ MaterialInput printedRecordInput(const estar_data::Record &record)
     MaterialInput input;
     for (const auto &c : record.composition) {
         const auto text = printed(c.fraction, std::chars_format::fixed, 6);
-        input.constituents.push_back({c.z, std::stod(text), text});
+        input.constituents.push_back({c.z, {text, std::stod(text)}});
     }
     input.density = std::stod(printed(record.density, std::chars_format::scientific, 5));
     input.meanExcitation = MeanExcitation{record.meanExcitationEV, "ESTAR's composition page"};
@@ -114,7 +114,7 @@ TEST(Materials, AFilesOtherIForAnEstarMaterialGivesWayToTheRecord)
     // The composition and density are ESTAR's water; a data file's I printed
     // with more digits (or from another database) does not make it another
     // material: the output is ESTAR's table, and says whose I it used.
-    MaterialInput input{{{1, 0.111894, "0.111894"}, {8, 0.888106, "0.888106"}},
+    MaterialInput input{{{1, {"0.111894", 0.111894}}, {8, {"0.888106", 0.888106}}},
                         1.0,
                         MeanExcitation{75.1, "EGSnrc"}};
     const auto material = make(input);
@@ -134,28 +134,28 @@ TEST(Materials, NotAnEstarMaterialTakesTheMethodAndSaysSo)
 
     const struct {
         const char *what;
-        std::vector<Constituent> constituents;
+        std::vector<material::Constituent> constituents;
         double density;
         std::optional<MeanExcitation> i;
         const estar_data::Record *sameCompositionAs;
     } cases[] = {
         {"water at another density",
-         {{1, 0.111894, "0.111894"}, {8, 0.888106, "0.888106"}},
+         {{1, {"0.111894", 0.111894}}, {8, {"0.888106", 0.888106}}},
          1.01,
          MeanExcitation{75, "ICRU 37"},
          nullptr},
         {"water with ICRU 90's I, typed",
-         {{1, 0.111894, "0.111894"}, {8, 0.888106, "0.888106"}},
+         {{1, {"0.111894", 0.111894}}, {8, {"0.888106", 0.888106}}},
          1.0,
          MeanExcitation{78, "ICRU 90", true},
          &water},
         {"water printed to four decimals",
-         {{1, 0.1119, "0.1119"}, {8, 0.8881, "0.8881"}},
+         {{1, {"0.1119", 0.1119}}, {8, {"0.8881", 0.8881}}},
          1.0,
          MeanExcitation{75, "ICRU 37"},
          nullptr},
         {"a made-up mixture",
-         {{1, 0.08, "0.08"}, {6, 0.6, "0.6"}, {8, 0.3, "0.3"}, {20, 0.02, "0.02"}},
+         {{1, {"0.08", 0.08}}, {6, {"0.6", 0.6}}, {8, {"0.3", 0.3}}, {20, {"0.02", 0.02}}},
          1.2,
          MeanExcitation{70, "a guess of the test's"},
          nullptr},
@@ -194,7 +194,7 @@ TEST(Materials, NotAnEstarMaterialTakesTheMethodAndSaysSo)
     }
 
     // ESTAR's own water needs no I, and ignores a caller's source for it.
-    MaterialInput water6{{{1, 0.111894, "0.111894"}, {8, 0.888106, "0.888106"}}, 1.0, {}};
+    MaterialInput water6{{{1, {"0.111894", 0.111894}}, {8, {"0.888106", 0.888106}}}, 1.0, {}};
     const auto own = make(water6);
     EXPECT_EQ(own.description().source, Source::EstarRecord);
     EXPECT_EQ(own.description().meanExcitationEV, 75.0);
@@ -204,18 +204,18 @@ TEST(Materials, NotAnEstarMaterialTakesTheMethodAndSaysSo)
 
 TEST(Materials, ConductionElectronsOnlyInAPureElement)
 {
-    const auto aluminium = make({{{13, 1, "1"}}, 2.6989, {}});
+    const auto aluminium = make({{{13, {"1", 1}}}, 2.6989, {}});
     EXPECT_TRUE(aluminium.description().conductionElectrons);
     EXPECT_FALSE(aluminium.description().conductorsTreatedAsBound);
 
     // Brass: both elements conduct, and ESTAR's method binds their electrons.
     const auto brass =
-        make({{{29, 0.7, "0.7"}, {30, 0.3, "0.3"}}, 8.5, MeanExcitation{324, "test"}});
+        make({{{29, {"0.7", 0.7}}, {30, {"0.3", 0.3}}}, 8.5, MeanExcitation{324, "test"}});
     EXPECT_FALSE(brass.description().conductionElectrons);
     EXPECT_TRUE(brass.description().conductorsTreatedAsBound);
     EXPECT_EQ(brass.grid().front().values.densityEffect, 0.0) << "an insulator's cut";
 
-    const auto water = make({{{1, 0.111894, ""}, {8, 0.888106, ""}}, 1.0, {}});
+    const auto water = make({{{1, {"", 0.111894}}, {8, {"", 0.888106}}}, 1.0, {}});
     EXPECT_FALSE(water.description().conductorsTreatedAsBound);
     EXPECT_FALSE(water.description().conductionElectrons);
 }
@@ -231,25 +231,28 @@ TEST(Materials, InputsThatCannotBeComputed)
         int z;
     } cases[] = {
         {"element beyond ESTAR's data",
-         {{{1, 0.5, ""}, {101, 0.5, ""}}, 1, i},
+         {{{1, {"", 0.5}}, {101, {"", 0.5}}}, 1, i},
          ErrorCode::ElementOutOfRange,
          101},
         {"beyond ESTAR's data, even at no fraction",
-         {{{8, 1, ""}, {118, 0, ""}}, 1, i},
+         {{{8, {"", 1}}, {118, {"", 0}}}, 1, i},
          ErrorCode::ElementOutOfRange,
          118},
-        {"not an atomic number", {{{0, 1, ""}}, 1, i}, ErrorCode::ElementOutOfRange, 0},
+        {"not an atomic number", {{{0, {"", 1}}}, 1, i}, ErrorCode::ElementOutOfRange, 0},
         {"nothing", {{}, 1, i}, ErrorCode::NoConstituents, 0},
-        {"only zero fractions", {{{8, 0, ""}}, 1, i}, ErrorCode::NoConstituents, 0},
-        {"twice", {{{8, 0.5, ""}, {8, 0.5, ""}}, 1, i}, ErrorCode::DuplicateElement, 8},
-        {"negative fraction", {{{8, 1.5, ""}, {1, -0.5, ""}}, 1, i}, ErrorCode::BadFraction, 1},
-        {"fraction not a number", {{{8, nan, ""}}, 1, i}, ErrorCode::BadFraction, 8},
-        {"sum far from 1", {{{1, 0.1, ""}, {8, 0.8, ""}}, 1, i}, ErrorCode::FractionsDoNotSum, 0},
-        {"no density", {{{8, 1, ""}}, 0, i}, ErrorCode::BadDensity, 0},
-        {"density not a number", {{{8, 1, ""}}, nan, i}, ErrorCode::BadDensity, 0},
-        {"I zero", {{{8, 1, ""}}, 1, MeanExcitation{0, ""}}, ErrorCode::BadMeanExcitation, 0},
+        {"only zero fractions", {{{8, {"", 0}}}, 1, i}, ErrorCode::NoConstituents, 0},
+        {"twice", {{{8, {"", 0.5}}, {8, {"", 0.5}}}, 1, i}, ErrorCode::DuplicateElement, 8},
+        {"negative fraction", {{{8, {"", 1.5}}, {1, {"", -0.5}}}, 1, i}, ErrorCode::BadFraction, 1},
+        {"fraction not a number", {{{8, {"", nan}}}, 1, i}, ErrorCode::BadFraction, 8},
+        {"sum far from 1",
+         {{{1, {"", 0.1}}, {8, {"", 0.8}}}, 1, i},
+         ErrorCode::FractionsDoNotSum,
+         0},
+        {"no density", {{{8, {"", 1}}}, 0, i}, ErrorCode::BadDensity, 0},
+        {"density not a number", {{{8, {"", 1}}}, nan, i}, ErrorCode::BadDensity, 0},
+        {"I zero", {{{8, {"", 1}}}, 1, MeanExcitation{0, ""}}, ErrorCode::BadMeanExcitation, 0},
         {"I far too low for the density effect",
-         {{{8, 1, ""}}, 1, MeanExcitation{1e-9, ""}},
+         {{{8, {"", 1}}}, 1, MeanExcitation{1e-9, ""}},
          ErrorCode::NotComputable,
          0},
     };
@@ -259,7 +262,10 @@ TEST(Materials, InputsThatCannotBeComputed)
         ASSERT_TRUE(std::holds_alternative<Error>(made));
         const auto &e = std::get<Error>(made);
         EXPECT_EQ(e.code, c.code) << e.message;
-        EXPECT_EQ(e.z, c.z);
+        // The element concerned, where there is one, is named.
+        if (c.z != 0) {
+            EXPECT_NE(e.message.find("Z = " + std::to_string(c.z)), std::string::npos) << e.message;
+        }
         EXPECT_FALSE(e.message.empty());
         EXPECT_TRUE(std::holds_alternative<Error>(grid(c.input)));
     }
@@ -267,7 +273,7 @@ TEST(Materials, InputsThatCannotBeComputed)
     EXPECT_NE(beyond.message.find("Z = 101"), std::string::npos) << beyond.message;
 
     // Slightly off sums (print rounding of a data file) are divided out.
-    const auto rounded = make({{{1, 0.1119, "0.1119"}, {8, 0.8880, "0.8880"}}, 1, i});
+    const auto rounded = make({{{1, {"0.1119", 0.1119}}, {8, {"0.8880", 0.8880}}}, 1, i});
     EXPECT_TRUE(rounded.description().normalised);
     EXPECT_NEAR(rounded.description().fractionSum, 0.9999, 1e-12);
 }
@@ -341,7 +347,7 @@ TEST(Materials, FormatLikeEstar)
 // A German desktop's C locale has a decimal comma; ESTAR's print has not.
 TEST(Materials, FormatIsTheSameUnderACommaLocale)
 {
-    const auto material = make({{{1, 0.111894, ""}, {8, 0.888106, ""}}, 1.0, {}});
+    const auto material = make({{{1, {"", 0.111894}}, {8, {"", 0.888106}}}, 1.0, {}});
     std::string here;
     for (const auto &row : material.grid())
         for (int c = 0; c < 6; ++c)

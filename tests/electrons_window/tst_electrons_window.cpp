@@ -46,16 +46,14 @@ material::Composition
 composition(std::initializer_list<std::tuple<const char *, int, const char *>> elements,
             const char *density, std::initializer_list<const char *> notes)
 {
-    material::Composition c;
-    c.nameLines = {"test"};
-    for (const auto &[symbol, z, fraction] : elements) {
-        material::Component component;
-        component.symbol = symbol;
-        component.z = z;
-        component.massFraction = {fraction, std::stod(fraction)};
-        c.components.push_back(component);
+    std::vector<material::Constituent> constituents;
+    for (const auto &element : elements) { // the symbol is for the reader
+        const char *fraction = std::get<2>(element);
+        constituents.push_back({std::get<1>(element), {fraction, std::stod(fraction)}});
     }
-    c.density = {density, std::stod(density)};
+    material::Composition c =
+        material::Composition::make(std::move(constituents), {density, std::stod(density)});
+    c.nameLines = {"test"};
     for (const char *note : notes)
         c.notes.emplace_back(note);
     material::readMeanExcitation(c); // as the reader does
@@ -307,8 +305,7 @@ private slots:
         auto *box = child<QLineEdit>(w, "meanExcitation");
         box->setText(QStringLiteral("75"));
         QVERIFY(w.material());
-        material::Composition denser = withoutI();
-        denser.density = {"1.10", 1.10};
+        const material::Composition denser = withoutI().withDensity({"1.10", 1.10});
         w.clearMaterial(QStringLiteral("組成がありません"));
         w.showMaterial(denser, QStringLiteral("筋組織"), {}, true);
         QVERIFY(w.material());

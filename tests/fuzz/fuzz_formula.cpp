@@ -42,20 +42,22 @@ std::size_t characters(std::string_view utf8)
 void checkMade(const material::Composition &c)
 {
     double atoms = 0;
-    for (const material::Component &e : c.components) {
+    for (std::size_t i = 0; i < c.components().size(); ++i) {
+        const material::Constituent &e = c.components()[i];
+        const double atomFraction = c.atomFractions()[i];
         if (!(e.massFraction.value > 0 && e.massFraction.value <= 1))
             broken("a fraction outside (0, 1]");
-        if (!(e.atomFraction >= 0 && e.atomFraction <= 1))
+        if (!(atomFraction >= 0 && atomFraction <= 1))
             broken("an atom fraction outside [0, 1]");
-        atoms += e.atomFraction;
+        atoms += atomFraction;
     }
     if (std::fabs(atoms - 1) > 1e-9)
         broken("atom fractions that do not sum to 1");
-    if (material::printedSum(c.components) != "1")
+    if (material::printedSum(c.components()) != "1")
         broken("six-decimal fractions that do not sum to 1");
 
     auto bytes = material::dataFileBytes(c);
-    if (std::holds_alternative<material::NotWritable>(bytes))
+    if (std::holds_alternative<material::Error>(bytes))
         return;
     // The data file as the reader hands it over: lines with their added space.
     const std::u16string text = composition_data::decodeCp932(std::get<std::string>(bytes));
@@ -70,13 +72,13 @@ void checkMade(const material::Composition &c)
     const material::ParseResult back = material::parseDisplayLines(lines);
     if (!back)
         broken("a written data file that reads as no composition");
-    if (back.composition->density.text != c.density.text ||
-        back.composition->components.size() != c.components.size())
+    if (back.composition->density().text != c.density().text ||
+        back.composition->components().size() != c.components().size())
         broken("a data file that reads back another density or other elements");
-    for (std::size_t i = 0; i < c.components.size(); ++i)
-        if (back.composition->components[i].symbol != c.components[i].symbol ||
-            back.composition->components[i].massFraction.value !=
-                c.components[i].massFraction.value)
+    for (std::size_t i = 0; i < c.components().size(); ++i)
+        if (back.composition->components()[i].z != c.components()[i].z ||
+            back.composition->components()[i].massFraction.value !=
+                c.components()[i].massFraction.value)
             broken("a data file that reads back other fractions");
 }
 
@@ -102,7 +104,7 @@ void make(material::MaterialRequest request)
     const material::MadeMaterial &m = std::get<material::MadeMaterial>(made);
     if (request.kind != material::MaterialRequest::Kind::Fractions)
         checkMade(m.composition);
-    else if (std::fabs(m.composition.fractionSum - 1) > 1e-4)
+    else if (std::fabs(m.composition.fractionSum() - 1) > 1e-4)
         broken("typed fractions accepted whose sum is not within 1e-4 of 1");
 }
 
@@ -117,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Mixture parts by amount of substance are formulas only; a part that
     // looks like a file is refused before anything is read.
     auto parts = material::parseMixParts(text);
-    if (const auto *error = std::get_if<material::InputError>(&parts)) {
+    if (const auto *error = std::get_if<material::Error>(&parts)) {
         if (error->position > characters(text))
             broken("a mixture error past the end of the text");
         return 0;

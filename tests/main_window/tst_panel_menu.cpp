@@ -465,7 +465,7 @@ private slots:
         QCOMPARE(text->text(), QStringLiteral("H:0.111898, O:0.888102"));
         QCOMPARE(density->text(), QStringLiteral("1.0"));
         QVERIFY(window->made());
-        QCOMPARE(window->made()->composition.density.text, std::string("1.0"));
+        QCOMPARE(window->made()->composition.density().text, std::string("1.0"));
 
         density->setText(QStringLiteral("0.998"));
         window->hide();

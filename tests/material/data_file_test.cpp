@@ -25,8 +25,8 @@ Composition made(MaterialRequest request)
 ParseResult savedAndRead(const Composition &c)
 {
     auto bytes = dataFileBytes(c);
-    if (auto *no = std::get_if<NotWritable>(&bytes)) {
-        ADD_FAILURE() << no->reason;
+    if (auto *no = std::get_if<Error>(&bytes)) {
+        ADD_FAILURE() << no->message;
         return {};
     }
     const std::filesystem::path path =
@@ -76,16 +76,17 @@ TEST(DataFile, ReadBackIntoTheSameNumbers)
         SCOPED_TRACE(request.text);
         const Composition c = made(request);
         const ParseResult read = savedAndRead(c);
-        ASSERT_TRUE(read) << read.error.reason;
+        ASSERT_TRUE(read) << read.error.message;
         const Composition &back = *read.composition;
-        EXPECT_EQ(back.density.text, c.density.text);
-        ASSERT_EQ(back.components.size(), c.components.size());
-        for (std::size_t i = 0; i < c.components.size(); ++i) {
-            EXPECT_EQ(back.components[i].symbol, c.components[i].symbol);
-            EXPECT_EQ(back.components[i].massFraction.value, c.components[i].massFraction.value);
+        EXPECT_EQ(back.density().text, c.density().text);
+        ASSERT_EQ(back.components().size(), c.components().size());
+        for (std::size_t i = 0; i < c.components().size(); ++i) {
+            EXPECT_EQ(back.components()[i].symbol(), c.components()[i].symbol());
+            EXPECT_EQ(back.components()[i].massFraction.value,
+                      c.components()[i].massFraction.value);
         }
         EXPECT_EQ(back.notes.front(), c.notes.front()); // 組成: ...
-        EXPECT_DOUBLE_EQ(back.zOverA, c.zOverA);
+        EXPECT_DOUBLE_EQ(back.zOverA(), c.zOverA());
     }
 }
 
@@ -104,9 +105,9 @@ TEST(DataFile, WhatCannotBeOne)
     };
     for (const Case &c : cases) {
         auto bytes = dataFileBytes(made(c.request));
-        ASSERT_TRUE(std::holds_alternative<NotWritable>(bytes));
-        EXPECT_NE(std::get<NotWritable>(bytes).reason.find(c.says), std::string::npos)
-            << std::get<NotWritable>(bytes).reason;
+        ASSERT_TRUE(std::holds_alternative<Error>(bytes));
+        EXPECT_NE(std::get<Error>(bytes).message.find(c.says), std::string::npos)
+            << std::get<Error>(bytes).message;
     }
 }
 
@@ -145,7 +146,7 @@ TEST(DataFile, CharactersThatReadBackAsOthersAreListed)
             EXPECT_EQ(changes[i].to, c.changes[i].to);
         }
         const ParseResult read = savedAndRead(composition);
-        ASSERT_TRUE(read) << read.error.reason;
+        ASSERT_TRUE(read) << read.error.message;
         if (!c.readBack.empty()) {
             EXPECT_EQ(read.composition->nameLines, std::vector<std::string>{c.readBack});
         }

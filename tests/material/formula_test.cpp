@@ -12,9 +12,11 @@
 #include <map>
 #include <sstream>
 
+#include "velmarin/material/data_file.h"
 #include "velmarin/material/formula.h"
 #include "velmarin/material/mixture.h"
 #include "velmarin/material/numbers.h"
+#include "velmarin/material/shown_table.h"
 
 namespace velmarin::material {
 namespace {
@@ -24,15 +26,15 @@ using Fractions = std::vector<std::pair<std::string, std::string>>; // symbol, a
 Fractions printed(const Composition &c)
 {
     Fractions out;
-    for (const Component &component : c.components)
-        out.emplace_back(component.symbol, component.massFraction.text);
+    for (const Constituent &component : c.components())
+        out.emplace_back(component.symbol(), component.massFraction.text);
     return out;
 }
 
 Composition formulaComposition(std::string_view text)
 {
     auto parsed = parseFormula(text);
-    if (auto *error = std::get_if<InputError>(&parsed)) {
+    if (auto *error = std::get_if<Error>(&parsed)) {
         ADD_FAILURE() << text << ": " << error->message;
         return {};
     }
@@ -91,7 +93,7 @@ TEST(Formula, ReferenceFormulaMaterialsGiveTheTablesFractions)
         SCOPED_TRACE(formula);
         const Composition c = formulaComposition(formula);
         EXPECT_EQ(printed(c), rows);
-        EXPECT_EQ(printedSum(c.components), "1");
+        EXPECT_EQ(printedSum(c.components()), "1");
     }
 }
 
@@ -187,17 +189,17 @@ TEST(Formula, ErrorsSayWhatAndWhere)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         auto parsed = parseFormula(c.text);
-        ASSERT_TRUE(std::holds_alternative<InputError>(parsed));
-        const InputError &error = std::get<InputError>(parsed);
+        ASSERT_TRUE(std::holds_alternative<Error>(parsed));
+        const Error &error = std::get<Error>(parsed);
         EXPECT_EQ(error.position, c.position);
         EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
     }
 }
 
-std::variant<Mixture, InputError> mixed(std::string_view text, MixBasis basis)
+std::variant<Mixture, Error> mixed(std::string_view text, MixBasis basis)
 {
     auto parts = parseMixParts(text);
-    if (auto *error = std::get_if<InputError>(&parts))
+    if (auto *error = std::get_if<Error>(&parts))
         return *error;
     return mix(std::get<std::vector<MixPart>>(parts), basis);
 }
@@ -243,11 +245,11 @@ TEST(Formula, APeriodIsADecimalPointUnlessItMayBeAHydrateDot)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         auto parsed = parseFormula(c.text);
-        ASSERT_TRUE(std::holds_alternative<InputError>(parsed))
+        ASSERT_TRUE(std::holds_alternative<Error>(parsed))
             << printed(compositionOf(std::get<Formula>(parsed))).front().second;
-        EXPECT_EQ(std::get<InputError>(parsed).position, c.position);
-        EXPECT_NE(std::get<InputError>(parsed).message.find(c.says), std::string::npos)
-            << std::get<InputError>(parsed).message;
+        EXPECT_EQ(std::get<Error>(parsed).position, c.position);
+        EXPECT_NE(std::get<Error>(parsed).message.find(c.says), std::string::npos)
+            << std::get<Error>(parsed).message;
     }
 }
 
@@ -259,25 +261,25 @@ TEST(Formula, AtomFractionsComeFromTheCounts)
           std::get<MadeMaterial>(
               makeMaterial({MaterialRequest::Kind::Formula, "NaI", MixBasis::Mass, "3.667", ""}))
               .composition}) {
-        ASSERT_EQ(c.components.size(), 2u);
-        EXPECT_EQ(c.components[0].atomFraction, 0.5);
-        EXPECT_EQ(c.components[1].atomFraction, 0.5);
+        ASSERT_EQ(c.components().size(), 2u);
+        EXPECT_EQ(c.atomFractions()[0], 0.5);
+        EXPECT_EQ(c.atomFractions()[1], 0.5);
     }
     const Composition lyso = formulaComposition("Lu1.8Y0.2SiO5");
     const double expected[] = {1.8 / 8, 0.2 / 8, 1.0 / 8, 5.0 / 8};
     for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_DOUBLE_EQ(lyso.components[i].atomFraction, expected[i]) << i;
+        EXPECT_DOUBLE_EQ(lyso.atomFractions()[i], expected[i]) << i;
     // A mixture by amount of substance: 90 Ar and 10 CH4 are 90 + 10 + 40 atoms.
     auto p10 = mixed("Ar:90,CH4:10", MixBasis::AmountOfSubstance);
     ASSERT_TRUE(std::holds_alternative<Mixture>(p10));
     const Composition &gas = std::get<Mixture>(p10).composition;
-    ASSERT_EQ(gas.components.size(), 3u); // H, C, Ar
-    EXPECT_NEAR(gas.components[0].atomFraction, 40.0 / 140, 1e-12);
-    EXPECT_NEAR(gas.components[2].atomFraction, 90.0 / 140, 1e-12);
+    ASSERT_EQ(gas.components().size(), 3u); // H, C, Ar
+    EXPECT_NEAR(gas.atomFractions()[0], 40.0 / 140, 1e-12);
+    EXPECT_NEAR(gas.atomFractions()[2], 90.0 / 140, 1e-12);
     // Fractions typed in have no counts: the atom fractions follow the mass fractions.
     auto typed = compositionFromFractions("Na:0.153373,I:0.846627");
     ASSERT_TRUE(std::holds_alternative<Composition>(typed));
-    EXPECT_NEAR(std::get<Composition>(typed).components[0].atomFraction, 0.499999, 1e-6);
+    EXPECT_NEAR(std::get<Composition>(typed).atomFractions()[0], 0.499999, 1e-6);
 }
 
 // Brackets as deep as the length limit allows, read on a thread with a
@@ -406,7 +408,7 @@ TEST(MakeMaterial, WhateverIsTypedGivesAMaterialOrAReasonAtItsPlace)
             continue;
         }
         ASSERT_TRUE(std::holds_alternative<RequestError>(made));
-        const InputError &error = std::get<RequestError>(made).error;
+        const Error &error = std::get<RequestError>(made).error;
         EXPECT_EQ(error.position, c.position) << error.message;
         EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
         EXPECT_LT(error.message.size(), 400u);
@@ -453,7 +455,7 @@ TEST(Mixture, ReferenceMixturesAsTheTablePrintsThem)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.parts);
         auto m = mixed(c.parts, c.basis);
-        ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << std::get<InputError>(m).message;
+        ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << std::get<Error>(m).message;
         const Fractions table = tableFractions(c.material);
         ASSERT_EQ(table.size(), 3u);
         EXPECT_EQ(printed(std::get<Mixture>(m).composition), table);
@@ -465,7 +467,7 @@ TEST(Mixture, ByVolumeAgainstAHandCalculation)
 {
     // 50 mL water (1.0 g/cm3) and 50 mL ethanol (0.789 g/cm3), ideally mixed.
     auto m = mixed("H2O@1.0:50,C2H5OH@0.789:50", MixBasis::Volume);
-    ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << std::get<InputError>(m).message;
+    ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << std::get<Error>(m).message;
     const Mixture &result = std::get<Mixture>(m);
     const double water = 50 * 1.0, ethanol = 50 * 0.789, total = water + ethanol;
     const double mWater = 2 * 1.008 + 15.999, mEthanol = 2 * 12.011 + 6 * 1.008 + 15.999;
@@ -474,10 +476,10 @@ TEST(Mixture, ByVolumeAgainstAHandCalculation)
         {"C", ethanol * 2 * 12.011 / mEthanol / total},
         {"O", (water * 15.999 / mWater + ethanol * 15.999 / mEthanol) / total},
     };
-    ASSERT_EQ(result.composition.components.size(), 3u);
-    for (const Component &c : result.composition.components)
-        EXPECT_NEAR(c.massFraction.value, hand.at(c.symbol), 0.6e-6) << c.symbol;
-    EXPECT_EQ(result.composition.components[0].symbol, "H"); // by atomic number
+    ASSERT_EQ(result.composition.components().size(), 3u);
+    for (const Constituent &c : result.composition.components())
+        EXPECT_NEAR(c.massFraction.value, hand.at(std::string(c.symbol())), 0.6e-6) << c.symbol();
+    EXPECT_EQ(result.composition.components()[0].symbol(), "H"); // by atomic number
     ASSERT_TRUE(result.idealDensity);
     EXPECT_EQ(result.idealDensity->text, "0.8945"); // 89.45 g in 100 cm3
 }
@@ -486,7 +488,7 @@ TEST(Mixture, IdealDensityFromEveryPartsDensity)
 {
     // 1/rho = 0.95/0.93 + 0.05/2.37: the polyethylene file's own density, boron's typed.
     auto m = mixed(VELMARIN_DATA_DIR "/Data-2/03_ポリエチレン PE.txt:95,B@2.37:5", MixBasis::Mass);
-    ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << std::get<InputError>(m).message;
+    ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << std::get<Error>(m).message;
     const Mixture &result = std::get<Mixture>(m);
     ASSERT_TRUE(result.idealDensity);
     EXPECT_EQ(result.idealDensity->text, "0.9591");
@@ -525,10 +527,10 @@ TEST(Mixture, ErrorsPointAtThePart)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.parts);
         auto m = mixed(c.parts, c.basis);
-        ASSERT_TRUE(std::holds_alternative<InputError>(m));
-        EXPECT_EQ(std::get<InputError>(m).position, c.position);
-        EXPECT_NE(std::get<InputError>(m).message.find(c.says), std::string::npos)
-            << std::get<InputError>(m).message;
+        ASSERT_TRUE(std::holds_alternative<Error>(m));
+        EXPECT_EQ(std::get<Error>(m).position, c.position);
+        EXPECT_NE(std::get<Error>(m).message.find(c.says), std::string::npos)
+            << std::get<Error>(m).message;
     }
 }
 
@@ -539,8 +541,8 @@ TEST(Mixture, ADataFileThatIsNoComposition)
     std::ofstream(file) << "just a note\r\n";
     auto m = mixed(file.string() + ":50,B:50", MixBasis::Mass);
     std::filesystem::remove(file);
-    ASSERT_TRUE(std::holds_alternative<InputError>(m));
-    EXPECT_NE(std::get<InputError>(m).message.find("組成として読めません"), std::string::npos);
+    ASSERT_TRUE(std::holds_alternative<Error>(m));
+    EXPECT_NE(std::get<Error>(m).message.find("組成として読めません"), std::string::npos);
 }
 
 TEST(Fractions, TypedFractionsGetTheDataFileChecks)
@@ -549,7 +551,7 @@ TEST(Fractions, TypedFractionsGetTheDataFileChecks)
     ASSERT_TRUE(std::holds_alternative<Composition>(ok));
     EXPECT_EQ(printed(std::get<Composition>(ok)),
               (Fractions{{"H", "0.111898"}, {"O", "0.888102"}}));
-    EXPECT_NEAR(std::get<Composition>(ok).zOverA, 0.55509, 5e-6);
+    EXPECT_NEAR(std::get<Composition>(ok).zOverA(), 0.55509, 5e-6);
 
     struct Case {
         std::string_view text;
@@ -570,10 +572,10 @@ TEST(Fractions, TypedFractionsGetTheDataFileChecks)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         auto r = compositionFromFractions(c.text);
-        ASSERT_TRUE(std::holds_alternative<InputError>(r));
-        EXPECT_EQ(std::get<InputError>(r).position, c.position);
-        EXPECT_NE(std::get<InputError>(r).message.find(c.says), std::string::npos)
-            << std::get<InputError>(r).message;
+        ASSERT_TRUE(std::holds_alternative<Error>(r));
+        EXPECT_EQ(std::get<Error>(r).position, c.position);
+        EXPECT_NE(std::get<Error>(r).message.find(c.says), std::string::npos)
+            << std::get<Error>(r).message;
     }
 }
 
@@ -587,9 +589,9 @@ TEST(MakeMaterial, NameDensityAndNotes)
     const Composition &c = std::get<MadeMaterial>(made).composition;
     EXPECT_EQ(c.nameLines, std::vector<std::string>{"Lu1.8Y0.2SiO5"});
     EXPECT_EQ(c.notes, std::vector<std::string>{"組成: 化学式"});
-    EXPECT_EQ(c.density.text, "7.1");
-    EXPECT_GT(c.electronDensity, 0);
-    EXPECT_GT(c.atomDensity, 0);
+    EXPECT_EQ(c.density().text, "7.1");
+    EXPECT_GT(c.electronDensity(), 0);
+    EXPECT_GT(c.atomDensity(), 0);
 
     lyso.name = "LYSO\nLutetium Yttrium Oxyorthosilicate";
     lyso.density.clear();
@@ -600,16 +602,16 @@ TEST(MakeMaterial, NameDensityAndNotes)
     // The formula stays in the notes when the name no longer says it.
     EXPECT_EQ(named.notes, (std::vector<std::string>{"組成: 化学式", "Lu1.8Y0.2SiO5"}));
     // No density: nothing that needs one is made up.
-    EXPECT_EQ(named.density.text, "");
-    EXPECT_EQ(named.electronDensity, 0);
-    EXPECT_NEAR(named.zOverA, 0.43013, 5e-6);
+    EXPECT_EQ(named.density().text, "");
+    EXPECT_EQ(named.electronDensity(), 0);
+    EXPECT_NEAR(named.zOverA(), 0.43013, 5e-6);
 
     MaterialRequest bpe{MaterialRequest::Kind::Mixture, "CH2@0.93:95,B@2.37:5", MixBasis::Mass,
                         "ideal", ""};
     made = makeMaterial(bpe);
     ASSERT_TRUE(std::holds_alternative<MadeMaterial>(made));
     EXPECT_TRUE(std::get<MadeMaterial>(made).densityIsIdeal);
-    EXPECT_EQ(std::get<MadeMaterial>(made).composition.density.text, "0.9591");
+    EXPECT_EQ(std::get<MadeMaterial>(made).composition.density().text, "0.9591");
     EXPECT_EQ(std::get<MadeMaterial>(made).composition.notes,
               (std::vector<std::string>{"組成: 混合 (質量比)", "密度: 理想混合値"}));
 
@@ -657,6 +659,55 @@ TEST(MakeMaterial, NameDensityAndNotes)
         EXPECT_NE(std::get<RequestError>(r).error.message.find(c.says), std::string::npos)
             << std::get<RequestError>(r).error.message;
     }
+}
+
+// Every refusal carries the code of what was refused, whichever way the
+// text came in, so that a caller can act on it without reading the sentence.
+TEST(ErrorCodes, SayWhatWasRefused)
+{
+    const auto code = [](const auto &result) {
+        const Error *error = std::get_if<Error>(&result);
+        return error ? std::optional(error->code) : std::nullopt;
+    };
+    const std::string tooLong(kMaxTypedCharacters + 1, 'H');
+    EXPECT_EQ(code(parseFormula("")), ErrorCode::BadFormula);
+    EXPECT_EQ(code(parseFormula("CaSO4.2H2O")), ErrorCode::BadFormula);
+    EXPECT_EQ(code(parseFormula(tooLong)), ErrorCode::TooLong);
+    EXPECT_EQ(code(parseMixParts("H2O")), ErrorCode::BadMixture);
+    EXPECT_EQ(code(parseMixParts("H2O:abc")), ErrorCode::BadMixture);
+    EXPECT_EQ(code(parseMixParts("H2O@0:1")), ErrorCode::BadDensity);
+    EXPECT_EQ(code(parseMixParts("H2O:1,5")), ErrorCode::NotANumber);
+    EXPECT_EQ(code(compositionFromFractions("H:0.5")), ErrorCode::BadFractions);
+    EXPECT_EQ(code(compositionFromFractions("Xx:1")), ErrorCode::BadFractions);
+    EXPECT_EQ(code(readTypedNumber(std::string_view("abc"))), ErrorCode::NotANumber);
+    EXPECT_EQ(code(dataFileBytes(compositionOf(std::get<Formula>(parseFormula("H2O"))))),
+              ErrorCode::NotWritable);
+
+    const auto field = [](const MaterialRequest &request) {
+        const auto made = makeMaterial(request);
+        const RequestError *error = std::get_if<RequestError>(&made);
+        return error ? std::optional(std::pair(error->field, error->error.code)) : std::nullopt;
+    };
+    using Field = RequestError::Field;
+    MaterialRequest request;
+    request.text = "H2O";
+    request.density = "0";
+    EXPECT_EQ(field(request), std::pair(Field::Density, ErrorCode::BadDensity));
+    request.density = "abc";
+    EXPECT_EQ(field(request), std::pair(Field::Density, ErrorCode::NotANumber));
+    request.density = "1000";
+    EXPECT_EQ(field(request), std::pair(Field::Density, ErrorCode::BadDensity));
+    request.density = "ideal";
+    EXPECT_EQ(field(request), std::pair(Field::Density, ErrorCode::BadDensity));
+    request.density = "";
+    request.text = "H2O)";
+    EXPECT_EQ(field(request), std::pair(Field::Text, ErrorCode::BadFormula));
+
+    const std::u16string lines[] = {u" Water   H 0.5   1.0"};
+    EXPECT_EQ(parseDisplayLines(lines).error.code, ErrorCode::NotATable);
+    const ParseResult gone = readMaterialFile("/nonexistent/velmarin/none.txt");
+    ASSERT_TRUE(gone.fileError);
+    EXPECT_EQ(gone.error.code, ErrorCode::FileNotRead);
 }
 
 } // namespace

@@ -43,12 +43,11 @@ TEST(TypedNumber, Grammar)
         SCOPED_TRACE(c.typed);
         const auto read = readTypedNumber(std::string_view(c.typed));
         if (c.value) {
-            ASSERT_TRUE(std::holds_alternative<TypedNumber>(read))
-                << std::get<NotANumber>(read).reason;
+            ASSERT_TRUE(std::holds_alternative<TypedNumber>(read)) << std::get<Error>(read).message;
             EXPECT_DOUBLE_EQ(std::get<TypedNumber>(read).value, *c.value);
         } else {
-            ASSERT_TRUE(std::holds_alternative<NotANumber>(read));
-            const std::string &reason = std::get<NotANumber>(read).reason;
+            ASSERT_TRUE(std::holds_alternative<Error>(read));
+            const std::string &reason = std::get<Error>(read).message;
             EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
             EXPECT_EQ(reason.find('\n'), std::string::npos) << "one line";
         }

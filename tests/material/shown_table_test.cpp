@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "velmarin/composition_data/columns.h"
+#include "velmarin/material/elements.h"
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_export/writers.h"
 
@@ -163,19 +164,19 @@ TEST(ParseDisplayLines, TableOfCases)
         if (!c.composition) {
             ASSERT_FALSE(result) << "parsed, though it should not";
             for (const std::string &mention : c.reasonMentions)
-                EXPECT_NE(result.error.reason.find(mention), std::string::npos)
-                    << result.error.reason << " lacks " << mention;
+                EXPECT_NE(result.error.message.find(mention), std::string::npos)
+                    << result.error.message << " lacks " << mention;
             continue;
         }
-        ASSERT_TRUE(result) << result.error.reason;
+        ASSERT_TRUE(result) << result.error.message;
         const Composition &got = *result.composition;
         EXPECT_EQ(got.nameLines, c.composition->nameLines);
         EXPECT_EQ(got.notes, c.composition->notes);
         std::vector<std::pair<std::string, std::string>> fractions;
-        for (const Component &e : got.components)
-            fractions.emplace_back(e.symbol, e.massFraction.text);
+        for (const Constituent &e : got.components())
+            fractions.emplace_back(e.symbol(), e.massFraction.text);
         EXPECT_EQ(fractions, c.composition->fractions);
-        EXPECT_EQ(got.density.text, c.composition->density);
+        EXPECT_EQ(got.density().text, c.composition->density);
     }
 }
 
@@ -184,11 +185,11 @@ TEST(ParseDisplayLines, NumbersKeepTextAndValue)
     const ParseResult r = parseDisplayLines(std::vector{
         row({{1, "Trace"}, {23, "H   0.999978"}, {40, "1.0"}}), row({{23, "Pb  2.2e-05"}})});
     ASSERT_TRUE(r);
-    const Component &pb = r.composition->components[1];
+    const Constituent &pb = r.composition->components()[1];
     EXPECT_EQ(pb.z, 82);
     EXPECT_DOUBLE_EQ(pb.massFraction.value, 2.2e-5);
-    EXPECT_DOUBLE_EQ(r.composition->density.value, 1.0);
-    EXPECT_NEAR(r.composition->fractionSum, 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(r.composition->density().value, 1.0);
+    EXPECT_NEAR(r.composition->fractionSum(), 1.0, 1e-12);
 }
 
 TEST(ParseDisplayLines, AcceptedSumOffOneIsWrittenInTheComments)
@@ -213,9 +214,9 @@ TEST(ParseDisplayLines, LoneLineFeedStartsADrawnLine)
     const std::vector<std::u16string> lines{row({{1, "Water"}, {23, "H 0.111898"}, {40, "1.0"}}) +
                                             u"\n" + row({{23, "O 0.888102"}}).substr(1)};
     const ParseResult r = parseDisplayLines(lines);
-    ASSERT_TRUE(r) << r.error.reason;
+    ASSERT_TRUE(r) << r.error.message;
     EXPECT_EQ(r.shownLines.size(), 2u);
-    EXPECT_EQ(r.composition->components.size(), 2u);
+    EXPECT_EQ(r.composition->components().size(), 2u);
 }
 
 // Densities no material has are refused with the reason; those at the edges of
@@ -245,13 +246,13 @@ TEST(ParseDisplayLines, DensityWithinWhatMaterialsHave)
             row({{1, "Water"}, {23, "H 0.111898"}, {40, c.density}}), row({{23, "O 0.888102"}})});
         if (c.refusedFor) {
             ASSERT_FALSE(r);
-            EXPECT_NE(r.error.reason.find(c.refusedFor), std::string::npos) << r.error.reason;
-            EXPECT_NE(r.error.reason.find(c.density), std::string::npos) << r.error.reason;
+            EXPECT_NE(r.error.message.find(c.refusedFor), std::string::npos) << r.error.message;
+            EXPECT_NE(r.error.message.find(c.density), std::string::npos) << r.error.message;
             continue;
         }
-        ASSERT_TRUE(r) << r.error.reason;
-        EXPECT_TRUE(std::isnormal(r.composition->atomDensity));
-        EXPECT_TRUE(std::isnormal(r.composition->electronDensity));
+        ASSERT_TRUE(r) << r.error.message;
+        EXPECT_TRUE(std::isnormal(r.composition->atomDensity()));
+        EXPECT_TRUE(std::isnormal(r.composition->electronDensity()));
         // No writer prints an infinite or denormal comment.
         const std::string mcnp = writeShown(Format::Mcnp, r);
         EXPECT_EQ(mcnp.find("inf"), std::string::npos) << mcnp;
@@ -317,7 +318,7 @@ TEST(ReadMaterialFile, TooLongATableIsRefusedWithWhere)
     const ParseResult r = readMaterialFile(path.string());
     std::filesystem::remove(path);
     ASSERT_FALSE(r);
-    EXPECT_NE(r.error.reason.find("長すぎる行か多すぎる行"), std::string::npos) << r.error.reason;
+    EXPECT_NE(r.error.message.find("長すぎる行か多すぎる行"), std::string::npos) << r.error.message;
     EXPECT_EQ(r.cut, "4097 行目から先は、4096 行を超えるため読んでいません。");
     EXPECT_EQ(r.shownLines.size(), KeptLines::kMaxLines);
 }
@@ -329,23 +330,52 @@ TEST(DerivedQuantities, WaterWithConventionalWeights)
     ASSERT_TRUE(r);
     const Composition &w = *r.composition;
     // H 1.008, O 15.999: <Z/A> = 0.111898/1.008 + 0.888102*8/15.999.
-    EXPECT_NEAR(w.zOverA, 0.111898 / 1.008 + 0.888102 * 8 / 15.999, 1e-12);
-    EXPECT_NEAR(w.zOverA, 0.55509, 5e-6);
-    EXPECT_NEAR(w.electronDensity, 3.3428e23, 0.0001e23);
+    EXPECT_NEAR(w.zOverA(), 0.111898 / 1.008 + 0.888102 * 8 / 15.999, 1e-12);
+    EXPECT_NEAR(w.zOverA(), 0.55509, 5e-6);
+    EXPECT_NEAR(w.electronDensity(), 3.3428e23, 0.0001e23);
     // Two H per O, to the precision of the published fractions.
-    EXPECT_NEAR(w.components[0].atomFraction, 2.0 / 3, 1e-4);
-    EXPECT_NEAR(w.components[0].atomFraction + w.components[1].atomFraction, 1, 1e-12);
+    EXPECT_NEAR(w.atomFractions()[0], 2.0 / 3, 1e-4);
+    EXPECT_NEAR(w.atomFractions()[0] + w.atomFractions()[1], 1, 1e-12);
     // Three atoms per molecule of 18.015 g/mol: 0.1003 atoms/(barn cm).
-    EXPECT_NEAR(w.atomDensity, 3 * 6.02214076e23 / 18.015 * 1e-24, 2e-5);
+    EXPECT_NEAR(w.atomDensity(), 3 * 6.02214076e23 / 18.015 * 1e-24, 2e-5);
+}
+
+// Made once, with the composition: another density brings its own electron
+// and atom densities, and the atom fractions of counts stay the counts'.
+TEST(DerivedQuantities, FollowTheDensityAndKeepTheCounts)
+{
+    const std::vector<Constituent> nai = {{11, {"0.153373", 0.153373}},
+                                          {53, {"0.846627", 0.846627}}};
+    const double counts[] = {1, 1};
+    const Composition none = Composition::make(nai, {}, counts);
+    EXPECT_EQ(none.electronDensity(), 0);
+    EXPECT_EQ(none.atomFractions(), (std::vector<double>{0.5, 0.5}));
+    EXPECT_DOUBLE_EQ(none.fractionSum(), 1.0);
+
+    const Composition dense = none.withDensity({"3.667", 3.667});
+    EXPECT_EQ(dense.density().text, "3.667");
+    EXPECT_EQ(dense.zOverA(), none.zOverA());
+    EXPECT_EQ(dense.atomFractions(), none.atomFractions());
+    EXPECT_NEAR(dense.electronDensity(), 3.667 * kAvogadro * none.zOverA(), 1e9);
+    EXPECT_EQ(dense.electronDensity(), Composition::make(nai, {"3.667", 3.667}).electronDensity());
+    EXPECT_EQ(dense.atomDensity(), Composition::make(nai, {"3.667", 3.667}).atomDensity());
+
+    // Counts that do not fit (one missing, one zero) give way to the mass fractions.
+    const double one[] = {1};
+    const double zero[] = {1, 0};
+    const Composition byMass = Composition::make(nai, {"3.667", 3.667});
+    EXPECT_NE(byMass.atomFractions()[0], 0.5);
+    EXPECT_EQ(Composition::make(nai, {}, one).atomFractions(), byMass.atomFractions());
+    EXPECT_EQ(Composition::make(nai, {}, zero).atomFractions(), byMass.atomFractions());
 }
 
 TEST(DerivedQuantities, UndefinedWithoutAStandardAtomicWeight)
 {
     const ParseResult r = parseDisplayLines(
         std::vector{row({{1, "Tc source"}, {23, "Tc 0.5"}, {40, "11.5"}}), row({{23, "O 0.5"}})});
-    ASSERT_TRUE(r) << r.error.reason;
-    EXPECT_TRUE(std::isnan(r.composition->zOverA));
-    EXPECT_TRUE(std::isnan(r.composition->components[0].atomFraction));
+    ASSERT_TRUE(r) << r.error.message;
+    EXPECT_TRUE(std::isnan(r.composition->zOverA()));
+    EXPECT_TRUE(std::isnan(r.composition->atomFractions()[0]));
     // The definition is still written; the derived values are said to be undefined.
     const std::string mcnp = writeShown(Format::Mcnp, r);
     EXPECT_NE(mcnp.find("43000 -0.5"), std::string::npos);

@@ -95,9 +95,9 @@ inline std::string contentKey(std::string_view density,
 inline std::string contentKey(const material::Composition &c)
 {
     std::vector<std::pair<std::string, std::string>> fractions;
-    for (const material::Component &e : c.components)
-        fractions.emplace_back(e.symbol, e.massFraction.text);
-    return contentKey(c.density.text, fractions);
+    for (const material::Constituent &e : c.components())
+        fractions.emplace_back(e.symbol(), e.massFraction.text);
+    return contentKey(c.density().text, fractions);
 }
 
 inline std::vector<std::string> bundledFiles()

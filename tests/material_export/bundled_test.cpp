@@ -41,7 +41,7 @@ TEST(BundledFiles, EachParsesToAReferenceMaterial)
     std::set<std::string> matched;
     for (const Bundled &file : bundled()) {
         SCOPED_TRACE(file.path);
-        ASSERT_TRUE(file.result) << file.result.error.reason;
+        ASSERT_TRUE(file.result) << file.result.error.message;
         const Composition &c = *file.result.composition;
         EXPECT_FALSE(c.nameLines.empty());
         EXPECT_FALSE(c.notes.empty()) << "no source line";
@@ -93,7 +93,7 @@ TEST(BundledFiles, ZOverAAgreesWithNistSrd126)
         static const std::set<std::string> kIntervalShifted = {
             "Calcium Sulfate", "Lithium Tetraborate", "Magnesium Tetraborate"};
         const double tolerance = kIntervalShifted.count(cells[0]) ? 3.5e-5 : 2e-5;
-        EXPECT_NEAR(it->second->zOverA, std::stod(cells[1]), tolerance);
+        EXPECT_NEAR(it->second->zOverA(), std::stod(cells[1]), tolerance);
         ++checked;
     }
     EXPECT_EQ(checked, 48);

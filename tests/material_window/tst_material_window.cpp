@@ -194,9 +194,9 @@ private slots:
         auto *ideal = child<QCheckBox>(w, "ideal");
         QVERIFY(ideal->isEnabled());
         QCOMPARE(ideal->text(), QStringLiteral("理想混合値 0.8945 を使う"));
-        QVERIFY(w.made()->composition.density.text.empty());
+        QVERIFY(w.made()->composition.density().text.empty());
         ideal->setChecked(true);
-        QCOMPARE(w.made()->composition.density.text, std::string("0.8945"));
+        QCOMPARE(w.made()->composition.density().text, std::string("0.8945"));
         QVERIFY(w.made()->densityIsIdeal);
         QVERIFY(!child<QLineEdit>(w, "density")->isEnabled());
         QVERIFY(shownLines(w).contains(QStringLiteral("密度: 理想混合値")));
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(!ideal->isChecked());
         QVERIFY(!ideal->isEnabled());
         QVERIFY(density->isEnabled());
-        QVERIFY(w.made()->composition.density.text.empty());
+        QVERIFY(w.made()->composition.density().text.empty());
         QVERIFY2(ideal->toolTip().contains(QStringLiteral("13 文字目の「C2H5OH」")),
                  qPrintable(ideal->toolTip()));
         QCOMPARE(ideal->accessibleDescription(), ideal->toolTip());
@@ -241,7 +241,7 @@ private slots:
                  qPrintable(message->text()));
         // A density typed meanwhile counts.
         density->setText(QStringLiteral("0.9"));
-        QCOMPARE(w.made()->composition.density.text, std::string("0.9"));
+        QCOMPARE(w.made()->composition.density().text, std::string("0.9"));
 
         // Given its density again, the part offers the ideal value again.
         text->setText(QStringLiteral("H2O@1.0:50, C2H5OH@0.789:50"));
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "name")->text(), QStringLiteral("水 (液体)"));
         QCOMPARE(child<QLineEdit>(w, "english")->text(), QStringLiteral("Water, Liquid"));
         QVERIFY(w.made());
-        QCOMPARE(w.made()->composition.zOverA, water.composition->zOverA);
+        QCOMPARE(w.made()->composition.zOverA(), water.composition->zOverA());
     }
 
     void copiesAndSavesADataFile()
@@ -296,12 +296,12 @@ private slots:
         QCOMPARE(asked, QStringLiteral("石膏.txt"));
         const velmarin::material::ParseResult read = velmarin::material::readMaterialFile(
             QFile::encodeName(dir.filePath(asked)).toStdString());
-        QVERIFY2(read, read.error.reason.c_str());
-        QCOMPARE(read.composition->density.text, std::string("2.32"));
-        QCOMPARE(read.composition->components.size(), w.made()->composition.components.size());
-        for (std::size_t i = 0; i < read.composition->components.size(); ++i)
-            QCOMPARE(read.composition->components[i].massFraction.text,
-                     w.made()->composition.components[i].massFraction.text);
+        QVERIFY2(read, read.error.message.c_str());
+        QCOMPARE(read.composition->density().text, std::string("2.32"));
+        QCOMPARE(read.composition->components().size(), w.made()->composition.components().size());
+        for (std::size_t i = 0; i < read.composition->components().size(); ++i)
+            QCOMPARE(read.composition->components()[i].massFraction.text,
+                     w.made()->composition.components()[i].massFraction.text);
         QCOMPARE(read.composition->notes.front(), std::string("組成: 化学式"));
 
         QVERIFY(!w.saveDataFile(dir.filePath(QStringLiteral("no/such/folder/x.txt"))).isEmpty());
@@ -342,7 +342,7 @@ private slots:
         QCOMPARE(chosen, 1);
         const velmarin::material::ParseResult read = velmarin::material::readMaterialFile(
             QFile::encodeName(dir.filePath(QStringLiteral("wave.txt"))).toStdString());
-        QVERIFY2(read, read.error.reason.c_str());
+        QVERIFY2(read, read.error.message.c_str());
         QCOMPARE(read.composition->nameLines, (std::vector<std::string>{"波～線", "A－B"}));
 
         // Nothing to say, nothing asked.

@@ -23,10 +23,9 @@ const QString kData = QStringLiteral(VELMARIN_SOURCE_DIR "/data");
 // ESTAR's water, with the note the bundled files carry.
 velmarin::material::Composition estarWater()
 {
-    velmarin::material::Composition c;
+    velmarin::material::Composition c = velmarin::material::Composition::make(
+        {{1, {"0.111894", 0.111894}}, {8, {"0.888106", 0.888106}}}, {"1.0", 1.0});
     c.nameLines = {"water"};
-    c.components = {{"H", 1, {"0.111894", 0.111894}}, {"O", 8, {"0.888106", 0.888106}}};
-    c.density = {"1.0", 1.0};
     c.notes = {"I = 75.0 eV (SRD 126)"};
     return c;
 }

@@ -50,8 +50,6 @@ class DataTablesTest : public QObject {
             // With its I, so that the window has its energy row, not a question.
             velmarin::material::Composition water = velmarin::attenuation::test::water();
             water.notes.emplace_back("I = 75.0 eV");
-            for (velmarin::material::Component &c : water.components)
-                c.z = c.symbol == "H" ? 1 : 8;
             w->showMaterial(water, QStringLiteral("水"));
             // None of ESTAR's records by its name: the I typed, as a user would.
             if (w->asksForMeanExcitation())

@@ -6,6 +6,7 @@
 
 #include "velmarin/attenuation/srd126.h"
 #include "velmarin/material/composition.h"
+#include "velmarin/material/error.h"
 
 #include <optional>
 #include <span>
@@ -15,6 +16,17 @@
 #include <vector>
 
 namespace velmarin::attenuation {
+
+enum class ErrorCode {
+    NoTable,            // an element without a table (Z outside 1 to 92)
+    BadFraction,        // a mass fraction negative or not a number
+    NoPositiveFraction, // no element with a positive fraction
+    NotANumber,         // a typed energy, thickness or transmission that is no number
+    BadEnergy,          // a typed energy that is not positive
+    BadThickness,       // a typed thickness that is not positive
+    BadTransmission,    // a typed transmission not strictly between 0 and 1
+};
+using Error = material::Failure<ErrorCode>;
 
 inline constexpr double kMinEnergy = 1.0e-3; // MeV
 inline constexpr double kMaxEnergy = 20.0;   // MeV
@@ -98,20 +110,14 @@ struct Point {
     Value value;
 };
 
-struct Constituent {
-    int z = 0;
-    double fraction = 0;      // by mass, as printed
-    std::string fractionText; // as printed, for the comparison with Table 2
-};
-
 class Material {
 public:
-    // The reason (Japanese, UTF-8) when there is no such material: an element
-    // without a table, no positive fraction.
-    static std::variant<Material, std::string> make(std::vector<Constituent> constituents,
-                                                    double density);
-    static std::variant<Material, std::string>
-    fromComposition(const material::Composition &composition);
+    // The error when there is no such material: an element without a table,
+    // no positive fraction.
+    // The fractions' texts are what is compared with Table 2.
+    static std::variant<Material, Error> make(std::vector<material::Constituent> constituents,
+                                              double density);
+    static std::variant<Material, Error> fromComposition(const material::Composition &composition);
 
     // Energies in order; an edge is two rows, the lower limit first.
     const std::vector<GridRow> &grid() const { return grid_; }
@@ -126,7 +132,7 @@ public:
     int element() const { return element_; }
     bool usesMixtureRule() const;               // for some value of the grid
     double density() const { return density_; } // g/cm3, 0 when unknown
-    const std::vector<Constituent> &constituents() const { return constituents_; }
+    const std::vector<material::Constituent> &constituents() const { return constituents_; }
 
     // mu in cm-1 and the mean free path in cm, from the density; empty
     // without one.
@@ -137,7 +143,7 @@ private:
     void buildMixtureGrid();
     Value mixtureValue(double energy, Side side) const;
 
-    std::vector<Constituent> constituents_; // fractions normalised to their sum
+    std::vector<material::Constituent> constituents_; // values normalised to their sum
     std::vector<WeightedTable> tables_;
     double density_ = 0;
     const srd126::Table4Material *table4_ = nullptr;
@@ -147,7 +153,7 @@ private:
 
 // The Table 4 material whose Table 2 composition this is: the same elements,
 // each with the same fraction as a decimal number ("0.034000" is "0.034").
-const srd126::Table4Material *matchTable4(std::span<const Constituent> constituents);
+const srd126::Table4Material *matchTable4(std::span<const material::Constituent> constituents);
 
 // Four significant digits as NIST prints them: "7.072E-02".
 std::string formatValue(double value);
@@ -161,9 +167,9 @@ struct TypedEnergy {
 };
 // A positive number as people type it (material::readTypedNumber), optionally
 // followed by "keV" or "MeV" (any case or width), which overrides `unit`.
-// The reason (Japanese, UTF-8) when it is not one.
-std::variant<TypedEnergy, std::string> readEnergy(std::u16string_view typed, EnergyUnit unit);
-std::variant<TypedEnergy, std::string> readEnergy(std::string_view utf8, EnergyUnit unit);
+// The error when it is not one.
+std::variant<TypedEnergy, Error> readEnergy(std::u16string_view typed, EnergyUnit unit);
+std::variant<TypedEnergy, Error> readEnergy(std::string_view utf8, EnergyUnit unit);
 // Said of an energy outside the tables, wherever one is typed.
 std::string noValueSentence(const TypedEnergy &energy);
 

@@ -51,13 +51,13 @@ struct Thickness {
 };
 // A positive number as people type it, optionally followed by "cm", "mm" or
 // "g/cm2" ("g/cm²", "g cm-2"; any case or width), which overrides `unit`.
-// The reason (Japanese, UTF-8) when it is not one.
-std::variant<Thickness, std::string> readThickness(std::u16string_view typed, ThicknessUnit unit);
-std::variant<Thickness, std::string> readThickness(std::string_view utf8, ThicknessUnit unit);
+// The error when it is not one.
+std::variant<Thickness, Error> readThickness(std::u16string_view typed, ThicknessUnit unit);
+std::variant<Thickness, Error> readThickness(std::string_view utf8, ThicknessUnit unit);
 
 // A transmission strictly between 0 and 1, typed as a fraction ("0.01") or a
 // percentage ("1 %", "1%", "１％").
-std::variant<double, std::string> readTransmission(std::u16string_view typed);
+std::variant<double, Error> readTransmission(std::u16string_view typed);
 
 // The thickness in g/cm2; a length needs the density (g/cm3), and without
 // one there is none.

@@ -12,11 +12,14 @@
 //  * Any other material: the same method with the given composition, density
 //    and I. An I must be given; nothing is guessed.
 //
-// The input is deliberately plain (Z, mass fraction and its printed text,
-// density, I) so that any composition model can be adapted to it.
+// The input is plain (the elements as material::Constituent, Z and mass
+// fraction with its printed text, whose number of digits is how closely it
+// must agree with an ESTAR record; density; I), not a whole composition.
 #pragma once
 
 #include "velmarin/electrons/estar_data.h"
+#include "velmarin/material/composition.h"
+#include "velmarin/material/error.h"
 
 #include <optional>
 #include <span>
@@ -33,14 +36,6 @@ inline constexpr double kMaxEnergy = 1000.0; // MeV, its last
 // ESTAR's 81 standard energies (MeV), those of its tables: 0.01 ... 1000.
 std::span<const double> standardEnergies();
 
-struct Constituent {
-    int z = 0;
-    double massFraction = 0;
-    // The fraction as the data printed it ("0.111894"); its number of digits
-    // is how closely it must agree with an ESTAR record. May be empty.
-    std::string massFractionText;
-};
-
 struct MeanExcitation {
     double eV = 0;
     std::string source; // where the value comes from, shown with the results
@@ -51,8 +46,8 @@ struct MeanExcitation {
 };
 
 struct MaterialInput {
-    std::vector<Constituent> constituents; // by mass; a zero fraction is left out
-    double density = 0;                    // g/cm3
+    std::vector<material::Constituent> constituents; // by mass; a zero fraction is left out
+    double density = 0;                              // g/cm3
     std::optional<MeanExcitation> meanExcitation;
     // false: ESTAR's method even where the material is one of ESTAR's records.
     bool matchEstarRecords = true;
@@ -87,17 +82,14 @@ enum class ErrorCode {
     BadFraction,          // negative or not a number
     FractionsDoNotSum,    // the fractions add up to more than 1 % away from 1
     BadDensity,           // not positive
-    BadMeanExcitation,    // not positive
+    BadMeanExcitation,    // not positive; a typed one, not plausible either
     MeanExcitationNeeded, // not an ESTAR material and no I given
     NotComputable,        // the density-effect model has no solution for these inputs
     EnergyOutOfRange,     // outside kMinEnergy..kMaxEnergy
+    NotANumber,           // a typed I that is no number
 };
 
-struct Error {
-    ErrorCode code = ErrorCode::NotComputable;
-    int z = 0;           // the element concerned, where there is one
-    std::string message; // plain English, for a user
-};
+using Error = material::Failure<ErrorCode>;
 
 // What a material's values were computed from.
 struct Description {
@@ -151,8 +143,8 @@ private:
         double fPerElectron;
     };
     Material() = default;
-    std::optional<Error> prepare(const std::vector<Constituent> &constituents, double density,
-                                 double meanExcitationEV);
+    std::optional<Error> prepare(const std::vector<material::Constituent> &constituents,
+                                 double density, double meanExcitationEV);
     // Where to look for L^2: a bound it is known to lie above, and a guess.
     struct Start {
         double below, guess;
@@ -197,7 +189,8 @@ private:
 // ESTAR's six decimals, so "0.111894" is 0.1118943 but "0.1119" is not
 // 0.111894), the density equal to six significant digits as ESTAR prints it
 // ("1.00000E+00"). The I is not compared. Null when there is none.
-const estar_data::Record *findRecord(std::span<const Constituent> constituents, double density);
+const estar_data::Record *findRecord(std::span<const material::Constituent> constituents,
+                                     double density);
 
 struct Table {
     Description description;

@@ -2,8 +2,8 @@
 // A shown composition (material::Composition) as the electrons library's
 // input, and the texts the window and the command line share: the typed I,
 // the table as TSV or CSV, the sentence for an energy without values.
-// Target Velmarin::electrons_material; `electrons` itself stays free of the
-// composition model.
+// Target Velmarin::electrons_material; `electrons` itself takes only the
+// model's constituents, never a whole composition.
 #pragma once
 
 #include "velmarin/electrons/electrons.h"
@@ -25,10 +25,10 @@ MaterialInput inputFromComposition(const material::Composition &composition,
 
 // An I as typed in a box or given to --mean-excitation (the grammar of
 // material::readTypedNumber, then "eV", "keV" or no unit for eV): the value
-// in eV, or the reason (Japanese, UTF-8, quoting what was typed) it is not
+// in eV, or the error (its message quoting what was typed) when it is not
 // one. It must be plausible (material::plausibleMeanExcitation), as a note's.
-std::variant<double, std::string> readMeanExcitation(std::u16string_view typed);
-std::variant<double, std::string> readMeanExcitation(std::string_view utf8);
+std::variant<double, Error> readMeanExcitation(std::u16string_view typed);
+std::variant<double, Error> readMeanExcitation(std::string_view utf8);
 
 // Said of a typed energy (its text with the unit, "5 keV") outside ESTAR's range.
 std::string outOfRangeSentence(std::string_view energyText);

@@ -11,22 +11,18 @@
 #include <vector>
 
 #include "velmarin/material/composition.h"
+#include "velmarin/material/error.h"
 
 namespace velmarin::material {
 
-// Why a composition cannot be written as a data file, in one Japanese sentence.
-struct NotWritable {
-    std::string reason;
-};
-
 // The file's lines, UTF-8, without line ends (the text form of the table: a
 // composition without a density gets none); or why the composition cannot be
-// laid out (a number too wide for its column).
-std::variant<std::vector<std::string>, NotWritable> dataFileLines(const Composition &composition);
+// laid out (a number too wide for its column; ErrorCode::NotWritable).
+std::variant<std::vector<std::string>, Error> dataFileLines(const Composition &composition);
 
 // The same lines in code page 932, each ended by CR LF; or the reason (no
 // density, a character code page 932 has no code for).
-std::variant<std::string, NotWritable> dataFileBytes(const Composition &composition);
+std::variant<std::string, Error> dataFileBytes(const Composition &composition);
 
 // A character the data file holds only as another one, so that it reads back
 // as `to` where the composition has `from`: code page 932's look-alikes

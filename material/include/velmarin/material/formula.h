@@ -13,15 +13,9 @@
 
 #include "velmarin/material/composition.h"
 #include "velmarin/material/elements.h"
+#include "velmarin/material/error.h"
 
 namespace velmarin::material {
-
-// What is wrong with a typed text, and where: `position` counts characters
-// (code points) from the start of the text, 0 for the first.
-struct InputError {
-    std::size_t position = 0;
-    std::string message; // Japanese, UTF-8, one or two sentences
-};
 
 // The most characters a formula, a mixture or typed fractions may have: a
 // longer text is refused with this as the reason, never cut.
@@ -59,7 +53,7 @@ struct Formula {
 // or a zero count ("Lu1.8Y0.2SiO5"); where only a hydrate reading works
 // ("CaCl2.H2O"), with the hydrate's spelling. Longer than kMaxTypedCharacters
 // is an error too.
-std::variant<Formula, InputError> parseFormula(std::string_view utf8);
+std::variant<Formula, Error> parseFormula(std::string_view utf8);
 
 // The unrounded mass fraction of each element of the formula, in its order.
 std::vector<ElementAmount> massFractions(const Formula &formula);

@@ -36,7 +36,7 @@ bool isDataFilePart(std::string_view text);
 
 // "CH2:95,B:5", "H2O@1:70,C2H5OH@0.789:30", "Data-2/03_ポリエチレン PE.txt:95,B:5":
 // parts separated by ',', each PART[@DENSITY]:AMOUNT (the last ':' ends the part).
-std::variant<std::vector<MixPart>, InputError> parseMixParts(std::string_view utf8);
+std::variant<std::vector<MixPart>, Error> parseMixParts(std::string_view utf8);
 
 struct Mixture {
     Composition composition; // elements by atomic number, six decimals, no density
@@ -46,12 +46,12 @@ struct Mixture {
 };
 
 // Data-file parts are read with readMaterialFile; errors point at the part.
-std::variant<Mixture, InputError> mix(std::span<const MixPart> parts, MixBasis basis);
+std::variant<Mixture, Error> mix(std::span<const MixPart> parts, MixBasis basis);
 
 // "H:0.111898,O:0.888102": mass fractions as typed, with the checks a data
 // file's table gets (a known element once, a fraction in (0, 1], a sum within
 // 1e-4 of 1). The fractions keep the text typed.
-std::variant<Composition, InputError> compositionFromFractions(std::string_view utf8);
+std::variant<Composition, Error> compositionFromFractions(std::string_view utf8);
 
 // Everything a user says about the material, as typed.
 struct MaterialRequest {
@@ -71,9 +71,10 @@ struct MadeMaterial {
     bool densityIsIdeal = false;               // the density is that value
 };
 
+// The error and the field whose text it concerns.
 struct RequestError {
     enum class Field { Text, Density, Name } field = Field::Text;
-    InputError error; // position within that field's text
+    Error error; // position within that field's text
 };
 
 std::variant<MadeMaterial, RequestError> makeMaterial(const MaterialRequest &request);

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "velmarin/material/composition.h"
+#include "velmarin/material/error.h"
 
 namespace velmarin::material {
 
@@ -47,13 +48,10 @@ struct TypedNumber {
     double value = 0;
     std::string text; // the ASCII form read, with '.' as the mark: "0.662"
 };
-// The reason (Japanese, UTF-8) when the text is not such a number.
-struct NotANumber {
-    std::string reason;
-};
-std::variant<TypedNumber, NotANumber> readTypedNumber(std::u16string_view text);
+// The error (ErrorCode::NotANumber) when the text is not such a number.
+std::variant<TypedNumber, Error> readTypedNumber(std::u16string_view text);
 // The same for UTF-8 text (the command line's arguments).
-std::variant<TypedNumber, NotANumber> readTypedNumber(std::string_view utf8);
+std::variant<TypedNumber, Error> readTypedNumber(std::string_view utf8);
 
 // A character as a unit is compared: full-width forms as ASCII, letters in
 // lower case.
@@ -66,7 +64,7 @@ std::optional<std::size_t> takeTypedUnit(std::u16string &text,
 
 // The sum of the fractions to the finest decimal any of them is printed
 // with, trailing zeros dropped: "0.99992", "1".
-std::string printedSum(std::span<const Component> components);
+std::string printedSum(std::span<const Constituent> components);
 
 // printf's %.*g and %.*f, always with a decimal point and never with the
 // locale's mark: to_chars ignores the locale the GUI sets.

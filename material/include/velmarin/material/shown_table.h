@@ -57,8 +57,4 @@ ParseResult readMaterialFile(const std::string &path);
 // read or made is held to it, so that what is written can be read back.
 std::optional<std::string> implausibleDensity(const PrintedNumber &density);
 
-// Fills the derived values (atom fractions, <Z/A>, electron and atom density)
-// from the components and the density.
-void deriveQuantities(Composition &composition);
-
 } // namespace velmarin::material
