@@ -16,7 +16,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build/release}")
 [ -f "$build/CMakeCache.txt" ] || cmake --preset release -S "$root" >/dev/null
 cmake --build "$build" --target velmarin >/dev/null
-python=$(sed -n 's/^Python3_EXECUTABLE:[A-Z]*=//p' "$build/CMakeCache.txt")
+python=$(sed -n 's/^VELMARIN_TEST_PYTHON:[A-Z]*=//p' "$build/CMakeCache.txt")
 
 PYTHONPATH="$root/tests/harness" PYTHONDONTWRITEBYTECODE=1 "${python:-python3}" - \
     "$build/app/velmarin" "$root/data" "$root/docs" <<'PY'

@@ -5,6 +5,7 @@
 #include "reference_tables.h"
 
 #include "velmarin/attenuation/attenuation.h"
+#include "velmarin/attenuation/tables.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_F(Table4, ExactCompositionGivesThePublishedValuesDigitForDigit)
                 EXPECT_EQ(grid[i].value.muenRhoSource, Source::Table4) << where;
             }
         }
-        EXPECT_EQ(material.usesMixtureRule(), name == "Concrete, Ordinary") << name;
+        EXPECT_EQ(usesMixtureRuleMuen(material), name == "Concrete, Ordinary") << name;
     }
 }
 
