@@ -94,7 +94,7 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
     m_table->setObjectName(QStringLiteral("grid"));
     m_save->setObjectName(QStringLiteral("saveCsv"));
 
-    // Names for screen readers and the desktop tests.
+    // Names for screen readers.
     m_plot->setAccessibleName(QStringLiteral("減弱係数のグラフ"));
     m_table->setAccessibleName(QStringLiteral("エネルギー格子の減弱係数"));
     m_energy->setAccessibleName(QStringLiteral("エネルギー"));

@@ -600,7 +600,7 @@ void ComparisonPanel::rebuild()
         const int n = int(i);
         auto *item = new QListWidgetItem(
             penIcon(n, back), e.followed ? e.name + QStringLiteral(" (表示中)") : e.name, m_list);
-        // Said by a screen reader, and read back by the desktop tests.
+        // Said by a screen reader.
         item->setData(Qt::AccessibleTextRole,
                       QStringLiteral("%1: 色 %2、%3")
                           .arg(e.name, ComparisonPlot::curveColour(n, back).name(),

@@ -39,7 +39,7 @@ QString estar(double value)
 
 // The text is also the label's accessible description: its name says what
 // the line is ("出典"), the description what it says, for screen readers
-// and the desktop tests (Qt gives a label no text interface).
+// (Qt gives a label no text interface).
 void setLabel(QLabel *label, const QString &text)
 {
     label->setText(text);
@@ -84,7 +84,7 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
     m_table->setObjectName(QStringLiteral("grid"));
     m_save->setObjectName(QStringLiteral("saveCsv"));
 
-    // Names for screen readers and the desktop tests.
+    // Names for screen readers.
     m_plot->setAccessibleName(QStringLiteral("阻止能と CSDA 飛程のグラフ"));
     m_table->setAccessibleName(QStringLiteral("ESTAR の 81 エネルギーの値"));
     m_meanExcitation->setAccessibleName(QStringLiteral("平均励起エネルギー"));

@@ -151,7 +151,7 @@ MaterialWindow::MaterialWindow(QWidget *parent)
     m_quantities->setWordWrap(true);
     m_quantities->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    // Names for screen readers and the desktop tests.
+    // Names for screen readers.
     m_mode->setAccessibleName(QStringLiteral("作り方"));
     m_basis->setAccessibleName(QStringLiteral("混合の比"));
     m_text->setAccessibleName(QStringLiteral("組成の入力"));
@@ -565,13 +565,6 @@ bool MaterialWindow::confirmChanges(const QString &text)
 {
     if (m_confirmChanges)
         return m_confirmChanges(text);
-    // Nobody could answer a box on a platform without a screen.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
-        std::fprintf(stderr, "velmarin: %s\n",
-                     window_toolkit::toLocaleText(text.simplified()).constData());
-        return true;
-    }
     return QMessageBox::question(this, QStringLiteral("データファイルとして保存"),
                                  text + QStringLiteral("\n\nこのまま保存しますか?"),
                                  QMessageBox::Save | QMessageBox::Cancel,

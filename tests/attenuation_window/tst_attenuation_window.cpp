@@ -26,6 +26,7 @@
 #include <cmath>
 
 #include <cerrno>
+#include "widget_test_main.h"
 
 using velmarin::attenuation_window::AttenuationPlot;
 using velmarin::attenuation_window::AttenuationWindow;
@@ -406,5 +407,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAttenuationWindow)
+VELMARIN_WIDGET_TEST_MAIN(TstAttenuationWindow)
 #include "tst_attenuation_window.moc"

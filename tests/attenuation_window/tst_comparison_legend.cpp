@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <vector>
+#include "widget_test_main.h"
 
 using velmarin::attenuation_window::ComparisonPanel;
 
@@ -100,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstComparisonLegend)
+VELMARIN_WIDGET_TEST_MAIN(TstComparisonLegend)
 #include "tst_comparison_legend.moc"

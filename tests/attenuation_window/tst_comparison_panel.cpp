@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include "widget_test_main.h"
 
 using velmarin::attenuation_window::AttenuationWindow;
 using velmarin::attenuation_window::ComparisonPanel;
@@ -465,5 +466,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstComparisonPanel)
+VELMARIN_WIDGET_TEST_MAIN(TstComparisonPanel)
 #include "tst_comparison_panel.moc"

@@ -345,5 +345,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(References)
+VELMARIN_WIDGET_TEST_MAIN(References)
 #include "tst_references.moc"

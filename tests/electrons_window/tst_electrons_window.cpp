@@ -28,6 +28,7 @@
 #include <initializer_list>
 #include <string>
 #include <tuple>
+#include "widget_test_main.h"
 
 using velmarin::electrons_window::ElectronsWindow;
 using velmarin::electrons_window::StoppingPlot;
@@ -447,5 +448,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstElectronsWindow)
+VELMARIN_WIDGET_TEST_MAIN(TstElectronsWindow)
 #include "tst_electrons_window.moc"

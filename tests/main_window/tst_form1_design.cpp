@@ -24,6 +24,7 @@
 #include "velmarin/window_toolkit/line_control.h"
 #include "velmarin/window_toolkit/option_button.h"
 #include "velmarin/window_toolkit/picture_box.h"
+#include "widget_test_main.h"
 
 using velmarin::main_window::Form1;
 using velmarin::window_toolkit::ControlDesign;
@@ -452,5 +453,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1Design)
+VELMARIN_WIDGET_TEST_MAIN(Form1Design)
 #include "tst_form1_design.moc"

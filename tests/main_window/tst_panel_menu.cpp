@@ -277,7 +277,7 @@ private slots:
         velmarin::window_toolkit::setSaveFailureHandler(
             [&](const QString &text) { reports << text; });
         const auto restore =
-            qScopeGuard([] { velmarin::window_toolkit::setSaveFailureHandler({}); });
+            qScopeGuard([] { velmarin::test_support::quietReports(); });
         QVERIFY(choose(QStringLiteral("water.txt")));
         menu()->saveAction(Format::Mcnp)->trigger();
         QCOMPARE(disk.read(QStringLiteral("water.inp")), old);
@@ -509,5 +509,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PanelMenuTest)
+VELMARIN_WIDGET_TEST_MAIN(PanelMenuTest)
 #include "tst_panel_menu.moc"

@@ -29,6 +29,7 @@
 #include <cerrno>
 
 #include <sys/mount.h>
+#include "widget_test_main.h"
 
 using velmarin::material_window::MaterialWindow;
 using velmarin::material_window::ResultView;
@@ -282,11 +283,19 @@ private slots:
 
         QTemporaryDir dir;
         QString asked;
+        QStringList confirmed;
         w.setSavePathChooser([&](const QString &, const QString &suggested, const QString &) {
             asked = suggested;
             return dir.filePath(suggested);
         });
+        w.setChangeConfirmer([&](const QString &text) {
+            confirmed << text;
+            return true;
+        });
         child<QPushButton>(w, "saveDataFile")->click();
+        // The formula kept in the notes has a middle dot that code page 932 lacks.
+        QCOMPARE(confirmed, QStringList{w.dataFileChangesText()});
+        QVERIFY(confirmed.front().contains(QStringLiteral("注記 2 行目の 6 文字目")));
         QCOMPARE(asked, QStringLiteral("石膏.txt"));
         const velmarin::material::ParseResult read = velmarin::material::readMaterialFile(
             QFile::encodeName(dir.filePath(asked)).toStdString());
@@ -390,7 +399,7 @@ private slots:
         velmarin::window_toolkit::setSaveFailureHandler(
             [&](const QString &text) { reports << text; });
         const auto restore =
-            qScopeGuard([] { velmarin::window_toolkit::setSaveFailureHandler({}); });
+            qScopeGuard([] { velmarin::test_support::quietReports(); });
         if (dataFile)
             child<QPushButton>(w, "saveDataFile")->click();
         else
@@ -508,5 +517,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMaterialWindow)
+VELMARIN_WIDGET_TEST_MAIN(TstMaterialWindow)
 #include "tst_material_window.moc"

@@ -9,6 +9,7 @@
 #include "full_disk.h"
 #include "velmarin/window_toolkit/runtime_error.h"
 #include "velmarin/window_toolkit/save_file.h"
+#include "widget_test_main.h"
 
 using velmarin::window_toolkit::systemErrorText;
 
@@ -47,7 +48,7 @@ private slots:
         velmarin::window_toolkit::setSaveFailureHandler(
             [&](const QString &text) { reports << text; });
         const auto restore =
-            qScopeGuard([] { velmarin::window_toolkit::setSaveFailureHandler({}); });
+            qScopeGuard([] { velmarin::test_support::quietReports(); });
         QVERIFY(!velmarin::window_toolkit::saveOrReport(nullptr, disk.filePath(name),
                                                         std::string(std::size_t(size), 'n')));
         QCOMPARE(reports, QStringList{velmarin::window_toolkit::saveFailureText(
@@ -63,5 +64,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SaveFileTest)
+VELMARIN_WIDGET_TEST_MAIN(SaveFileTest)
 #include "tst_save_file.moc"

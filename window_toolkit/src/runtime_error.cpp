@@ -108,11 +108,6 @@ void reportRuntimeError(QWidget *parent, const composition_data::FileError &erro
         handler(error, text);
         return;
     }
-    // Nobody could see, let alone answer, a modal box on a platform without a
-    // screen; it would block for ever. Standard error has the report.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return;
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
                     QMessageBox::Ok, parent);
     // A designed form takes the focus back itself when its box closes.

@@ -4,7 +4,6 @@
 #include "velmarin/window_toolkit/runtime_error.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -35,10 +34,6 @@ void reportSaveFailure(QWidget *parent, const QString &path, const saving::SaveF
         handler(text);
         return;
     }
-    // A modal box nobody can see would block for ever; standard error has it.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return;
     QMessageBox::warning(parent, QStringLiteral("保存できませんでした"), text);
 }
 
