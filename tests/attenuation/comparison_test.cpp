@@ -295,7 +295,7 @@ TEST(Tables, ComparisonRowsPerMaterialAtTheFirstMaterialsGrid)
 
 TEST(PhotonLines, BuiltInTableIsTheDataFile)
 {
-    const auto rows = test::readTsv(std::string(VELMARIN_SOURCE_DIR) +
+    const auto rows = test::readTsvRecords(std::string(VELMARIN_SOURCE_DIR) +
                                     "/data/reference/photon_sources/lines.tsv");
     const auto lines = photonLines();
     ASSERT_EQ(lines.size(), rows.size());

@@ -136,7 +136,7 @@ TEST_F(Table4, AnomaliesAreFoundByRuleKeptAndSaid)
 TEST(Table3, AnElementAloneShowsItsOwnTable)
 {
     std::map<int, std::vector<test::Record>> rows;
-    for (auto &r : test::readTsv(test::srd126Path("elements.tsv")))
+    for (auto &r : test::readTsvRecords(test::srd126Path("elements.tsv")))
         rows[std::stoi(r["Z"])].push_back(r);
     ASSERT_EQ(rows.size(), 92u);
     for (auto &[z, printed] : rows) {

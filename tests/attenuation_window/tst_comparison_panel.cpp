@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include "widget_probes.h"
 #include "widget_test_main.h"
 
 using velmarin::attenuation_window::AttenuationWindow;
@@ -38,14 +39,6 @@ namespace {
 const QString kData = QStringLiteral(VELMARIN_SOURCE_DIR "/data");
 const QString kPmma = kData + QStringLiteral("/Data-2/03_ポリメタクリル酸メチル PMMA.txt");
 const QString kBone = kData + QStringLiteral("/Data-1/04_皮質骨 ICRU 44.txt");
-
-template <typename T> T *child(const QWidget &w, const char *name)
-{
-    auto *found = w.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
 
 } // namespace
 

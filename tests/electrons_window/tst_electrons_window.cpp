@@ -28,6 +28,7 @@
 #include <initializer_list>
 #include <string>
 #include <tuple>
+#include "widget_probes.h"
 #include "widget_test_main.h"
 
 using velmarin::electrons_window::ElectronsWindow;
@@ -85,32 +86,10 @@ const material::Composition &withoutI()
     return c;
 }
 
-int pixelsOf(const QImage &image, const QColor &colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                    std::abs(c.blue() - colour.blue()) <
-                40)
-                ++n;
-        }
-    return n;
-}
-
 } // namespace
 
 class TstElectronsWindow : public QObject {
     Q_OBJECT
-
-    template <typename T> static T *child(const ElectronsWindow &w, const char *name)
-    {
-        auto *found = w.findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
-    }
 
     // The row of the table at a kinetic energy as printed.
     static int rowAt(const ElectronsWindow &w, const QString &energy)

@@ -29,6 +29,7 @@
 #include <cerrno>
 
 #include <sys/mount.h>
+#include "widget_probes.h"
 #include "widget_test_main.h"
 
 using velmarin::material_window::MaterialWindow;
@@ -36,14 +37,6 @@ using velmarin::material_window::ResultView;
 
 class TstMaterialWindow : public QObject {
     Q_OBJECT
-
-    template <typename T> static T *child(const QWidget &w, const char *name)
-    {
-        auto *found = w.findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
-    }
 
     static QStringList shownLines(const MaterialWindow &w)
     {
