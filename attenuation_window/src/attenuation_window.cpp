@@ -6,6 +6,7 @@
 #include "velmarin/attenuation_window/comparison_panel.h"
 #include "velmarin/window_toolkit/data_view.h"
 #include "velmarin/window_toolkit/save_file.h"
+#include "velmarin/window_toolkit/text.h"
 #include "velmarin/window_toolkit/window_placement.h"
 
 #include <QApplication>
@@ -29,10 +30,7 @@
 namespace velmarin::attenuation_window {
 namespace {
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using window_toolkit::qs;
 
 QString sourceText(const attenuation::Value &value)
 {

@@ -9,6 +9,7 @@
 #include "velmarin/text_rules/find_rules.h"
 #include "velmarin/window_toolkit/data_view.h"
 #include "velmarin/window_toolkit/save_file.h"
+#include "velmarin/window_toolkit/text.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -46,10 +47,7 @@
 namespace velmarin::attenuation_window {
 namespace {
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using window_toolkit::qs;
 
 // The reference materials bundled as data files; should a data folder lack
 // them, NIST SRD 126 Table 2's compositions, which those files print.

@@ -6,6 +6,7 @@
 #include "velmarin/electrons_window/stopping_plot.h"
 #include "velmarin/window_toolkit/data_view.h"
 #include "velmarin/window_toolkit/save_file.h"
+#include "velmarin/window_toolkit/text.h"
 #include "velmarin/window_toolkit/window_placement.h"
 
 #include <QApplication>
@@ -27,10 +28,7 @@ namespace {
 
 namespace el = velmarin::electrons;
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using window_toolkit::qs;
 
 QString estar(double value)
 {

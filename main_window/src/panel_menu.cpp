@@ -3,6 +3,7 @@
 
 #include "velmarin/main_window/shown_material.h"
 #include "velmarin/window_toolkit/save_file.h"
+#include "velmarin/window_toolkit/text.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -25,10 +26,7 @@ using material_export::FormatInfo;
 
 namespace {
 
-QString qs(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
+using window_toolkit::qs;
 
 // Every entry's text is also its accessible name; the status tip its description.
 QAction *addEntry(QMenu *menu, const QString &text, const QString &description)

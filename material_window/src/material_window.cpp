@@ -12,6 +12,7 @@
 #include "velmarin/window_toolkit/data_view.h"
 #include "velmarin/window_toolkit/runtime_error.h"
 #include "velmarin/window_toolkit/save_file.h"
+#include "velmarin/window_toolkit/text.h"
 #include "velmarin/window_toolkit/window_placement.h"
 
 #include <QApplication>
@@ -45,10 +46,7 @@ namespace {
 using material::MaterialRequest;
 using material_export::Format;
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using window_toolkit::qs;
 
 std::string utf8(const QString &text)
 {

@@ -2,6 +2,7 @@
 #include "velmarin/window_toolkit/runtime_error.h"
 
 #include "velmarin/saving/system_error.h"
+#include "velmarin/window_toolkit/text.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -80,8 +81,7 @@ QByteArray toLocaleText(const QString &text)
 
 QString errorDescription(ErrorNumber number)
 {
-    const std::string_view text = composition_data::errorDescription(number);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return qs(composition_data::errorDescription(number));
 }
 
 QString runtimeErrorText(const composition_data::FileError &error, const QString &detail)
