@@ -324,8 +324,7 @@ bool AttenuationWindow::saveCsv(const QString &path, QString *reason)
 
 void AttenuationWindow::askAndSave()
 {
-    QString name = windowTitle();
-    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\n]")), QStringLiteral("_"));
+    const QString name = window_toolkit::fileNameFrom(windowTitle());
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("減弱係数を CSV で保存"),
                                                       name + QStringLiteral(" 減弱係数.csv"),
                                                       QStringLiteral("CSV (*.csv)"));

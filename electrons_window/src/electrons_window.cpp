@@ -368,8 +368,7 @@ bool ElectronsWindow::saveCsv(const QString &path, QString *reason)
 
 void ElectronsWindow::askAndSave()
 {
-    QString name = windowTitle();
-    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\n]")), QStringLiteral("_"));
+    const QString name = window_toolkit::fileNameFrom(windowTitle());
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("電子の阻止能を CSV で保存"),
         name + QStringLiteral(" 電子の阻止能.csv"), QStringLiteral("CSV (*.csv)"));

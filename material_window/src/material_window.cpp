@@ -482,10 +482,8 @@ QString MaterialWindow::suggestedName() const
 {
     QString name;
     if (m_made && !m_made->composition.nameLines.empty())
-        name = qs(material::joinNameLines(m_made->composition.nameLines));
-    // Characters a file name cannot hold, or that other systems refuse.
-    for (const QChar c : QStringLiteral("/\\:*?\"<>|"))
-        name.replace(c, QLatin1Char('_'));
+        name = window_toolkit::fileNameFrom(
+            qs(material::joinNameLines(m_made->composition.nameLines)));
     return name.trimmed().isEmpty() ? QStringLiteral("物質") : name.trimmed();
 }
 

@@ -16,10 +16,10 @@ namespace {
 
 using composition_data::test::TempDir;
 
-using test::Outcome;
-using test::run;
-using test::RefusedCase;
 using test::expectRefused;
+using test::Outcome;
+using test::RefusedCase;
+using test::run;
 
 // Water as ESTAR's record prints it (SRD 126's has 0.111898), with the I
 // line the bundled files carry; as a file of ICRP 110 gives it, without one.

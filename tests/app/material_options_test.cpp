@@ -17,10 +17,10 @@ namespace {
 
 using composition_data::test::TempDir;
 
-using test::Outcome;
-using test::run;
-using test::RefusedCase;
 using test::expectRefused;
+using test::Outcome;
+using test::RefusedCase;
+using test::run;
 
 std::string contents(const std::string &path)
 {

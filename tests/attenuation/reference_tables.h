@@ -40,7 +40,8 @@ inline std::map<std::string, std::vector<Constituent>> table2Compositions()
 {
     const auto table4 = table4ByMaterial();
     std::map<std::string, std::vector<Constituent>> out;
-    for (auto &r : readTsvRecords(std::string(VELMARIN_SOURCE_DIR) + "/data/reference/materials.tsv")) {
+    for (auto &r :
+         readTsvRecords(std::string(VELMARIN_SOURCE_DIR) + "/data/reference/materials.tsv")) {
         if (!table4.count(r["material"]))
             continue;
         const double fraction = std::stod(r["mass_fraction"]);

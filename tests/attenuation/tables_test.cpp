@@ -140,7 +140,10 @@ TEST(CommandLine, Errors)
         {"not a number", kWater, "abc", 2, "「abc」は数ではありません。"},
         {"a thousands separator is not guessed", kWater, "1,000", 2, "1000 か 1.000"},
         {"an element without a table", composition({{"Xx", "1.0"}}, "1.0"), {}, 1, "元素記号 Xx"},
-        {"no positive fraction", composition({{"H", "0"}}, "1.0"), {}, 1,
+        {"no positive fraction",
+         composition({{"H", "0"}}, "1.0"),
+         {},
+         1,
          "質量分率が正の元素がありません。"},
     };
     for (const auto &c : cases) {

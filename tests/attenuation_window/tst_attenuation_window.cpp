@@ -11,6 +11,8 @@
 
 #include "saved_csv.h"
 #include "velmarin/version/version.h"
+#include "widget_probes.h"
+#include "widget_test_main.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,8 +28,6 @@
 #include <cmath>
 
 #include <cerrno>
-#include "widget_probes.h"
-#include "widget_test_main.h"
 
 using velmarin::attenuation_window::AttenuationPlot;
 using velmarin::attenuation_window::AttenuationWindow;

@@ -8,6 +8,7 @@
 #include "velmarin/attenuation_window/comparison_panel.h"
 
 #include "test_compositions.h"
+#include "widget_test_main.h"
 
 #include <QIcon>
 #include <QListWidget>
@@ -19,7 +20,6 @@
 
 #include <memory>
 #include <vector>
-#include "widget_test_main.h"
 
 using velmarin::attenuation_window::ComparisonPanel;
 

@@ -11,6 +11,8 @@
 
 #include "saved_csv.h"
 #include "velmarin/version/version.h"
+#include "widget_probes.h"
+#include "widget_test_main.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,8 +29,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include "widget_probes.h"
-#include "widget_test_main.h"
 
 using velmarin::attenuation_window::AttenuationWindow;
 using velmarin::attenuation_window::ComparisonPanel;

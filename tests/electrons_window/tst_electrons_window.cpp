@@ -12,6 +12,8 @@
 
 #include "saved_csv.h"
 #include "velmarin/version/version.h"
+#include "widget_probes.h"
+#include "widget_test_main.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,8 +30,6 @@
 #include <initializer_list>
 #include <string>
 #include <tuple>
-#include "widget_probes.h"
-#include "widget_test_main.h"
 
 using velmarin::electrons_window::ElectronsWindow;
 using velmarin::electrons_window::StoppingPlot;

@@ -466,8 +466,7 @@ private slots:
                 box.exec();
                 ++boxes;
             });
-        const auto restore =
-            qScopeGuard([] { velmarin::test_support::quietReports(); });
+        const auto restore = qScopeGuard([] { velmarin::test_support::quietReports(); });
         // The shown list still holds the file removed after it was read.
         find(byReturn ? QStringLiteral("u") : QString());
         if (byReturn) {

@@ -33,17 +33,17 @@ namespace {
 
 // Form1's design, in twips (a line: its two ends).
 constexpr DesignedPlace kForm1Places[] = {
-    {"Frame1", 480, 120, 3855, 2055},      {"Option1", 360, 480, 2175, 360},
-    {"Option2", 360, 960, 2175, 360},      {"Option3", 360, 1440, 3255, 360},
-    {"File1", 480, 2280, 3855, 5130},      {"File2", 480, 2280, 3855, 5130},
-    {"File3", 480, 2280, 3855, 5130},      {"Label10", 5040, 120, 8190, 465},
-    {"Picture1", 5040, 600, 8295, 6255},   {"Label2", 4200, 120, 825, 315},
-    {"Label3", 6600, 120, 825, 315},       {"Label1", 600, 360, 1980, 315},
-    {"Label4", 3600, 480, 1980, 315},      {"Label5", 6720, 480, 660, 315},
-    {"Label6", 7440, 480, 120, 240},       {"Line1", 0, 960, 8520, 960},
-    {"Line3", 3360, 0, 3360, 6600},        {"Line2", 6000, 0, 6000, 6600},
-    {"Command2", 5040, 6960, 2175, 615},   {"Label11", 8160, 7200, 2295, 255},
-    {"Picture2", 10800, 7080, 480, 480},   {"Command1", 11760, 6960, 1575, 615},
+    {"Frame1", 480, 120, 3855, 2055},    {"Option1", 360, 480, 2175, 360},
+    {"Option2", 360, 960, 2175, 360},    {"Option3", 360, 1440, 3255, 360},
+    {"File1", 480, 2280, 3855, 5130},    {"File2", 480, 2280, 3855, 5130},
+    {"File3", 480, 2280, 3855, 5130},    {"Label10", 5040, 120, 8190, 465},
+    {"Picture1", 5040, 600, 8295, 6255}, {"Label2", 4200, 120, 825, 315},
+    {"Label3", 6600, 120, 825, 315},     {"Label1", 600, 360, 1980, 315},
+    {"Label4", 3600, 480, 1980, 315},    {"Label5", 6720, 480, 660, 315},
+    {"Label6", 7440, 480, 120, 240},     {"Line1", 0, 960, 8520, 960},
+    {"Line3", 3360, 0, 3360, 6600},      {"Line2", 6000, 0, 6000, 6600},
+    {"Command2", 5040, 6960, 2175, 615}, {"Label11", 8160, 7200, 2295, 255},
+    {"Picture2", 10800, 7080, 480, 480}, {"Command1", 11760, 6960, 1575, 615},
 };
 
 const ControlDesign *designRow(const QString &name)
@@ -89,8 +89,7 @@ private slots:
         const DesignedPlace &place = kForm1Places[std::size_t(index)];
         const ControlDesign *row = designRowNamed(Form1::controlDesign(), place.name);
         QVERIFY(row);
-        checkPlacement(*row, place, m_form->control(QString::fromLatin1(place.name)),
-                       m_form.get());
+        checkPlacement(*row, place, m_form->control(QString::fromLatin1(place.name)), m_form.get());
     }
 
     void captions_data()

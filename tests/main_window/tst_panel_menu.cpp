@@ -276,8 +276,7 @@ private slots:
         QStringList reports;
         velmarin::window_toolkit::setSaveFailureHandler(
             [&](const QString &text) { reports << text; });
-        const auto restore =
-            qScopeGuard([] { velmarin::test_support::quietReports(); });
+        const auto restore = qScopeGuard([] { velmarin::test_support::quietReports(); });
         QVERIFY(choose(QStringLiteral("water.txt")));
         menu()->saveAction(Format::Mcnp)->trigger();
         QCOMPARE(disk.read(QStringLiteral("water.inp")), old);

@@ -11,6 +11,8 @@
 #include "velmarin/window_toolkit/save_file.h"
 
 #include "full_disk.h"
+#include "widget_probes.h"
+#include "widget_test_main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,8 +31,6 @@
 #include <cerrno>
 
 #include <sys/mount.h>
-#include "widget_probes.h"
-#include "widget_test_main.h"
 
 using velmarin::material_window::MaterialWindow;
 using velmarin::material_window::ResultView;
@@ -391,8 +391,7 @@ private slots:
         QStringList reports;
         velmarin::window_toolkit::setSaveFailureHandler(
             [&](const QString &text) { reports << text; });
-        const auto restore =
-            qScopeGuard([] { velmarin::test_support::quietReports(); });
+        const auto restore = qScopeGuard([] { velmarin::test_support::quietReports(); });
         if (dataFile)
             child<QPushButton>(w, "saveDataFile")->click();
         else

@@ -25,5 +25,5 @@ inline void quietReports()
 } // namespace velmarin::test_support
 
 // QTEST_MAIN, with the reports kept off the screen.
-#define VELMARIN_WIDGET_TEST_MAIN(TestObject)                                                   \
+#define VELMARIN_WIDGET_TEST_MAIN(TestObject)                                                      \
     QTEST_MAIN_WRAPPER(TestObject, velmarin::test_support::quietReports(); QTEST_MAIN_SETUP())

@@ -17,6 +17,29 @@ class SaveFileTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // What the three windows suggest as a file name: each character a file
+    // system here or elsewhere refuses becomes "_", the rest stays.
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << QStringLiteral("水 (液体)") << QStringLiteral("水 (液体)");
+        QTest::newRow("slash") << QStringLiteral("H2O/D2O") << QStringLiteral("H2O_D2O");
+        QTest::newRow("every refused one")
+            << QStringLiteral("a/b\\c:d*e?f\"g<h>i|j") << QStringLiteral("a_b_c_d_e_f_g_h_i_j");
+        QTest::newRow("two-line title")
+            << QStringLiteral("水\nWater") << QStringLiteral("水_Water");
+        QTest::newRow("tab and CR") << QStringLiteral("a\tb\rc") << QStringLiteral("a_b_c");
+        QTest::newRow("full-width stays")
+            << QStringLiteral("Ａ／Ｂ：Ｃ") << QStringLiteral("Ａ／Ｂ：Ｃ");
+    }
+    void fileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QCOMPARE(velmarin::window_toolkit::fileNameFrom(name), file);
+    }
+
     void failureText()
     {
         const QString text = velmarin::window_toolkit::saveFailureText(
@@ -47,8 +70,7 @@ private slots:
         QStringList reports;
         velmarin::window_toolkit::setSaveFailureHandler(
             [&](const QString &text) { reports << text; });
-        const auto restore =
-            qScopeGuard([] { velmarin::test_support::quietReports(); });
+        const auto restore = qScopeGuard([] { velmarin::test_support::quietReports(); });
         QVERIFY(!velmarin::window_toolkit::saveOrReport(nullptr, disk.filePath(name),
                                                         std::string(std::size_t(size), 'n')));
         QCOMPARE(reports, QStringList{velmarin::window_toolkit::saveFailureText(

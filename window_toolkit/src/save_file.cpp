@@ -20,6 +20,14 @@ SaveFailureHandler &handlerSlot()
 
 } // namespace
 
+QString fileNameFrom(QString name)
+{
+    for (QChar &c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    return name;
+}
+
 QString saveFailureText(const QString &path, const saving::SaveFailure &failure)
 {
     return QStringLiteral("%1 に保存できませんでした。\n%2")
