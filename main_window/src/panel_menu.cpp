@@ -247,14 +247,12 @@ void PanelMenu::save(Format format)
         return;
     const FormatInfo &info = material_export::formatInfo(format);
     const QString base = QFileInfo(QFile::decodeName(m_shown->path())).completeBaseName();
-    const QString path = chooseSavePath(info, base + QLatin1Char('.') + qs(info.suffix));
-    if (path.isEmpty())
-        return;
-    if (const auto failure = saving::saveFile(path, text)) {
-        window_toolkit::reportSaveFailure(m_panel->window(), path, *failure);
-        return;
-    }
-    numberUsed(format);
+    if (window_toolkit::exportToFile(
+            m_panel->window(), info.label, info.suffix, base, text,
+            [&](const QString &, const QString &suggested, const QString &) {
+                return chooseSavePath(info, suggested);
+            }))
+        numberUsed(format);
 }
 
 } // namespace velmarin::main_window

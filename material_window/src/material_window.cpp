@@ -499,13 +499,11 @@ void MaterialWindow::saveFormat(int format)
         const material_export::NumberedComposition one[] = {{1, &m_made->composition}};
         text = material_export::writeMaterials(info.format, one);
     }
-    const QString path =
-        choosePath(QStringLiteral("%1 の形で保存").arg(qs(info.label)),
-                   suggestedName() + QLatin1Char('.') + qs(info.suffix),
-                   QStringLiteral("%1 (*.%2)").arg(qs(info.label), qs(info.suffix)));
-    if (path.isEmpty())
-        return;
-    window_toolkit::saveOrReport(this, path, text);
+    window_toolkit::exportToFile(
+        this, info.label, info.suffix, suggestedName(), text,
+        [this](const QString &title, const QString &suggested, const QString &filter) {
+            return choosePath(title, suggested, filter);
+        });
 }
 
 QString MaterialWindow::saveDataFile(const QString &path)

@@ -2,6 +2,7 @@
 #include "velmarin/window_toolkit/save_file.h"
 
 #include "velmarin/window_toolkit/runtime_error.h"
+#include "velmarin/window_toolkit/text.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -51,6 +52,16 @@ bool saveOrReport(QWidget *parent, const QString &path, std::string_view bytes)
     if (failure)
         reportSaveFailure(parent, path, *failure);
     return !failure;
+}
+
+bool exportToFile(QWidget *parent, std::string_view label, std::string_view suffix,
+                  const QString &base, std::string_view bytes,
+                  const SavePathChooser &choosePath)
+{
+    const QString path = choosePath(QStringLiteral("%1 の形で保存").arg(qs(label)),
+                                    base + QLatin1Char('.') + qs(suffix),
+                                    QStringLiteral("%1 (*.%2)").arg(qs(label), qs(suffix)));
+    return !path.isEmpty() && saveOrReport(parent, path, bytes);
 }
 
 void setSaveFailureHandler(SaveFailureHandler handler)

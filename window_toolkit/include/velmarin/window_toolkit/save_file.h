@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string_view>
 
 #include "velmarin/saving/save_file.h"
 
@@ -27,6 +28,17 @@ void reportSaveFailure(QWidget *parent, const QString &path, const saving::SaveF
 // Saves through saving::saveFile and reports a failure over `parent`; true
 // when the file is saved.
 bool saveOrReport(QWidget *parent, const QString &path, std::string_view bytes);
+
+// A material definition or table exported to a file in a form (MCNP, CSV,
+// ...): asks `choosePath` for the file, with the title "LABEL の形で保存",
+// the suggested name BASE.SUFFIX and the filter "LABEL (*.SUFFIX)"; saves
+// `bytes` there and reports a failure over `parent`. True when a file was
+// saved; false when none was chosen or it could not be saved.
+using SavePathChooser = std::function<QString(const QString &title, const QString &suggested,
+                                              const QString &filter)>;
+bool exportToFile(QWidget *parent, std::string_view label, std::string_view suffix,
+                  const QString &base, std::string_view bytes,
+                  const SavePathChooser &choosePath);
 
 // Takes the report in place of the box (where there is no screen to show one;
 // a test that reads it); pass an empty function to restore the box.
