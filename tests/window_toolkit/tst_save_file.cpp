@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The windows' face of saving: what the user reads when a save fails. The
 // saving itself is tested in tests/saving.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -38,6 +41,32 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, file);
         QCOMPARE(velmarin::window_toolkit::fileNameFrom(name), file);
+    }
+
+    // The export of a form: the dialog's words, the bytes in the chosen file;
+    // no file chosen, nothing written.
+    void exportsAForm()
+    {
+        QTemporaryDir dir;
+        QStringList asked;
+        QString chosen = dir.filePath(QStringLiteral("water.mcnp"));
+        const auto choose = [&](const QString &title, const QString &suggested,
+                                const QString &filter) {
+            asked = {title, suggested, filter};
+            return chosen;
+        };
+        QVERIFY(velmarin::window_toolkit::exportToFile(nullptr, "MCNP", "mcnp",
+                                                       QStringLiteral("水"), "m1 1000", choose));
+        QCOMPARE(asked, (QStringList{QStringLiteral("MCNP の形で保存"), QStringLiteral("水.mcnp"),
+                                     QStringLiteral("MCNP (*.mcnp)")}));
+        QFile saved(chosen);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("m1 1000"));
+
+        chosen.clear();
+        QVERIFY(!velmarin::window_toolkit::exportToFile(nullptr, "CSV", "csv", QStringLiteral("b"),
+                                                        "x", choose));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("water.mcnp")});
     }
 
     void failureText()

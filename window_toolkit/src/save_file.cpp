@@ -55,8 +55,7 @@ bool saveOrReport(QWidget *parent, const QString &path, std::string_view bytes)
 }
 
 bool exportToFile(QWidget *parent, std::string_view label, std::string_view suffix,
-                  const QString &base, std::string_view bytes,
-                  const SavePathChooser &choosePath)
+                  const QString &base, std::string_view bytes, const SavePathChooser &choosePath)
 {
     const QString path = choosePath(QStringLiteral("%1 の形で保存").arg(qs(label)),
                                     base + QLatin1Char('.') + qs(suffix),

@@ -34,11 +34,10 @@ bool saveOrReport(QWidget *parent, const QString &path, std::string_view bytes);
 // the suggested name BASE.SUFFIX and the filter "LABEL (*.SUFFIX)"; saves
 // `bytes` there and reports a failure over `parent`. True when a file was
 // saved; false when none was chosen or it could not be saved.
-using SavePathChooser = std::function<QString(const QString &title, const QString &suggested,
-                                              const QString &filter)>;
+using SavePathChooser =
+    std::function<QString(const QString &title, const QString &suggested, const QString &filter)>;
 bool exportToFile(QWidget *parent, std::string_view label, std::string_view suffix,
-                  const QString &base, std::string_view bytes,
-                  const SavePathChooser &choosePath);
+                  const QString &base, std::string_view bytes, const SavePathChooser &choosePath);
 
 // Takes the report in place of the box (where there is no screen to show one;
 // a test that reads it); pass an empty function to restore the box.
