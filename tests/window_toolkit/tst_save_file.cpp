@@ -66,7 +66,8 @@ private slots:
         chosen.clear();
         QVERIFY(!velmarin::window_toolkit::exportToFile(nullptr, "CSV", "csv", QStringLiteral("b"),
                                                         "x", choose));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("water.mcnp")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("water.mcnp")});
     }
 
     void failureText()
