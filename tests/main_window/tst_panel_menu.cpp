@@ -273,10 +273,8 @@ private slots:
         QVERIFY(disk.write(QStringLiteral("water.inp"), old));
         const QString answer = disk.filePath(QStringLiteral("water.inp"));
         menu()->setSavePathChooser([&](const auto &, const QString &) { return answer; });
-        QStringList reports;
-        velmarin::window_toolkit::setSaveFailureHandler(
-            [&](const QString &text) { reports << text; });
-        const auto restore = qScopeGuard([] { velmarin::test_support::quietReports(); });
+        const velmarin::test_support::SaveReports saveReports;
+        const QStringList &reports = saveReports.texts();
         QVERIFY(choose(QStringLiteral("water.txt")));
         menu()->saveAction(Format::Mcnp)->trigger();
         QCOMPARE(disk.read(QStringLiteral("water.inp")), old);

@@ -388,10 +388,8 @@ private slots:
         child<QLineEdit>(w, "english")->setText(many.join(QLatin1Char(' ')));
         w.setSavePathChooser(
             [&](const QString &, const QString &, const QString &) { return disk.filePath(name); });
-        QStringList reports;
-        velmarin::window_toolkit::setSaveFailureHandler(
-            [&](const QString &text) { reports << text; });
-        const auto restore = qScopeGuard([] { velmarin::test_support::quietReports(); });
+        const velmarin::test_support::SaveReports saveReports;
+        const QStringList &reports = saveReports.texts();
         if (dataFile)
             child<QPushButton>(w, "saveDataFile")->click();
         else

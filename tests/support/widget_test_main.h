@@ -4,9 +4,10 @@
 // cannot be read, a save that failed); it would block for ever. The program
 // writes each report on standard error before it shows its box, so the tests
 // take that and show none. A test that reads the reports sets its own handler
-// and puts these back after (ErrorCatcher, quietReports()).
+// and puts these back after (ErrorCatcher, SaveReports).
 #pragma once
 
+#include <QStringList>
 #include <QTest>
 
 #include "velmarin/composition_data/errors.h"
@@ -21,6 +22,23 @@ inline void quietReports()
         [](const composition_data::FileError &, const QString &) {});
     window_toolkit::setSaveFailureHandler([](const QString &) {});
 }
+
+// The texts of the save failures reported while it lives.
+class SaveReports {
+public:
+    SaveReports()
+    {
+        window_toolkit::setSaveFailureHandler([this](const QString &text) { m_texts << text; });
+    }
+    ~SaveReports() { quietReports(); }
+    SaveReports(const SaveReports &) = delete;
+    SaveReports &operator=(const SaveReports &) = delete;
+
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    QStringList m_texts;
+};
 
 } // namespace velmarin::test_support
 

@@ -97,10 +97,8 @@ private slots:
         const QString name = QStringLiteral("out.txt");
         if (!old.isEmpty())
             QVERIFY(disk.write(name, old));
-        QStringList reports;
-        velmarin::window_toolkit::setSaveFailureHandler(
-            [&](const QString &text) { reports << text; });
-        const auto restore = qScopeGuard([] { velmarin::test_support::quietReports(); });
+        const velmarin::test_support::SaveReports saveReports;
+        const QStringList &reports = saveReports.texts();
         QVERIFY(!velmarin::window_toolkit::saveOrReport(nullptr, disk.filePath(name),
                                                         std::string(std::size_t(size), 'n')));
         QCOMPARE(reports, QStringList{velmarin::window_toolkit::saveFailureText(
