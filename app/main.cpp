@@ -5,6 +5,7 @@
 #include "velmarin/main_window/form1.h"
 #include "velmarin/version/version.h"
 #include "velmarin/window_toolkit/runtime_error.h"
+#include "velmarin/window_toolkit/save_file.h"
 
 #include <QApplication>
 #include <QDir>
@@ -83,6 +84,15 @@ int main(int argc, char **argv)
     DisplayCheck displayCheck;
     QApplication app(argc, argv);
     displayCheck.release();
+    // Run where there is no screen (the offscreen or minimal platform, from a
+    // script), a box would wait for ever for an answer nobody can give; each
+    // report is on standard error already and stays there alone.
+    if (const QString platform = QGuiApplication::platformName();
+        platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        velmarin::window_toolkit::setRuntimeErrorHandler(
+            [](const velmarin::composition_data::FileError &, const QString &) {});
+        velmarin::window_toolkit::setSaveFailureHandler([](const QString &) {});
+    }
     QApplication::setApplicationName(QString::fromLatin1(velmarin::version::kName));
     QApplication::setApplicationVersion(QString::fromLatin1(velmarin::version::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("io.github.velmarin.Velmarin"));

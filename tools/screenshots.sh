@@ -12,14 +12,10 @@
 #
 #   tools/screenshots.sh [BUILD_DIR]      (default: build/release)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath -m "${1:-$root/build/release}")
-[ -f "$build/CMakeCache.txt" ] || cmake --preset release -S "$root" >/dev/null
-cmake --build "$build" --target velmarin >/dev/null
-python=$(sed -n 's/^Python3_EXECUTABLE:[A-Z]*=//p' "$build/CMakeCache.txt")
+# shellcheck source=tools/harness_python.sh
+. "$(dirname "$0")/harness_python.sh" "${1:-}"
 
-PYTHONPATH="$root/tests/harness" PYTHONDONTWRITEBYTECODE=1 "${python:-python3}" - \
-    "$build/app/velmarin" "$root/data" "$root/docs" <<'PY'
+harness_python "$build/app/velmarin" "$root/data" "$root/docs" <<'PY'
 import os
 import subprocess
 import sys

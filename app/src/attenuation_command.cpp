@@ -143,14 +143,4 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
     return status;
 }
 
-int runAttenuation(const std::string &path, const std::optional<std::string> &energy,
-                   std::ostream &out, std::ostream &err)
-{
-    AttenuationRequest request;
-    request.paths = {path};
-    if (energy)
-        request.energies = {*energy};
-    return runAttenuation(request, out, err);
-}
-
 } // namespace velmarin::app

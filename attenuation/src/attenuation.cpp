@@ -362,14 +362,6 @@ std::optional<Point> Material::at(double energy) const
     return Point{energy, {}, std::nullopt, between};
 }
 
-bool Material::usesMixtureRule() const
-{
-    return std::any_of(grid_.begin(), grid_.end(), [](const GridRow &row) {
-        return row.value.muRhoSource == Source::MixtureRule ||
-               row.value.muenRhoSource == Source::MixtureRule;
-    });
-}
-
 std::optional<double> Material::linear(double muRho) const
 {
     if (density_ <= 0)

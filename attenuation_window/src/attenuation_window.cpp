@@ -6,6 +6,7 @@
 #include "velmarin/attenuation_window/comparison_panel.h"
 #include "velmarin/window_toolkit/data_view.h"
 #include "velmarin/window_toolkit/save_file.h"
+#include "velmarin/window_toolkit/text.h"
 #include "velmarin/window_toolkit/window_placement.h"
 
 #include <QApplication>
@@ -29,10 +30,7 @@
 namespace velmarin::attenuation_window {
 namespace {
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using window_toolkit::qs;
 
 QString sourceText(const attenuation::Value &value)
 {
@@ -143,7 +141,7 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
     m_table->setObjectName(QStringLiteral("grid"));
     m_save->setObjectName(QStringLiteral("saveCsv"));
 
-    // Names for screen readers and the desktop tests.
+    // Names for screen readers.
     m_plot->setAccessibleName(QStringLiteral("減弱係数のグラフ"));
     m_table->setAccessibleName(QStringLiteral("エネルギー格子の減弱係数"));
     m_energy->setAccessibleName(QStringLiteral("エネルギー"));
@@ -353,8 +351,7 @@ bool AttenuationWindow::saveCsv(const QString &path, QString *reason)
 
 void AttenuationWindow::askAndSave()
 {
-    QString name = windowTitle();
-    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\n]")), QStringLiteral("_"));
+    const QString name = window_toolkit::fileNameFrom(windowTitle());
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("減弱係数を CSV で保存"),
                                                       name + QStringLiteral(" 減弱係数.csv"),
                                                       QStringLiteral("CSV (*.csv)"));

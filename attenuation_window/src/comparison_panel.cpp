@@ -10,6 +10,7 @@
 #include "velmarin/text_rules/find_rules.h"
 #include "velmarin/window_toolkit/data_view.h"
 #include "velmarin/window_toolkit/save_file.h"
+#include "velmarin/window_toolkit/text.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -47,10 +48,7 @@
 namespace velmarin::attenuation_window {
 namespace {
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using window_toolkit::qs;
 
 // The reference materials bundled as data files; should a data folder lack
 // them, NIST SRD 126 Table 2's compositions, which those files print, with
@@ -662,7 +660,7 @@ void ComparisonPanel::rebuild()
         const int n = int(i);
         auto *item = new QListWidgetItem(
             penIcon(n, back), e.followed ? e.name + QStringLiteral(" (表示中)") : e.name, m_list);
-        // Said by a screen reader, and read back by the desktop tests.
+        // Said by a screen reader.
         item->setData(Qt::AccessibleTextRole,
                       QStringLiteral("%1: 色 %2、%3")
                           .arg(e.name, ComparisonPlot::curveColour(n, back).name(),

@@ -7,6 +7,7 @@
 #include "velmarin/electrons_window/stopping_plot.h"
 #include "velmarin/window_toolkit/data_view.h"
 #include "velmarin/window_toolkit/save_file.h"
+#include "velmarin/window_toolkit/text.h"
 #include "velmarin/window_toolkit/window_placement.h"
 
 #include <QApplication>
@@ -26,10 +27,7 @@ namespace {
 
 namespace el = velmarin::electrons;
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using window_toolkit::qs;
 
 QString estar(double value)
 {
@@ -38,7 +36,7 @@ QString estar(double value)
 
 // The text is also the label's accessible description: its name says what
 // the line is ("出典"), the description what it says, for screen readers
-// and the desktop tests (Qt gives a label no text interface).
+// (Qt gives a label no text interface).
 void setLabel(QLabel *label, const QString &text)
 {
     label->setText(text);
@@ -138,7 +136,7 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
     m_table->setObjectName(QStringLiteral("grid"));
     m_save->setObjectName(QStringLiteral("saveCsv"));
 
-    // Names for screen readers and the desktop tests.
+    // Names for screen readers.
     m_plot->setAccessibleName(QStringLiteral("阻止能と CSDA 飛程のグラフ"));
     m_table->setAccessibleName(QStringLiteral("ESTAR の 81 エネルギーの値"));
     m_meanExcitation->setAccessibleName(QStringLiteral("平均励起エネルギー"));
@@ -399,8 +397,7 @@ bool ElectronsWindow::saveCsv(const QString &path, QString *reason)
 
 void ElectronsWindow::askAndSave()
 {
-    QString name = windowTitle();
-    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\n]")), QStringLiteral("_"));
+    const QString name = window_toolkit::fileNameFrom(windowTitle());
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("電子の阻止能を CSV で保存"),
         name + QStringLiteral(" 電子の阻止能.csv"), QStringLiteral("CSV (*.csv)"));

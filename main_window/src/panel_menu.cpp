@@ -3,6 +3,7 @@
 
 #include "velmarin/main_window/shown_material.h"
 #include "velmarin/window_toolkit/save_file.h"
+#include "velmarin/window_toolkit/text.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -25,10 +26,7 @@ using material_export::FormatInfo;
 
 namespace {
 
-QString qs(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
+using window_toolkit::qs;
 
 // Every entry's text is also its accessible name; the status tip its description.
 QAction *addEntry(QMenu *menu, const QString &text, const QString &description)
@@ -249,14 +247,12 @@ void PanelMenu::save(Format format)
         return;
     const FormatInfo &info = material_export::formatInfo(format);
     const QString base = QFileInfo(QFile::decodeName(m_shown->path())).completeBaseName();
-    const QString path = chooseSavePath(info, base + QLatin1Char('.') + qs(info.suffix));
-    if (path.isEmpty())
-        return;
-    if (const auto failure = saving::saveFile(path, text)) {
-        window_toolkit::reportSaveFailure(m_panel->window(), path, *failure);
-        return;
-    }
-    numberUsed(format);
+    if (window_toolkit::exportToFile(
+            m_panel->window(), info.label, info.suffix, base, text,
+            [&](const QString &, const QString &suggested, const QString &) {
+                return chooseSavePath(info, suggested);
+            }))
+        numberUsed(format);
 }
 
 } // namespace velmarin::main_window

@@ -12,6 +12,7 @@
 #include "velmarin/window_toolkit/data_view.h"
 #include "velmarin/window_toolkit/runtime_error.h"
 #include "velmarin/window_toolkit/save_file.h"
+#include "velmarin/window_toolkit/text.h"
 #include "velmarin/window_toolkit/window_placement.h"
 
 #include <QApplication>
@@ -46,10 +47,7 @@ namespace {
 using material::MaterialRequest;
 using material_export::Format;
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using window_toolkit::qs;
 
 std::string utf8(const QString &text)
 {
@@ -200,7 +198,7 @@ MaterialWindow::MaterialWindow(QWidget *parent)
     m_quantities->setWordWrap(true);
     m_quantities->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    // Names for screen readers and the desktop tests.
+    // Names for screen readers.
     m_mode->setAccessibleName(QStringLiteral("作り方"));
     m_basis->setAccessibleName(QStringLiteral("混合の比"));
     m_text->setAccessibleName(QStringLiteral("組成の入力"));
@@ -522,10 +520,8 @@ QString MaterialWindow::suggestedName() const
 {
     QString name;
     if (m_made && !m_made->composition.nameLines.empty())
-        name = qs(material::joinNameLines(m_made->composition.nameLines));
-    // Characters a file name cannot hold, or that other systems refuse.
-    for (const QChar c : QStringLiteral("/\\:*?\"<>|"))
-        name.replace(c, QLatin1Char('_'));
+        name = window_toolkit::fileNameFrom(
+            qs(material::joinNameLines(m_made->composition.nameLines)));
     return name.trimmed().isEmpty() ? QStringLiteral("物質") : name.trimmed();
 }
 
@@ -541,13 +537,11 @@ void MaterialWindow::saveFormat(int format)
         const material_export::NumberedComposition one[] = {{1, &m_made->composition}};
         text = material_export::writeMaterials(info.format, one);
     }
-    const QString path =
-        choosePath(QStringLiteral("%1 の形で保存").arg(qs(info.label)),
-                   suggestedName() + QLatin1Char('.') + qs(info.suffix),
-                   QStringLiteral("%1 (*.%2)").arg(qs(info.label), qs(info.suffix)));
-    if (path.isEmpty())
-        return;
-    window_toolkit::saveOrReport(this, path, text);
+    window_toolkit::exportToFile(
+        this, info.label, info.suffix, suggestedName(), text,
+        [this](const QString &title, const QString &suggested, const QString &filter) {
+            return choosePath(title, suggested, filter);
+        });
 }
 
 QString MaterialWindow::saveDataFile(const QString &path)
@@ -603,13 +597,6 @@ bool MaterialWindow::confirmChanges(const QString &text)
 {
     if (m_confirmChanges)
         return m_confirmChanges(text);
-    // Nobody could answer a box on a platform without a screen.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
-        std::fprintf(stderr, "velmarin: %s\n",
-                     window_toolkit::toLocaleText(text.simplified()).constData());
-        return true;
-    }
     return QMessageBox::question(this, QStringLiteral("データファイルとして保存"),
                                  text + QStringLiteral("\n\nこのまま保存しますか?"),
                                  QMessageBox::Save | QMessageBox::Cancel,

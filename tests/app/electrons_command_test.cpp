@@ -16,7 +16,9 @@ namespace {
 
 using composition_data::test::TempDir;
 
+using test::expectRefused;
 using test::Outcome;
+using test::RefusedCase;
 using test::run;
 
 // Water as ESTAR's record prints it (SRD 126's has 0.111898), with the I
@@ -159,13 +161,7 @@ TEST(ElectronsCommand, UsageAndFileFaults)
     const std::string water = dir.write("w.txt", kEstarWater);
     const std::string memo = dir.write("memo.txt", "メモ\r\n\r\nただのメモです\r\n");
     const std::string missing = dir.path() + "/missing.txt";
-    const struct {
-        const char *what;
-        std::vector<std::string> arguments;
-        int status;
-        const char *says; // in stderr
-        bool usage;       // the usage follows the message
-    } cases[] = {
+    const RefusedCase cases[] = {
         {"below 10 keV",
          {"--electrons", water, "--energy=9.99 keV"},
          2,
@@ -239,15 +235,8 @@ TEST(ElectronsCommand, UsageAndFileFaults)
          "--energy: ",
          false},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        const Outcome r = run(c.arguments);
-        ASSERT_TRUE(r.status.has_value());
-        EXPECT_EQ(*r.status, c.status) << r.err;
-        EXPECT_TRUE(r.out.empty()) << r.out;
-        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.find("\nUsage: velmarin") != std::string::npos, c.usage) << r.err;
-    }
+    for (const auto &c : cases)
+        expectRefused(c);
     // --electrons=FILE is --electrons FILE.
     const Outcome joined = run({"--electrons=" + water, "--energy=1"});
     EXPECT_EQ(joined.status, 0) << joined.err;

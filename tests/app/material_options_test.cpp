@@ -17,7 +17,9 @@ namespace {
 
 using composition_data::test::TempDir;
 
+using test::expectRefused;
 using test::Outcome;
+using test::RefusedCase;
 using test::run;
 
 std::string contents(const std::string &path)
@@ -146,13 +148,7 @@ TEST(MaterialOptions, EachCommandTakesTheMaterial)
 
 TEST(MaterialOptions, BadInputNamesTheProblemAndItsPlace)
 {
-    const struct {
-        const char *what;
-        std::vector<std::string> arguments;
-        int status;
-        std::string says;
-        bool usage; // the usage text follows
-    } cases[] = {
+    const RefusedCase cases[] = {
         {"an unknown symbol",
          {"--export=mcnp", "--formula=Ca5(PO4)3Xx"},
          2,
@@ -307,15 +303,9 @@ TEST(MaterialOptions, BadInputNamesTheProblemAndItsPlace)
          true},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        const Outcome r = run(c.arguments);
-        ASSERT_TRUE(r.status.has_value());
-        EXPECT_EQ(*r.status, c.status) << r.err;
-        EXPECT_TRUE(r.out.empty()) << r.out;
-        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.find("\nUsage: velmarin") != std::string::npos, c.usage) << r.err;
+        const Outcome r = expectRefused(c);
         if (!c.usage) {
-            EXPECT_LT(r.err.size(), 1000u) << "the text echoed whole";
+            EXPECT_LT(r.err.size(), 1000u) << c.what << ": the text echoed whole";
         }
     }
 }

@@ -422,8 +422,8 @@ TEST(Tables, Table2CompositionsOfWaterAndAirByName)
 
 TEST(PhotonLines, BuiltInTableIsTheDataFile)
 {
-    const auto rows = test::readTsv(std::string(VELMARIN_SOURCE_DIR) +
-                                    "/data/reference/photon_sources/lines.tsv");
+    const auto rows = test::readTsvRecords(std::string(VELMARIN_SOURCE_DIR) +
+                                           "/data/reference/photon_sources/lines.tsv");
     const auto lines = photonLines();
     ASSERT_EQ(lines.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {

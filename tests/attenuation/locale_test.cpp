@@ -2,6 +2,7 @@
 // The numbers the attenuation part prints do not follow the C locale: the
 // viewer's QApplication sets it from LANG, and a German one would turn
 // "7.072E-02" into "7,072E-02" (and a CSV field into a quoted one).
+#include "comma_locale.h"
 #include "velmarin/attenuation/tables.h"
 
 #include "test_compositions.h"
@@ -32,23 +33,17 @@ TEST(Locale, TablesAreTheSameUnderACommaLocale)
     const std::string csv = grid(',');
     const std::string tsv = grid('\t');
 
-    // The locale is compiled into a private folder; nothing is installed.
-    std::string folder =
-        (std::filesystem::temp_directory_path() / "velmarin-locale-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    const std::string command = "localedef -i de_DE -f UTF-8 '" + folder + "/de_DE.UTF-8' 2>&1";
-    const int built = std::system(command.c_str());
-    ::setenv("LOCPATH", folder.c_str(), 1);
-    const bool german = built == 0 && std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
     std::string csvThere, tsvThere, valueThere;
-    if (german) {
-        csvThere = grid(',');
-        tsvThere = grid('\t');
-        valueThere = formatValue(0.07072);
-        std::setlocale(LC_ALL, "C");
+    bool german = false;
+    {
+        const test_support::CommaLocale comma;
+        german = comma.active();
+        if (german) {
+            csvThere = grid(',');
+            tsvThere = grid('\t');
+            valueThere = formatValue(0.07072);
+        }
     }
-    ::unsetenv("LOCPATH");
-    std::filesystem::remove_all(folder);
     if (!german)
         GTEST_SKIP() << "localedef could not make de_DE.UTF-8 (package locales)";
 

@@ -4,6 +4,7 @@
 // themselves.
 #pragma once
 
+#include "tsv.h"
 #include "velmarin/attenuation/attenuation.h"
 
 #include <cstdio>
@@ -18,35 +19,7 @@ namespace velmarin::attenuation::test {
 
 using Record = std::map<std::string, std::string>;
 
-inline std::vector<Record> readTsv(const std::string &path)
-{
-    std::ifstream in(path);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
-    const auto split = [](const std::string &line) {
-        std::vector<std::string> cells;
-        std::string cell;
-        std::istringstream s(line);
-        while (std::getline(s, cell, '\t'))
-            cells.push_back(cell);
-        if (!line.empty() && line.back() == '\t')
-            cells.emplace_back();
-        return cells;
-    };
-    std::string line;
-    std::getline(in, line);
-    const auto header = split(line);
-    std::vector<Record> records;
-    while (std::getline(in, line)) {
-        const auto cells = split(line);
-        Record r;
-        for (std::size_t i = 0; i < header.size(); ++i)
-            r[header[i]] = i < cells.size() ? cells[i] : std::string();
-        records.push_back(std::move(r));
-    }
-    return records;
-}
-
+using test_support::readTsvRecords;
 inline std::string srd126Path(const char *name)
 {
     return std::string(VELMARIN_SOURCE_DIR) + "/data/reference/srd126/" + name;
@@ -56,7 +29,7 @@ inline std::string srd126Path(const char *name)
 inline std::map<std::string, std::vector<Record>> table4ByMaterial()
 {
     std::map<std::string, std::vector<Record>> out;
-    for (auto &r : readTsv(srd126Path("materials.tsv")))
+    for (auto &r : readTsvRecords(srd126Path("materials.tsv")))
         out[r["material"]].push_back(r);
     return out;
 }
@@ -67,7 +40,8 @@ inline std::map<std::string, std::vector<material::Constituent>> table2Compositi
 {
     const auto table4 = table4ByMaterial();
     std::map<std::string, std::vector<material::Constituent>> out;
-    for (auto &r : readTsv(std::string(VELMARIN_SOURCE_DIR) + "/data/reference/materials.tsv")) {
+    for (auto &r :
+         readTsvRecords(std::string(VELMARIN_SOURCE_DIR) + "/data/reference/materials.tsv")) {
         if (!table4.count(r["material"]))
             continue;
         const double fraction = std::stod(r["mass_fraction"]);

@@ -13,7 +13,7 @@
 namespace velmarin::attenuation {
 namespace {
 
-using test::readTsv;
+using test::readTsvRecords;
 using test::srd126Path;
 
 void expectSameRow(const srd126::Row &built, test::Record &file, const std::string &where)
@@ -32,7 +32,7 @@ void expectSameRow(const srd126::Row &built, test::Record &file, const std::stri
 
 TEST(Srd126Tables, ElementsAreTheTsvRowForRow)
 {
-    auto file = readTsv(srd126Path("elements.tsv"));
+    auto file = readTsvRecords(srd126Path("elements.tsv"));
     ASSERT_EQ(file.size(), 4479u);
     std::size_t next = 0;
     for (int z = 1; z <= srd126::kMaxZ; ++z) {

@@ -5,6 +5,7 @@
 #include "reference_tables.h"
 
 #include "velmarin/attenuation/attenuation.h"
+#include "velmarin/attenuation/tables.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ TEST_F(Table4, ExactCompositionGivesThePublishedValuesDigitForDigit)
                 EXPECT_EQ(grid[i].value.muenRhoSource, Source::Table4) << where;
             }
         }
-        EXPECT_EQ(material.usesMixtureRule(), name == "Concrete, Ordinary") << name;
+        EXPECT_EQ(usesMixtureRuleMuen(material), name == "Concrete, Ordinary") << name;
     }
 }
 
@@ -137,7 +138,7 @@ TEST_F(Table4, AnomaliesAreFoundByRuleKeptAndSaid)
 TEST(Table3, AnElementAloneShowsItsOwnTable)
 {
     std::map<int, std::vector<test::Record>> rows;
-    for (auto &r : test::readTsv(test::srd126Path("elements.tsv")))
+    for (auto &r : test::readTsvRecords(test::srd126Path("elements.tsv")))
         rows[std::stoi(r["Z"])].push_back(r);
     ASSERT_EQ(rows.size(), 92u);
     for (auto &[z, printed] : rows) {

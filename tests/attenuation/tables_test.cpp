@@ -140,12 +140,17 @@ TEST(CommandLine, Errors)
         {"not a number", kWater, "abc", 2, "「abc」は数ではありません。"},
         {"a thousands separator is not guessed", kWater, "1,000", 2, "1000 か 1.000"},
         {"an element without a table", composition({{"Np", "1.0"}}, "1.0"), {}, 1, "元素記号 Np"},
-        {"no positive fraction", composition({{"H", "0"}}, "1.0"), {}, 1, ""},
+        {"no positive fraction",
+         composition({{"H", "0"}}, "1.0"),
+         {},
+         1,
+         "質量分率が正の元素がありません。"},
     };
     for (const auto &c : cases) {
         const Printed r = run(c.material, c.energy);
         EXPECT_EQ(r.status, c.status) << c.what;
         EXPECT_TRUE(r.lines.empty()) << c.what;
+        ASSERT_STRNE(c.message, "") << c.what << ": an empty text is found in any message";
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
     }
 }

@@ -11,6 +11,8 @@
 
 #include "saved_csv.h"
 #include "velmarin/version/version.h"
+#include "widget_probes.h"
+#include "widget_test_main.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -43,33 +45,10 @@ using velmarin::attenuation::test::composition;
 using velmarin::attenuation::test::corticalBone;
 using velmarin::attenuation::test::water;
 
-// Pixels of the image within a small distance of the colour.
-int pixelsOf(const QImage &image, const QColor &colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                    std::abs(c.blue() - colour.blue()) <
-                40)
-                ++n;
-        }
-    return n;
-}
-
 } // namespace
 
 class TstAttenuationWindow : public QObject {
     Q_OBJECT
-
-    template <typename T> static T *child(const AttenuationWindow &w, const char *name)
-    {
-        auto *found = w.findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
-    }
 
 private slots:
     void opensForAComposition()
@@ -412,5 +391,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAttenuationWindow)
+VELMARIN_WIDGET_TEST_MAIN(TstAttenuationWindow)
 #include "tst_attenuation_window.moc"

@@ -8,6 +8,7 @@
 #include "velmarin/attenuation_window/comparison_panel.h"
 
 #include "test_compositions.h"
+#include "widget_test_main.h"
 
 #include <QIcon>
 #include <QListWidget>
@@ -100,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstComparisonLegend)
+VELMARIN_WIDGET_TEST_MAIN(TstComparisonLegend)
 #include "tst_comparison_legend.moc"

@@ -12,6 +12,8 @@
 
 #include "saved_csv.h"
 #include "velmarin/version/version.h"
+#include "widget_probes.h"
+#include "widget_test_main.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,14 +46,6 @@ namespace {
 const QString kData = QStringLiteral(VELMARIN_SOURCE_DIR "/data");
 const QString kPmma = kData + QStringLiteral("/Data-2/03_ポリメタクリル酸メチル PMMA.txt");
 const QString kBone = kData + QStringLiteral("/Data-1/04_皮質骨 ICRU 44.txt");
-
-template <typename T> T *child(const QWidget &w, const char *name)
-{
-    auto *found = w.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
 
 } // namespace
 
@@ -590,5 +584,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstComparisonPanel)
+VELMARIN_WIDGET_TEST_MAIN(TstComparisonPanel)
 #include "tst_comparison_panel.moc"

@@ -28,6 +28,18 @@ using velmarin::window_toolkit::ControlDesign;
 
 namespace {
 
+// Form2's design, in twips.
+constexpr DesignedPlace kForm2Places[] = {
+    {"Label1", 360, 240, 1425, 420},   {"Command1", 11760, 240, 1215, 480},
+    {"Label2", 480, 840, 8940, 315},   {"Label3", 480, 1440, 10575, 315},
+    {"Label9", 480, 2040, 11565, 315}, {"Label8", 480, 2400, 12480, 315},
+    {"Label10", 480, 2760, 5355, 315}, {"Text2", 6000, 2760, 7215, 375},
+    {"Label4", 480, 3360, 8850, 315},  {"Label5", 480, 3720, 12255, 315},
+    {"Text3", 5160, 4080, 8055, 375},  {"Label6", 480, 4680, 13005, 315},
+    {"Label7", 480, 5040, 5355, 315},  {"Text1", 6000, 5040, 7215, 375},
+    {"Label11", 480, 5640, 720, 360},
+};
+
 QLineEdit *address(const Form2 *window, int n)
 {
     const Form2::Controls &ui = window->controls();
@@ -235,13 +247,17 @@ private slots:
         checkTableCoversForm(Form2::controlDesign(), &window);
     }
 
-    void placement_data() { addDesignRows(Form2::controlDesign()); }
+    void placesCoverTable() { checkPlacesCoverTable(Form2::controlDesign(), kForm2Places); }
+    void placement_data() { addPlaceRows(kForm2Places); }
     void placement()
     {
         QFETCH(int, index);
         Form2 window;
-        const ControlDesign &row = Form2::controlDesign()[std::size_t(index)];
-        checkPlacement(row, window.control(QString::fromLatin1(row.name)), &window);
+        const DesignedPlace &place = kForm2Places[std::size_t(index)];
+        const ControlDesign *found = designRowNamed(Form2::controlDesign(), place.name);
+        QVERIFY(found);
+        const ControlDesign &row = *found;
+        checkPlacement(row, place, window.control(QString::fromLatin1(row.name)), &window);
         if (row.kind == velmarin::window_toolkit::ControlKind::TextBox)
             return; // their text is the address, checked below
         QCOMPARE(shownText(window.control(QString::fromLatin1(row.name))),
@@ -345,5 +361,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(References)
+VELMARIN_WIDGET_TEST_MAIN(References)
 #include "tst_references.moc"

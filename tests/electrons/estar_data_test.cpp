@@ -19,14 +19,14 @@ double value(const std::string &text)
 
 TEST(EstarData, AtomicWeightsAndShells)
 {
-    const auto weights = test::readTsv(test::estarPath("atomic_weights.tsv"));
+    const auto weights = test::readTsvRows(test::estarPath("atomic_weights.tsv"));
     ASSERT_EQ(weights.size(), 101u);
     for (std::size_t i = 1; i < weights.size(); ++i)
         EXPECT_EQ(estar_data::atomicWeight(std::stoi(weights[i][0])), value(weights[i][1]));
     EXPECT_EQ(estar_data::atomicWeight(0), 0.0);
     EXPECT_EQ(estar_data::atomicWeight(101), 0.0);
 
-    const auto shells = test::readTsv(test::estarPath("shells.tsv"));
+    const auto shells = test::readTsvRows(test::estarPath("shells.tsv"));
     std::size_t row = 1;
     for (int z = 1; z <= estar_data::kMaxZ; ++z) {
         for (const auto &shell : estar_data::shells(z)) {
@@ -45,7 +45,7 @@ TEST(EstarData, AtomicWeightsAndShells)
 
 TEST(EstarData, RadiativeStoppingPowers)
 {
-    const auto file = test::readTsv(test::estarPath("radiative.tsv"));
+    const auto file = test::readTsvRows(test::estarPath("radiative.tsv"));
     ASSERT_EQ(file.size(), 101u);
     ASSERT_EQ(estar_data::energies().size(), 113u);
     for (std::size_t k = 0; k < 113; ++k)
@@ -66,7 +66,7 @@ TEST(EstarData, RadiativeStoppingPowers)
 
 TEST(EstarData, Materials)
 {
-    const auto file = test::readTsv(test::estarPath("materials.tsv"));
+    const auto file = test::readTsvRows(test::estarPath("materials.tsv"));
     const auto records = estar_data::records();
     ASSERT_EQ(records.size(), 279u);
     std::size_t row = 1;

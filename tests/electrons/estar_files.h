@@ -3,6 +3,7 @@
 // that the tests hold the program against the files, not against itself.
 #pragma once
 
+#include "tsv.h"
 #include "velmarin/electrons/electrons.h"
 
 #include <algorithm>
@@ -20,25 +21,7 @@ inline std::filesystem::path estarPath(const std::string &name)
     return std::filesystem::path(VELMARIN_SOURCE_DIR) / "data/reference/estar" / name;
 }
 
-// Rows of a TSV file, header first, each split at tabs.
-inline std::vector<std::vector<std::string>> readTsv(const std::filesystem::path &path)
-{
-    std::ifstream in(path);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string());
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::vector<std::string> cells;
-        std::string cell;
-        std::istringstream s(line);
-        while (std::getline(s, cell, '\t'))
-            cells.push_back(cell);
-        rows.push_back(std::move(cells));
-    }
-    return rows;
-}
-
+using test_support::readTsvRows;
 // One published table: its header (name, density, I, composition) and its
 // 81 rows of seven printed numbers.
 struct PublishedTable {

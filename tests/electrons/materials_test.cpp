@@ -2,6 +2,7 @@
 // Which path a material takes, what it says about it, the method against
 // ESTAR's own records, energies between and outside the grid, and the
 // inputs that cannot be computed.
+#include "comma_locale.h"
 #include "estar_files.h"
 
 #include <gtest/gtest.h>
@@ -353,23 +354,16 @@ TEST(Materials, FormatIsTheSameUnderACommaLocale)
         for (int c = 0; c < 6; ++c)
             here += column(row.values, c) + ' ';
 
-    // The locale is compiled into a private folder; nothing is installed.
-    std::string folder =
-        (std::filesystem::temp_directory_path() / "velmarin-locale-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    const std::string command = "localedef -i de_DE -f UTF-8 '" + folder + "/de_DE.UTF-8' 2>&1";
-    const int built = std::system(command.c_str());
-    ::setenv("LOCPATH", folder.c_str(), 1);
-    const bool german = built == 0 && std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
     std::string there;
-    if (german) {
-        for (const auto &row : material.grid())
-            for (int c = 0; c < 6; ++c)
-                there += column(row.values, c) + ' ';
-        std::setlocale(LC_ALL, "C");
+    bool german = false;
+    {
+        const test_support::CommaLocale comma;
+        german = comma.active();
+        if (german)
+            for (const auto &row : material.grid())
+                for (int c = 0; c < 6; ++c)
+                    there += column(row.values, c) + ' ';
     }
-    ::unsetenv("LOCPATH");
-    std::filesystem::remove_all(folder);
     if (!german)
         GTEST_SKIP() << "localedef could not make de_DE.UTF-8 (package locales)";
     EXPECT_EQ(there, here);

@@ -12,6 +12,8 @@
 
 #include "saved_csv.h"
 #include "velmarin/version/version.h"
+#include "widget_probes.h"
+#include "widget_test_main.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -89,32 +91,10 @@ const material::Composition &withoutI()
     return c;
 }
 
-int pixelsOf(const QImage &image, const QColor &colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                    std::abs(c.blue() - colour.blue()) <
-                40)
-                ++n;
-        }
-    return n;
-}
-
 } // namespace
 
 class TstElectronsWindow : public QObject {
     Q_OBJECT
-
-    template <typename T> static T *child(const ElectronsWindow &w, const char *name)
-    {
-        auto *found = w.findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
-    }
 
     // The row of the table at a kinetic energy as printed.
     static int rowAt(const ElectronsWindow &w, const QString &energy)
@@ -484,5 +464,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstElectronsWindow)
+VELMARIN_WIDGET_TEST_MAIN(TstElectronsWindow)
 #include "tst_electrons_window.moc"

@@ -1,27 +1,42 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the reader fuzzer with the fuzz preset and runs it for SECONDS on a
-# scratch copy of the seed corpus. Exits non-zero if libFuzzer finds a crash,
-# a sanitizer report or a broken invariant; the input is kept in
-# build/fuzz/artifacts/.
+# Builds a fuzzer with the fuzz preset in TREE and runs it for SECONDS on a
+# scratch copy of its seed corpus, in an empty folder so that no input names a
+# file. Exits non-zero if libFuzzer finds a crash, a sanitizer report or a
+# broken invariant; the input is kept in TREE/artifacts/.
+#
+#   run.sh fuzz_reader|fuzz_formula [SECONDS] [TREE]   (TREE default: build/fuzz)
+#
+# fuzz_reader reads composition files; fuzz_formula takes typed materials
+# (formulas, mixtures, fractions), with inputs past the model's length limit
+# (10000 characters), so that both what is refused for its length and brackets
+# nested as deep as the limit allows are tried.
 set -euo pipefail
-secs=${1:-60}
+target=${1:?usage: run.sh fuzz_reader|fuzz_formula [SECONDS] [TREE]}
+secs=${2:-60}
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build="$root/build/fuzz"
+build=$(realpath -m "${3:-$root/build/fuzz}")
+case $target in
+    fuzz_reader) corpus=corpus max_len=140000 ;;
+    fuzz_formula) corpus=formula_corpus max_len=20000 ;;
+    *) echo "run.sh: no fuzzer $target" >&2; exit 2 ;;
+esac
 
-cd "$root"
-# Test trees of several presets may run this at once; one fuzz tree, one build.
-mkdir -p "$root/build"
-exec 9>"$root/build/.fuzz.lock"
+# The tests of one build tree may run both fuzzers at once; one tree, one build.
+mkdir -p "$build"
+exec 9>"$build/.lock"
 flock 9
-cmake --preset fuzz >/dev/null
-cmake --build "$build" --target fuzz_reader
+cmake --preset fuzz -S "$root" -B "$build" >/dev/null
+cmake --build "$build" --target "$target"
+exec 9>&-
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/velmarin-fuzz.XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/tmp}/velmarin-$target.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-cp "$root"/tests/fuzz/corpus/* "$work/"
+mkdir "$work/corpus" "$work/cwd"
+cp "$root/tests/fuzz/$corpus"/* "$work/corpus/"
 mkdir -p "$build/artifacts"
 
-"$build/tests/fuzz/fuzz_reader" \
-    -max_total_time="$secs" -max_len=140000 -rss_limit_mb=2048 -timeout=20 \
-    -print_final_stats=1 -artifact_prefix="$build/artifacts/" "$work"
+cd "$work/cwd"
+"$build/tests/fuzz/$target" \
+    -max_total_time="$secs" -max_len="$max_len" -rss_limit_mb=2048 -timeout=20 \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/" "$work/corpus"

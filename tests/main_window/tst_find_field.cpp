@@ -466,8 +466,7 @@ private slots:
                 box.exec();
                 ++boxes;
             });
-        const auto restore =
-            qScopeGuard([] { velmarin::window_toolkit::setRuntimeErrorHandler({}); });
+        const auto restore = qScopeGuard([] { velmarin::test_support::quietReports(); });
         // The shown list still holds the file removed after it was read.
         find(byReturn ? QStringLiteral("u") : QString());
         if (byReturn) {
@@ -532,5 +531,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FindFieldTest)
+VELMARIN_WIDGET_TEST_MAIN(FindFieldTest)
 #include "tst_find_field.moc"

@@ -509,5 +509,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1Behaviour)
+VELMARIN_WIDGET_TEST_MAIN(Form1Behaviour)
 #include "tst_form1_behaviour.moc"

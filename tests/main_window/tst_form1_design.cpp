@@ -24,11 +24,27 @@
 #include "velmarin/window_toolkit/line_control.h"
 #include "velmarin/window_toolkit/option_button.h"
 #include "velmarin/window_toolkit/picture_box.h"
+#include "widget_test_main.h"
 
 using velmarin::main_window::Form1;
 using velmarin::window_toolkit::ControlDesign;
 
 namespace {
+
+// Form1's design, in twips (a line: its two ends).
+constexpr DesignedPlace kForm1Places[] = {
+    {"Frame1", 480, 120, 3855, 2055},    {"Option1", 360, 480, 2175, 360},
+    {"Option2", 360, 960, 2175, 360},    {"Option3", 360, 1440, 3255, 360},
+    {"File1", 480, 2280, 3855, 5130},    {"File2", 480, 2280, 3855, 5130},
+    {"File3", 480, 2280, 3855, 5130},    {"Label10", 5040, 120, 8190, 465},
+    {"Picture1", 5040, 600, 8295, 6255}, {"Label2", 4200, 120, 825, 315},
+    {"Label3", 6600, 120, 825, 315},     {"Label1", 600, 360, 1980, 315},
+    {"Label4", 3600, 480, 1980, 315},    {"Label5", 6720, 480, 660, 315},
+    {"Label6", 7440, 480, 120, 240},     {"Line1", 0, 960, 8520, 960},
+    {"Line3", 3360, 0, 3360, 6600},      {"Line2", 6000, 0, 6000, 6600},
+    {"Command2", 5040, 6960, 2175, 615}, {"Label11", 8160, 7200, 2295, 255},
+    {"Picture2", 10800, 7080, 480, 480}, {"Command1", 11760, 6960, 1575, 615},
+};
 
 const ControlDesign *designRow(const QString &name)
 {
@@ -65,12 +81,15 @@ private slots:
 
     void tableCoversForm() { checkTableCoversForm(Form1::controlDesign(), m_form.get()); }
 
-    void placement_data() { addDesignRows(Form1::controlDesign()); }
+    void placesCoverTable() { checkPlacesCoverTable(Form1::controlDesign(), kForm1Places); }
+    void placement_data() { addPlaceRows(kForm1Places); }
     void placement()
     {
         QFETCH(int, index);
-        const ControlDesign &row = Form1::controlDesign()[std::size_t(index)];
-        checkPlacement(row, m_form->control(QString::fromLatin1(row.name)), m_form.get());
+        const DesignedPlace &place = kForm1Places[std::size_t(index)];
+        const ControlDesign *row = designRowNamed(Form1::controlDesign(), place.name);
+        QVERIFY(row);
+        checkPlacement(*row, place, m_form->control(QString::fromLatin1(place.name)), m_form.get());
     }
 
     void captions_data()
@@ -452,5 +471,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1Design)
+VELMARIN_WIDGET_TEST_MAIN(Form1Design)
 #include "tst_form1_design.moc"

@@ -273,11 +273,8 @@ private slots:
         QVERIFY(disk.write(QStringLiteral("water.inp"), old));
         const QString answer = disk.filePath(QStringLiteral("water.inp"));
         menu()->setSavePathChooser([&](const auto &, const QString &) { return answer; });
-        QStringList reports;
-        velmarin::window_toolkit::setSaveFailureHandler(
-            [&](const QString &text) { reports << text; });
-        const auto restore =
-            qScopeGuard([] { velmarin::window_toolkit::setSaveFailureHandler({}); });
+        const velmarin::test_support::SaveReports saveReports;
+        const QStringList &reports = saveReports.texts();
         QVERIFY(choose(QStringLiteral("water.txt")));
         menu()->saveAction(Format::Mcnp)->trigger();
         QCOMPARE(disk.read(QStringLiteral("water.inp")), old);
@@ -510,5 +507,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PanelMenuTest)
+VELMARIN_WIDGET_TEST_MAIN(PanelMenuTest)
 #include "tst_panel_menu.moc"

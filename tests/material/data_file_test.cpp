@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "temp_dir.h"
 #include "velmarin/material/data_file.h"
 #include "velmarin/material/mixture.h"
 #include "velmarin/material/shown_table.h"
@@ -29,12 +30,8 @@ ParseResult savedAndRead(const Composition &c)
         ADD_FAILURE() << no->message;
         return {};
     }
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "velmarin_data_file_test.txt";
-    std::ofstream(path, std::ios::binary) << std::get<std::string>(bytes);
-    ParseResult read = readMaterialFile(path.string());
-    std::filesystem::remove(path);
-    return read;
+    const test_support::TempDir dir;
+    return readMaterialFile(dir.write("saved.txt", std::get<std::string>(bytes)));
 }
 
 TEST(DataFile, LaidOutLikeTheBundledFiles)

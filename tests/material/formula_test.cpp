@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 
+#include "temp_dir.h"
 #include "velmarin/material/data_file.h"
 #include "velmarin/material/formula.h"
 #include "velmarin/material/mixture.h"
@@ -192,6 +193,7 @@ TEST(Formula, ErrorsSayWhatAndWhere)
         ASSERT_TRUE(std::holds_alternative<Error>(parsed));
         const Error &error = std::get<Error>(parsed);
         EXPECT_EQ(error.position, c.position);
+        ASSERT_FALSE(std::string_view(c.says).empty()) << "an empty text is found in any message";
         EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
     }
 }
@@ -410,6 +412,7 @@ TEST(MakeMaterial, WhateverIsTypedGivesAMaterialOrAReasonAtItsPlace)
         ASSERT_TRUE(std::holds_alternative<RequestError>(made));
         const Error &error = std::get<RequestError>(made).error;
         EXPECT_EQ(error.position, c.position) << error.message;
+        ASSERT_FALSE(c.says.empty()) << "an empty text is found in any message";
         EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
         EXPECT_LT(error.message.size(), 400u);
     }
@@ -536,11 +539,9 @@ TEST(Mixture, ErrorsPointAtThePart)
 
 TEST(Mixture, ADataFileThatIsNoComposition)
 {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "velmarin_formula_test_not_a_table.txt";
-    std::ofstream(file) << "just a note\r\n";
-    auto m = mixed(file.string() + ":50,B:50", MixBasis::Mass);
-    std::filesystem::remove(file);
+    const test_support::TempDir dir;
+    const std::string file = dir.write("not_a_table.txt", "just a note\r\n");
+    auto m = mixed(file + ":50,B:50", MixBasis::Mass);
     ASSERT_TRUE(std::holds_alternative<Error>(m));
     EXPECT_NE(std::get<Error>(m).message.find("組成として読めません"), std::string::npos);
 }
@@ -626,7 +627,7 @@ TEST(MakeMaterial, NameDensityAndNotes)
          "密度 0 は正の数ではありません"},
         {{MaterialRequest::Kind::Formula, "NaI", MixBasis::Mass, "1,000", ""},
          RequestError::Field::Density,
-         ""},
+         "「1,000」のコンマが桁区切りか小数点か決められません。1000 か 1.000 と書いてください。"},
         {{MaterialRequest::Kind::Formula, "NaI", MixBasis::Mass, "ideal", ""},
          RequestError::Field::Density,
          "どの成分にも密度が要ります"},
@@ -656,6 +657,7 @@ TEST(MakeMaterial, NameDensityAndNotes)
         auto r = makeMaterial(c.request);
         ASSERT_TRUE(std::holds_alternative<RequestError>(r));
         EXPECT_EQ(std::get<RequestError>(r).field, c.field);
+        ASSERT_FALSE(c.says.empty()) << "an empty text is found in any message";
         EXPECT_NE(std::get<RequestError>(r).error.message.find(c.says), std::string::npos)
             << std::get<RequestError>(r).error.message;
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "temp_dir.h"
 #include "velmarin/composition_data/columns.h"
 #include "velmarin/material/elements.h"
 #include "velmarin/material/shown_table.h"
@@ -306,8 +307,8 @@ TEST(KeptLines, BoundsAndWhereTextWasLeftOut)
 // panel and the command line alike, and the reason says where.
 TEST(ReadMaterialFile, TooLongATableIsRefusedWithWhere)
 {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "velmarin_long_table.txt";
+    const test_support::TempDir dir;
+    const std::string path = dir / "long_table.txt";
     {
         std::ofstream file(path, std::ios::binary);
         file << "Water                 H   0.111898     1.0\r\n"
@@ -315,8 +316,7 @@ TEST(ReadMaterialFile, TooLongATableIsRefusedWithWhere)
         for (int i = 0; i < 100'000; ++i)
             file << "\r\n";
     }
-    const ParseResult r = readMaterialFile(path.string());
-    std::filesystem::remove(path);
+    const ParseResult r = readMaterialFile(path);
     ASSERT_FALSE(r);
     EXPECT_NE(r.error.message.find("長すぎる行か多すぎる行"), std::string::npos) << r.error.message;
     EXPECT_EQ(r.cut, "4097 行目から先は、4096 行を超えるため読んでいません。");

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tsv.h"
 #include "velmarin/material/composition.h"
 
 namespace velmarin::material::test {
@@ -112,18 +113,7 @@ inline std::vector<std::string> bundledFiles()
     return files;
 }
 
-inline std::vector<std::string> splitTabs(const std::string &line)
-{
-    std::vector<std::string> cells;
-    std::stringstream in(line);
-    std::string cell;
-    while (std::getline(in, cell, '\t'))
-        cells.push_back(cell);
-    if (!line.empty() && line.back() == '\t')
-        cells.emplace_back();
-    return cells;
-}
-
+using test_support::splitTabs;
 // The reference table's materials: content key -> material names.
 inline std::multimap<std::string, std::string> referenceMaterials()
 {

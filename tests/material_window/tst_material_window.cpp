@@ -11,6 +11,8 @@
 #include "velmarin/window_toolkit/save_file.h"
 
 #include "full_disk.h"
+#include "widget_probes.h"
+#include "widget_test_main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,14 +43,6 @@ static QString cellText(const QTableView *table, int row, int column)
 
 class TstMaterialWindow : public QObject {
     Q_OBJECT
-
-    template <typename T> static T *child(const QWidget &w, const char *name)
-    {
-        auto *found = w.findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
-    }
 
     static QStringList shownLines(const MaterialWindow &w)
     {
@@ -288,11 +282,19 @@ private slots:
 
         QTemporaryDir dir;
         QString asked;
+        QStringList confirmed;
         w.setSavePathChooser([&](const QString &, const QString &suggested, const QString &) {
             asked = suggested;
             return dir.filePath(suggested);
         });
+        w.setChangeConfirmer([&](const QString &text) {
+            confirmed << text;
+            return true;
+        });
         child<QPushButton>(w, "saveDataFile")->click();
+        // The formula kept in the notes has a middle dot that code page 932 lacks.
+        QCOMPARE(confirmed, QStringList{w.dataFileChangesText()});
+        QVERIFY(confirmed.front().contains(QStringLiteral("注記 2 行目の 6 文字目")));
         QCOMPARE(asked, QStringLiteral("石膏.txt"));
         const velmarin::material::ParseResult read = velmarin::material::readMaterialFile(
             QFile::encodeName(dir.filePath(asked)).toStdString());
@@ -392,11 +394,8 @@ private slots:
         child<QLineEdit>(w, "english")->setText(many.join(QLatin1Char(' ')));
         w.setSavePathChooser(
             [&](const QString &, const QString &, const QString &) { return disk.filePath(name); });
-        QStringList reports;
-        velmarin::window_toolkit::setSaveFailureHandler(
-            [&](const QString &text) { reports << text; });
-        const auto restore =
-            qScopeGuard([] { velmarin::window_toolkit::setSaveFailureHandler({}); });
+        const velmarin::test_support::SaveReports saveReports;
+        const QStringList &reports = saveReports.texts();
         if (dataFile)
             child<QPushButton>(w, "saveDataFile")->click();
         else
@@ -514,5 +513,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMaterialWindow)
+VELMARIN_WIDGET_TEST_MAIN(TstMaterialWindow)
 #include "tst_material_window.moc"

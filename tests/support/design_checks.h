@@ -15,8 +15,10 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdlib>
 #include <span>
+#include <string_view>
 
 #include "velmarin/window_toolkit/designed_form.h"
 
@@ -32,18 +34,6 @@ inline QString shownText(const QWidget *w)
     if (auto *edit = qobject_cast<const QLineEdit *>(w))
         return edit->text();
     return {};
-}
-
-// Adds one row per design row, named after the control.
-inline void addDesignRows(std::span<const velmarin::window_toolkit::ControlDesign> rows)
-{
-    QTest::addColumn<int>("index");
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].name)
-            QTest::newRow(rows[i].name) << int(i);
-        else
-            QTest::addRow("row %d", int(i)) << int(i);
-    }
 }
 
 // Every row names a control of its own, and the form holds no control that
@@ -72,10 +62,56 @@ inline void checkTableCoversForm(std::span<const velmarin::window_toolkit::Contr
     }
 }
 
-// Placement: the design rectangle exactly, except that an AutoSize label is
-// as large as its text and must still fit inside its container.
-inline void checkPlacement(const velmarin::window_toolkit::ControlDesign &row, const QWidget *w,
-                           const QWidget *form)
+// Where the design puts a control, in its twips, as a test states them:
+// left, top, width, height; for a line its two ends, x1, y1, x2, y2.
+struct DesignedPlace {
+    const char *name;
+    int left, top, width, height;
+};
+
+// The place in device-independent pixels: 15 twips to the pixel (96 dpi), to
+// the nearer pixel; a line is the box between its ends, one pixel thick.
+inline QRect placeInPixels(const DesignedPlace &p, bool line)
+{
+    const auto px = [](int twips) { return int(std::lround(twips / 15.0)); };
+    if (!line)
+        return {px(p.left), px(p.top), px(p.width), px(p.height)};
+    const int x1 = px(p.left), y1 = px(p.top), x2 = px(p.width), y2 = px(p.height);
+    return {std::min(x1, x2), std::min(y1, y2), std::max(1, std::abs(x2 - x1)),
+            std::max(1, std::abs(y2 - y1))};
+}
+
+// Adds one row per stated place, named after the control.
+inline void addPlaceRows(std::span<const DesignedPlace> places)
+{
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < places.size(); ++i)
+        QTest::newRow(places[i].name) << int(i);
+}
+
+// The design row of the control named so, nullptr when there is none.
+inline const velmarin::window_toolkit::ControlDesign *
+designRowNamed(std::span<const velmarin::window_toolkit::ControlDesign> rows, const char *name)
+{
+    for (const velmarin::window_toolkit::ControlDesign &row : rows)
+        if (row.name && std::string_view(row.name) == name)
+            return &row;
+    return nullptr;
+}
+
+// The test's places name each control of the design table once.
+inline void checkPlacesCoverTable(std::span<const velmarin::window_toolkit::ControlDesign> rows,
+                                  std::span<const DesignedPlace> places)
+{
+    QCOMPARE(places.size(), rows.size());
+    for (const DesignedPlace &place : places)
+        QVERIFY2(designRowNamed(rows, place.name), place.name);
+}
+
+// Placement: where the design puts it exactly, except that an AutoSize label
+// is as large as its text and must still fit inside its container.
+inline void checkPlacement(const velmarin::window_toolkit::ControlDesign &row,
+                           const DesignedPlace &place, const QWidget *w, const QWidget *form)
 {
     using velmarin::window_toolkit::ControlKind;
     QVERIFY(w);
@@ -86,7 +122,7 @@ inline void checkPlacement(const velmarin::window_toolkit::ControlDesign &row, c
         QCOMPARE(container->objectName(), QString::fromLatin1(row.container));
     else
         QCOMPARE(container, form);
-    const QRect designed = velmarin::window_toolkit::designRect(row);
+    const QRect designed = placeInPixels(place, row.kind == ControlKind::Line);
     if (row.kind == ControlKind::Label &&
         row.flags.testFlag(velmarin::window_toolkit::ControlFlag::AutoSize)) {
         QCOMPARE(w->geometry().topLeft(), designed.topLeft());

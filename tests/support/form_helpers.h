@@ -15,8 +15,9 @@
 #include "velmarin/window_toolkit/option_button.h"
 #include "velmarin/window_toolkit/picture_box.h"
 #include "velmarin/window_toolkit/runtime_error.h"
+#include "widget_test_main.h"
 
-// Records each report while it lives; the previous (modal) handler returns after.
+// Records each report while it lives; the tests' quiet handlers return after.
 class ErrorCatcher {
 public:
     struct Report {
@@ -31,7 +32,7 @@ public:
                 m_reports.push_back({error, text});
             });
     }
-    ~ErrorCatcher() { velmarin::window_toolkit::setRuntimeErrorHandler({}); }
+    ~ErrorCatcher() { velmarin::test_support::quietReports(); }
     ErrorCatcher(const ErrorCatcher &) = delete;
     ErrorCatcher &operator=(const ErrorCatcher &) = delete;
 

@@ -23,6 +23,7 @@
 #include "velmarin/material_window/material_window.h"
 
 #include "test_compositions.h"
+#include "widget_test_main.h"
 
 using WindowMaker = std::function<QWidget *()>;
 Q_DECLARE_METATYPE(WindowMaker)
@@ -167,5 +168,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DataTablesTest)
+VELMARIN_WIDGET_TEST_MAIN(DataTablesTest)
 #include "tst_data_tables.moc"

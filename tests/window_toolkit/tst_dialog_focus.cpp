@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "velmarin/window_toolkit/designed_form.h"
+#include "widget_test_main.h"
 
 using namespace velmarin::window_toolkit;
 
@@ -117,5 +118,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DialogFocusTest)
+VELMARIN_WIDGET_TEST_MAIN(DialogFocusTest)
 #include "tst_dialog_focus.moc"

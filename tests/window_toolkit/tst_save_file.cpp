@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The windows' face of saving: what the user reads when a save fails. The
 // saving itself is tested in tests/saving.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -9,6 +12,7 @@
 #include "full_disk.h"
 #include "velmarin/window_toolkit/runtime_error.h"
 #include "velmarin/window_toolkit/save_file.h"
+#include "widget_test_main.h"
 
 using velmarin::window_toolkit::systemErrorText;
 
@@ -16,6 +20,56 @@ class SaveFileTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // What the three windows suggest as a file name: each character a file
+    // system here or elsewhere refuses becomes "_", the rest stays.
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << QStringLiteral("水 (液体)") << QStringLiteral("水 (液体)");
+        QTest::newRow("slash") << QStringLiteral("H2O/D2O") << QStringLiteral("H2O_D2O");
+        QTest::newRow("every refused one")
+            << QStringLiteral("a/b\\c:d*e?f\"g<h>i|j") << QStringLiteral("a_b_c_d_e_f_g_h_i_j");
+        QTest::newRow("two-line title")
+            << QStringLiteral("水\nWater") << QStringLiteral("水_Water");
+        QTest::newRow("tab and CR") << QStringLiteral("a\tb\rc") << QStringLiteral("a_b_c");
+        QTest::newRow("full-width stays")
+            << QStringLiteral("Ａ／Ｂ：Ｃ") << QStringLiteral("Ａ／Ｂ：Ｃ");
+    }
+    void fileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QCOMPARE(velmarin::window_toolkit::fileNameFrom(name), file);
+    }
+
+    // The export of a form: the dialog's words, the bytes in the chosen file;
+    // no file chosen, nothing written.
+    void exportsAForm()
+    {
+        QTemporaryDir dir;
+        QStringList asked;
+        QString chosen = dir.filePath(QStringLiteral("water.mcnp"));
+        const auto choose = [&](const QString &title, const QString &suggested,
+                                const QString &filter) {
+            asked = {title, suggested, filter};
+            return chosen;
+        };
+        QVERIFY(velmarin::window_toolkit::exportToFile(nullptr, "MCNP", "mcnp",
+                                                       QStringLiteral("水"), "m1 1000", choose));
+        QCOMPARE(asked, (QStringList{QStringLiteral("MCNP の形で保存"), QStringLiteral("水.mcnp"),
+                                     QStringLiteral("MCNP (*.mcnp)")}));
+        QFile saved(chosen);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("m1 1000"));
+
+        chosen.clear();
+        QVERIFY(!velmarin::window_toolkit::exportToFile(nullptr, "CSV", "csv", QStringLiteral("b"),
+                                                        "x", choose));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("water.mcnp")});
+    }
+
     void failureText()
     {
         const QString text = velmarin::window_toolkit::saveFailureText(
@@ -43,11 +97,8 @@ private slots:
         const QString name = QStringLiteral("out.txt");
         if (!old.isEmpty())
             QVERIFY(disk.write(name, old));
-        QStringList reports;
-        velmarin::window_toolkit::setSaveFailureHandler(
-            [&](const QString &text) { reports << text; });
-        const auto restore =
-            qScopeGuard([] { velmarin::window_toolkit::setSaveFailureHandler({}); });
+        const velmarin::test_support::SaveReports saveReports;
+        const QStringList &reports = saveReports.texts();
         QVERIFY(!velmarin::window_toolkit::saveOrReport(nullptr, disk.filePath(name),
                                                         std::string(std::size_t(size), 'n')));
         QCOMPARE(reports, QStringList{velmarin::window_toolkit::saveFailureText(
@@ -63,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SaveFileTest)
+VELMARIN_WIDGET_TEST_MAIN(SaveFileTest)
 #include "tst_save_file.moc"

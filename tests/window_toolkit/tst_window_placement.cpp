@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "velmarin/window_toolkit/window_placement.h"
+#include "widget_test_main.h"
 
 using velmarin::window_toolkit::cascadeFrame;
 using velmarin::window_toolkit::frameBeside;
@@ -106,5 +107,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowPlacementTest)
+VELMARIN_WIDGET_TEST_MAIN(WindowPlacementTest)
 #include "tst_window_placement.moc"

@@ -39,6 +39,17 @@ bool listedBefore(const QCollatorSortKey &keyA, std::string_view nameA,
     return c != 0 ? c < 0 : nameA < nameB;
 }
 
+std::vector<std::size_t> listOrder(const std::vector<std::string> &names,
+                                   const std::vector<const QCollatorSortKey *> &keys)
+{
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return listedBefore(*keys[a], names[a], *keys[b], names[b]);
+    });
+    return order;
+}
+
 std::vector<std::size_t> listOrder(const std::vector<std::string> &names)
 {
     const QCollator collator = listCollator(listLocale());
@@ -46,12 +57,11 @@ std::vector<std::size_t> listOrder(const std::vector<std::string> &names)
     keys.reserve(names.size());
     for (const std::string &name : names)
         keys.push_back(collator.sortKey(listedName(QByteArray::fromStdString(name))));
-    std::vector<std::size_t> order(names.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return listedBefore(keys[a], names[a], keys[b], names[b]);
-    });
-    return order;
+    std::vector<const QCollatorSortKey *> byName;
+    byName.reserve(keys.size());
+    for (const QCollatorSortKey &key : keys)
+        byName.push_back(&key);
+    return listOrder(names, byName);
 }
 
 } // namespace velmarin::text_rules

@@ -7,6 +7,7 @@
 #include "velmarin/window_toolkit/line_control.h"
 #include "velmarin/window_toolkit/option_button.h"
 #include "velmarin/window_toolkit/picture_box.h"
+#include "velmarin/window_toolkit/text.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -23,14 +24,9 @@ namespace velmarin::window_toolkit {
 
 namespace {
 
-QString utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QWidget *createControl(const ControlDesign &c, QWidget *container)
 {
-    const QString caption = utf8(c.caption);
+    const QString caption = qs(c.caption);
     switch (c.kind) {
     case ControlKind::Frame:
         return new Frame(caption, container);
@@ -206,7 +202,7 @@ DesignedForm::DesignedForm(const FormDesign &form, std::span<const ControlDesign
         QWidget *w = createControl(c, container);
         w->setObjectName(QLatin1String(c.name));
         if (!c.caption.empty())
-            w->setAccessibleName(utf8(c.caption));
+            w->setAccessibleName(qs(c.caption));
         applyLook(c, w, this);
         const QRect r = designRect(c);
         if (c.kind == ControlKind::Label && c.flags.testFlag(ControlFlag::AutoSize))

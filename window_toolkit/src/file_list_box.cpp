@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
-#include <numeric>
 #include <string_view>
 #include <unordered_set>
 
@@ -24,6 +23,7 @@ using text_rules::listCollator;
 using text_rules::listedBefore;
 using text_rules::listedName;
 using text_rules::listLocale;
+using text_rules::listOrder;
 
 namespace {
 
@@ -102,11 +102,7 @@ std::optional<composition_data::FileError> FileListBox::refresh()
             it = m_keys.emplace(listing.names[i], collator.sortKey(shown[i])).first;
         keys.push_back(&it->second);
     }
-    std::vector<std::size_t> order(shown.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return listedBefore(*keys[a], listing.names[a], *keys[b], listing.names[b]);
-    });
+    const std::vector<std::size_t> order = listOrder(listing.names, keys);
 
     QStringList items;
     items.reserve(static_cast<qsizetype>(order.size()));

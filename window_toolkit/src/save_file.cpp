@@ -2,9 +2,9 @@
 #include "velmarin/window_toolkit/save_file.h"
 
 #include "velmarin/window_toolkit/runtime_error.h"
+#include "velmarin/window_toolkit/text.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -21,6 +21,14 @@ SaveFailureHandler &handlerSlot()
 
 } // namespace
 
+QString fileNameFrom(QString name)
+{
+    for (QChar &c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    return name;
+}
+
 QString saveFailureText(const QString &path, const saving::SaveFailure &failure)
 {
     return QStringLiteral("%1 に保存できませんでした。\n%2")
@@ -35,10 +43,6 @@ void reportSaveFailure(QWidget *parent, const QString &path, const saving::SaveF
         handler(text);
         return;
     }
-    // A modal box nobody can see would block for ever; standard error has it.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return;
     QMessageBox::warning(parent, QStringLiteral("保存できませんでした"), text);
 }
 
@@ -48,6 +52,15 @@ bool saveOrReport(QWidget *parent, const QString &path, std::string_view bytes)
     if (failure)
         reportSaveFailure(parent, path, *failure);
     return !failure;
+}
+
+bool exportToFile(QWidget *parent, std::string_view label, std::string_view suffix,
+                  const QString &base, std::string_view bytes, const SavePathChooser &choosePath)
+{
+    const QString path = choosePath(QStringLiteral("%1 の形で保存").arg(qs(label)),
+                                    base + QLatin1Char('.') + qs(suffix),
+                                    QStringLiteral("%1 (*.%2)").arg(qs(label), qs(suffix)));
+    return !path.isEmpty() && saveOrReport(parent, path, bytes);
 }
 
 void setSaveFailureHandler(SaveFailureHandler handler)

@@ -26,15 +26,11 @@ std::string fileErrorLine(std::string_view path, const composition_data::FileErr
 int runExport(std::string_view format, std::span<const std::string> paths, int firstNumber,
               std::ostream &out, std::ostream &err);
 
-// --attenuation FILE [--energy=E]: the grid, or the rows at one energy.
-// An energy that is no number or has no value is a usage error (2).
-int runAttenuation(const std::string &path, const std::optional<std::string> &energy,
-                   std::ostream &out, std::ostream &err);
-
 // --attenuation FILE... [--energy=E]... [--ratio-to=FILE] [--thickness=X]:
 // one block per material, each after a line "# FILE: NAME" (a single file
-// without --ratio-to or --thickness prints its table alone, as above); the
-// same for a made material in place of the files.
+// without --ratio-to or --thickness prints its table alone: the grid, or the
+// rows at the energies); the same for a made material in place of the files.
+// An energy that is no number or has no value is a usage error (2).
 // A file that cannot be used is said on `err` and the others are still
 // printed (status 1); the --ratio-to file must be usable.
 struct AttenuationRequest {

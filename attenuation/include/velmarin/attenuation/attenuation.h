@@ -130,7 +130,6 @@ public:
     const srd126::Table4Material *table4() const { return table4_; }
     // The element (Z) whose Table 3 the material is, 0 when it is not one element.
     int element() const { return element_; }
-    bool usesMixtureRule() const;               // for some value of the grid
     double density() const { return density_; } // g/cm3, 0 when unknown
     const std::vector<material::Constituent> &constituents() const { return constituents_; }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A failed file-system operation, in the numbering users of the original
-// program know from its run-time error report.
+// A failed file-system operation, numbered as this program's run-time error
+// report shows it.
 #pragma once
 
 #include <string>

@@ -8,7 +8,36 @@
 
 namespace velmarin::composition_data::panel_layout {
 
-inline constexpr int kTwipsPerPixel = 15; // 96 dpi
+// Twips (1/1440 inch), the unit of every fixed form, and points become Qt's
+// device-independent pixels here and nowhere else, at a 96-dpi reference: one
+// pixel is 15 twips. Qt's high-DPI scaling maps these pixels to the screen, so
+// layouts never depend on DPI.
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr double twipsToPx(int twips)
+{
+    return double(twips) / kTwipsPerPixel;
+}
+
+// Whole pixels, rounded half away from zero so that odd twips values land on
+// the nearer pixel.
+constexpr int twipsToPixels(int twips)
+{
+    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+
+constexpr double pointsToPx(double points)
+{
+    return points * 96.0 / 72.0;
+}
+
+// 15.75 pt -> 21 px, 12 pt -> 16 px.
+constexpr int pointsToPixels(double points)
+{
+    return static_cast<int>(pointsToPx(points) + 0.5);
+}
+
 inline constexpr int kWidthTwips = 8295;
 inline constexpr int kHeightTwips = 6255;
 inline constexpr int kHeaderRuleTwips = 960;   // Line1, under the header
@@ -22,13 +51,8 @@ inline constexpr int kLineTwips = 315; // one text line of the panel font
 inline constexpr int kBlankLinesBeforeText = 4;
 
 // A full-width character is one em; a half-width one half of it.
-inline constexpr double kFullWidthPx = kFontPoints * 96.0 / 72.0; // 21
-inline constexpr double kHalfWidthPx = kFullWidthPx / 2.0;        // 10.5
-
-constexpr double twipsToPx(int twips)
-{
-    return double(twips) / kTwipsPerPixel;
-}
+inline constexpr double kFullWidthPx = pointsToPx(kFontPoints); // 21
+inline constexpr double kHalfWidthPx = kFullWidthPx / 2.0;      // 10.5
 
 // The cell (counted from the display line's first character, the added space)
 // whose left edge lies at or before `px` and whose right edge lies after it.

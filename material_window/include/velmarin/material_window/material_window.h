@@ -63,8 +63,7 @@ public:
     // look-alikes, a tab), one line each, as the question before saving
     // words them; empty when the file reads back as shown.
     QString dataFileChangesText() const;
-    // Asks whether to save all the same; the default is a question box (on a
-    // platform without a screen the text goes to standard error, and yes).
+    // Asks whether to save all the same; the default is a question box.
     using ChangeConfirmer = std::function<bool(const QString &text)>;
     void setChangeConfirmer(ChangeConfirmer confirmer) { m_confirmChanges = std::move(confirmer); }
 

@@ -36,5 +36,8 @@ bool listedBefore(const QCollatorSortKey &keyA, std::string_view nameA,
 
 // The order a list shows `names` (raw bytes) in: indexes into `names`.
 std::vector<std::size_t> listOrder(const std::vector<std::string> &names);
+// The same with each name's collation key at hand (keys[i] for names[i]).
+std::vector<std::size_t> listOrder(const std::vector<std::string> &names,
+                                   const std::vector<const QCollatorSortKey *> &keys);
 
 } // namespace velmarin::text_rules

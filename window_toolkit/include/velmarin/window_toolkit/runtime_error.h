@@ -27,7 +27,8 @@ QString runtimeErrorText(const composition_data::FileError &error, const QString
 void reportRuntimeError(QWidget *parent, const composition_data::FileError &error,
                         const QString &detail = {});
 
-// Tests replace the modal box; pass an empty function to restore it.
+// Takes the report in place of the modal box (where there is no screen to
+// show one; a test that reads it); pass an empty function to restore the box.
 using RuntimeErrorHandler =
     std::function<void(const composition_data::FileError &, const QString &text)>;
 void setRuntimeErrorHandler(RuntimeErrorHandler handler);
