@@ -10,7 +10,8 @@ build="$root/build/bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DVELMARIN_BUILD_TESTS=OFF -DVELMARIN_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target velmarin minimal_window panel_bench reader_bench find_bench \
-    attenuation_bench data_bench electrons_bench electrons_window_bench >/dev/null
+    attenuation_bench data_bench electrons_bench electrons_window_bench material_window_bench \
+    >/dev/null
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/velmarin-bench.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
@@ -90,6 +91,9 @@ rm -f "$scratch/big.txt"
     # look-ups, and the window to its first frame.
     "$build/bench/electrons_bench" "$runs" 2>/dev/null
     "$build/bench/electrons_window_bench" "$runs" 2>/dev/null
+
+    # The material window (物質を作る) to its first frame.
+    "$build/bench/material_window_bench" "$runs" 2>/dev/null
 } >>"$results"
 
 printf '%-42s %14s %18s %7s %10s\n' figure ours floor ratio goal
