@@ -177,26 +177,26 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_source);
     layout->addWidget(m_density);
-    m_comparison = new ComparisonPanel;
-    layout->addWidget(withComparisonTab(splitter, m_comparison), 1);
+    m_tabs = withComparisonTab(splitter);
+    layout->addWidget(m_tabs, 1);
     layout->addWidget(m_caveat);
 
     connect(m_plot, &AttenuationPlot::pointed, m_pointer, &QLabel::setText);
     connect(m_energy, &QLineEdit::textChanged, this, &AttenuationWindow::showEnergy);
     connect(m_unit, &QComboBox::currentIndexChanged, this, &AttenuationWindow::showEnergy);
     connect(m_save, &QPushButton::clicked, this, &AttenuationWindow::askAndSave);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == m_tabs->count() - 1)
+            comparison();
+    });
 
     // Room for the plot and the table, within the screen it opens on (a
     // 768-pixel laptop screen, a 2× scaled one); beside the main window, not
     // over the panel it follows, where the screen has room. At the least,
     // the table's six columns side by side and some ten of its rows under a
-    // plot that reads, and the comparison tab as wide as its fields, beside
-    // its scroll bar, inside the tab's and the window's margins.
+    // plot that reads; the comparison tab, made later, scrolls within that.
     const int line = fontMetrics().height();
-    const int comparison = m_comparison->minimumSize().width() +
-                           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 3 * line;
-    window_toolkit::openBesideParent(this, QSize(860, 900),
-                                     QSize(std::max(40 * line, comparison), 45 * line));
+    window_toolkit::openBesideParent(this, QSize(860, 900), QSize(40 * line, 45 * line));
     setEmpty(QStringLiteral("材料が選ばれていません。"));
 }
 
@@ -235,7 +235,8 @@ void AttenuationWindow::showMaterial(const material::Composition &composition, c
                                   .arg(QString::fromStdString(composition.density().text))
                             : QStringLiteral("密度がないため μ と平均自由行程は出せません。"));
     m_plot->setMaterial(m_material.get());
-    m_comparison->setFollowed(composition, title, file);
+    if (m_comparison)
+        m_comparison->setFollowed(composition, title, file);
     m_energy->setEnabled(true);
     m_unit->setEnabled(true);
     m_save->setEnabled(true);
@@ -243,11 +244,23 @@ void AttenuationWindow::showMaterial(const material::Composition &composition, c
     showEnergy();
 }
 
+ComparisonPanel *AttenuationWindow::comparison() const
+{
+    // Its bundled references and the followed material's second copy are
+    // computed only now, when the tab is wanted.
+    if (!m_comparison) {
+        m_comparison = new ComparisonPanel;
+        putInComparisonTab(m_tabs, m_comparison);
+        if (m_material)
+            m_comparison->setFollowed(m_composition, windowTitle(), m_file);
+    }
+    return m_comparison;
+}
+
 QString AttenuationWindow::addForComparison(const QString &path)
 {
-    const QString why = m_comparison->addFile(path);
-    if (auto *tabs = findChild<QTabWidget *>(QStringLiteral("tabs")))
-        tabs->setCurrentIndex(tabs->count() - 1);
+    const QString why = comparison()->addFile(path);
+    m_tabs->setCurrentIndex(m_tabs->count() - 1);
     return why;
 }
 

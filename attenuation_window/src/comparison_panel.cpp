@@ -953,7 +953,7 @@ void ComparisonPanel::askAndSave()
         window_toolkit::reportSaveFailure(this, path, {0, reason});
 }
 
-QTabWidget *withComparisonTab(QWidget *coefficients, ComparisonPanel *comparison)
+QTabWidget *withComparisonTab(QWidget *coefficients)
 {
     auto *tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("tabs"));
@@ -964,10 +964,15 @@ QTabWidget *withComparisonTab(QWidget *coefficients, ComparisonPanel *comparison
     scroll->setObjectName(QStringLiteral("comparisonScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    comparison->setMinimumSize(comparison->minimumSizeHint());
-    scroll->setWidget(comparison);
     tabs->addTab(scroll, QStringLiteral("比較と遮蔽(&2)"));
     return tabs;
+}
+
+void putInComparisonTab(QTabWidget *tabs, ComparisonPanel *comparison)
+{
+    auto *scroll = tabs->findChild<QScrollArea *>(QStringLiteral("comparisonScroll"));
+    comparison->setMinimumSize(comparison->minimumSizeHint());
+    scroll->setWidget(comparison);
 }
 
 } // namespace velmarin::attenuation_window

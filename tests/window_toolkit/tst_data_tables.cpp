@@ -120,6 +120,10 @@ private slots:
         window->show();
         window->resize(1, 1);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Each tab once, as a user opens it: a tab may make its contents when first shown.
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+            for (int i = tabs->count() - 1; i >= 0; --i)
+                tabs->setCurrentIndex(i);
         const QList<QTableView *> found = window->findChildren<QTableView *>();
         QCOMPARE(int(found.size()), tables);
         for (QTableView *table : found) {

@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QTableView;
 
 namespace velmarin::attenuation_window {
@@ -48,8 +49,10 @@ public:
 
     const attenuation::Material *material() const { return m_material.get(); }
 
-    // The comparison tab; addForComparison adds a data file to it and shows it.
-    ComparisonPanel *comparison() const { return m_comparison; }
+    // The comparison tab, made when first asked for or first shown (the
+    // window's first frame does not show it); addForComparison adds a data
+    // file to it and shows it.
+    ComparisonPanel *comparison() const;
     QString addForComparison(const QString &path);
 
 private:
@@ -74,7 +77,8 @@ private:
     QTableView *m_table;
     GridModel *m_model;
     QPushButton *m_save;
-    ComparisonPanel *m_comparison = nullptr;
+    QTabWidget *m_tabs;
+    mutable ComparisonPanel *m_comparison = nullptr;
 };
 
 } // namespace velmarin::attenuation_window

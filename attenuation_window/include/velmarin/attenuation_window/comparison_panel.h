@@ -133,7 +133,8 @@ private:
 };
 
 // The window's content as two tabs: the followed material's coefficients
-// and the comparison.
-QTabWidget *withComparisonTab(QWidget *coefficients, ComparisonPanel *comparison);
+// and the comparison, whose page is empty until putInComparisonTab.
+QTabWidget *withComparisonTab(QWidget *coefficients);
+void putInComparisonTab(QTabWidget *tabs, ComparisonPanel *comparison);
 
 } // namespace velmarin::attenuation_window
