@@ -582,6 +582,43 @@ private slots:
         w.clearMaterial(QStringLiteral("なし"));
         QCOMPARE(w.comparison()->materialCount(), 1);
     }
+
+    // The first frame shows the coefficients' tab only: the comparison
+    // (its bundled references, a second copy of the material) is made when
+    // its tab is first shown, following what the window shows by then.
+    void theComparisonTabIsMadeWhenFirstShown_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("material shown") << true;
+        QTest::newRow("nothing shown") << false;
+    }
+    void theComparisonTabIsMadeWhenFirstShown()
+    {
+        QFETCH(bool, shown);
+        AttenuationWindow w;
+        if (shown)
+            w.showMaterial(velmarin::attenuation::test::water(), QStringLiteral("水"));
+        else
+            w.clearMaterial(QStringLiteral("なし"));
+        QCOMPARE(w.findChild<ComparisonPanel *>(), nullptr);
+        auto *tabs = child<QTabWidget>(w, "tabs");
+        tabs->setCurrentIndex(tabs->count() - 1);
+        auto *panel = w.findChild<ComparisonPanel *>();
+        QVERIFY(panel);
+        QCOMPARE(panel, w.comparison());
+        QVERIFY(tabs->currentWidget()->isAncestorOf(panel));
+        QCOMPARE(panel->materialCount(), shown ? 1 : 0);
+        if (shown) {
+            QCOMPARE(panel->materialName(0), QStringLiteral("水"));
+            QVERIFY(child<QTableView>(*panel, "shielding")->model()->rowCount() > 0);
+        }
+        // Shown again, the same one, still following the window.
+        tabs->setCurrentIndex(0);
+        w.showMaterial(velmarin::attenuation::test::water(), QStringLiteral("別の水"));
+        tabs->setCurrentIndex(tabs->count() - 1);
+        QCOMPARE(w.findChildren<ComparisonPanel *>().size(), 1);
+        QCOMPARE(panel->materialName(0), QStringLiteral("別の水"));
+    }
 };
 
 VELMARIN_WIDGET_TEST_MAIN(TstComparisonPanel)
