@@ -288,7 +288,7 @@ void AttenuationWindow::setEmpty(const QString &why)
 void AttenuationWindow::fillTable()
 {
     m_model->setMaterial(m_material.get());
-    m_table->resizeColumnsToContents();
+    window_toolkit::fitColumnsToContents(m_table);
 }
 
 void AttenuationWindow::showEnergy()

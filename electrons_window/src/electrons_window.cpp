@@ -323,7 +323,7 @@ void ElectronsWindow::compute()
 void ElectronsWindow::fillTable()
 {
     m_model->setMaterial(m_material.get());
-    m_table->resizeColumnsToContents();
+    window_toolkit::fitColumnsToContents(m_table);
 }
 
 void ElectronsWindow::showEnergy()

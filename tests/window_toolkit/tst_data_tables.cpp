@@ -21,11 +21,42 @@
 #include "velmarin/attenuation_window/attenuation_window.h"
 #include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/material_window/material_window.h"
+#include "velmarin/window_toolkit/data_view.h"
 
 #include "test_compositions.h"
 #include "widget_test_main.h"
 
 using WindowMaker = std::function<QWidget *()>;
+
+namespace {
+
+// Rows of given texts, for fitting columns to them.
+class Rows : public velmarin::window_toolkit::TextTableModel {
+public:
+    Rows(QStringList headers, std::vector<QStringList> rows)
+        : TextTableModel(std::move(headers)), m_rows(std::move(rows))
+    {
+    }
+    QString text(int row, int column) const override { return m_rows[std::size_t(row)][column]; }
+
+protected:
+    int rows() const override { return int(m_rows.size()); }
+    bool isText(int column) const override { return column == 2; }
+
+private:
+    std::vector<QStringList> m_rows;
+};
+
+// Each column's width.
+QList<int> widths(const QTableView &table)
+{
+    QList<int> out;
+    for (int c = 0; c < table.model()->columnCount(); ++c)
+        out << table.columnWidth(c);
+    return out;
+}
+
+} // namespace
 Q_DECLARE_METATYPE(WindowMaker)
 
 class DataTablesTest : public QObject {
@@ -107,6 +138,58 @@ private slots:
             }
         }
         QCOMPARE(int(tried.size()), tables);
+    }
+
+    // The rows of each window's table, fitted, are as wide, column by
+    // column, as Qt's own fitting of every row makes them.
+    void windowRowsFitAsQtFitsThem_data() { windows(); }
+    void windowRowsFitAsQtFitsThem()
+    {
+        QFETCH(WindowMaker, make);
+        const std::unique_ptr<QWidget> window(make());
+        for (QTableView *table : window->findChildren<QTableView *>()) {
+            auto *model = qobject_cast<velmarin::window_toolkit::TextTableModel *>(table->model());
+            QVERIFY(model);
+            QTableView ours, qts;
+            velmarin::window_toolkit::setUpDataTable(&ours, model);
+            velmarin::window_toolkit::setUpDataTable(&qts, model);
+            velmarin::window_toolkit::fitColumnsToContents(&ours);
+            qts.resizeColumnsToContents();
+            QCOMPARE(widths(ours), widths(qts));
+        }
+    }
+
+    // Texts whose widths their characters' advances do not tell apart:
+    // numbers of one format, kerned pairs, wide and narrow letters, a
+    // header wider than its cells, a wider text among many of one width.
+    void fittedColumnsAreQtsFitOfEveryRow_data()
+    {
+        QTest::addColumn<int>("repeat");
+        QTest::newRow("few rows") << 3;
+        QTest::newRow("many rows") << 400;
+        QTest::newRow("beyond the header's precision") << 1100;
+    }
+    void fittedColumnsAreQtsFitOfEveryRow()
+    {
+        QFETCH(int, repeat);
+        std::vector<QStringList> rows;
+        for (int i = 0; i < repeat; ++i)
+            rows.push_back({QStringLiteral("%1.%2E-03").arg(1 + i % 9).arg(100 + i % 900),
+                            QString::number(i % 7 == 0 ? 1111 : 8888),
+                            i % 2 ? QStringLiteral("AVAVAV To") : QStringLiteral("WWW iii"),
+                            QStringLiteral("x")});
+        rows.push_back({QStringLiteral("1.111E+10"), QStringLiteral("8888"),
+                        QStringLiteral("混合則 (mixture rule)"), QStringLiteral("y")});
+        const QStringList headers = {QStringLiteral("μ/ρ (cm²/g)"), QStringLiteral("n"),
+                                     QStringLiteral("出典"),
+                                     QStringLiteral("とても長い見出しの列")};
+        Rows model(headers, rows);
+        QTableView ours, qts;
+        velmarin::window_toolkit::setUpDataTable(&ours, &model);
+        velmarin::window_toolkit::setUpDataTable(&qts, &model);
+        velmarin::window_toolkit::fitColumnsToContents(&ours);
+        qts.resizeColumnsToContents();
+        QCOMPARE(widths(ours), widths(qts));
     }
 
     // Shrunk as far as it goes, a window still shows rows of each table, not

@@ -64,6 +64,65 @@ bool TextTableModel::isText(int) const
     return false;
 }
 
+void fitColumnsToContents(QTableView *table)
+{
+    auto *model = qobject_cast<TextTableModel *>(table->model());
+    QHeaderView *header = table->horizontalHeader();
+    const int rows = model ? model->rowCount() : 0;
+    // Beyond the header's precision, or shown, Qt measures only some rows.
+    if (!model || table->isVisible() || rows > header->resizeContentsPrecision() ||
+        table->verticalHeader()->hiddenSectionCount() > 0) {
+        table->resizeColumnsToContents();
+        return;
+    }
+    table->ensurePolished();
+    const QFontMetricsF metrics(table->font());
+    std::map<char16_t, qreal> advances;
+    const auto advance = [&](const QString &text) {
+        qreal sum = 0;
+        for (const QChar c : text) {
+            auto [at, added] = advances.try_emplace(c.unicode(), 0);
+            if (added)
+                at->second = metrics.horizontalAdvance(c);
+            sum += at->second;
+        }
+        return sum;
+    };
+    // Kerning and shaping move a text's width from the sum of its characters'
+    // by a little: every text within this of the widest is measured.
+    const qreal slack = 2 + metrics.averageCharWidth();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        std::vector<std::pair<qreal, int>> sums;
+        sums.reserve(std::size_t(rows));
+        qreal widest = 0;
+        for (int row = 0; row < rows; ++row) {
+            const qreal sum = advance(model->text(row, column));
+            sums.emplace_back(sum, row);
+            widest = std::max(widest, sum);
+        }
+        // Texts of the same characters' sum and the same shape but for their
+        // digits (numbers of one format) are as wide: one of each is measured.
+        std::set<std::pair<qreal, QString>> measured;
+        int hint = 0;
+        for (const auto &[sum, row] : sums) {
+            if (sum < widest - slack)
+                continue;
+            QString shape = model->text(row, column);
+            for (QChar &c : shape)
+                if (c.isDigit())
+                    c = u'0';
+            if (!measured.emplace(sum, shape).second)
+                continue;
+            hint = std::max(hint, table->sizeHintForIndex(model->index(row, column)).width());
+        }
+        if (table->showGrid())
+            ++hint;
+        header->resizeSection(column, std::max(hint, header->sectionSizeHint(column)));
+    }
+}
+
 void setUpDataTable(QTableView *table, TextTableModel *model)
 {
     table->setModel(model);

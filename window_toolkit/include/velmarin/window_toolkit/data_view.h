@@ -52,6 +52,13 @@ private:
 // windows is set up here, over its model.
 void setUpDataTable(QTableView *table, TextTableModel *model);
 
+// The table's columns as wide as resizeColumnsToContents makes them, for a
+// table of this model not yet shown (so every row counts) without laying out
+// every cell's text: the rows whose texts could be the widest are measured
+// by the view, the others by their characters' advances only. A shown table
+// is left to resizeColumnsToContents, which measures the rows in view.
+void fitColumnsToContents(QTableView *table);
+
 // The selected cells, row by row, tab-separated, each row ending in '\n'.
 QString selectedRowsAsTsv(const QTableView *table);
 
