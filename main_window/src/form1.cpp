@@ -12,6 +12,7 @@
 #include "velmarin/main_window/shown_material.h"
 #include "velmarin/material_window/material_window.h"
 #include "velmarin/resources/pictures.h"
+#include "velmarin/text_rules/list_order.h"
 #include "velmarin/version/version.h"
 #include "velmarin/window_toolkit/file_list_box.h"
 #include "velmarin/window_toolkit/frame.h"
@@ -48,6 +49,13 @@ using window_toolkit::ControlKind;
 using window_toolkit::FontSpec;
 
 namespace {
+
+// The lists show and sort their entries as the find field and the command line expect.
+window_toolkit::ListRules fileListRules()
+{
+    return {text_rules::listedName, [] { return text_rules::listCollator(text_rules::listLocale()); },
+            text_rules::listedBefore};
+}
 
 namespace panel = composition_data::panel_layout;
 
@@ -285,6 +293,8 @@ void Form1::resolveControls()
     // Category N has option button N and list N, in the category table's order.
     m_options = {m_ui.Option1, m_ui.Option2, m_ui.Option3};
     m_lists = {m_ui.File1, m_ui.File2, m_ui.File3};
+    for (window_toolkit::FileListBox *list : m_lists)
+        list->setRules(fileListRules());
 }
 
 void Form1::decorate()
