@@ -8,6 +8,7 @@
 #include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/main_window/composition_panel.h"
 #include "velmarin/main_window/find_field.h"
+#include "velmarin/main_window/material_followers.h"
 #include "velmarin/main_window/panel_menu.h"
 #include "velmarin/main_window/shown_material.h"
 #include "velmarin/material_window/material_window.h"
@@ -53,7 +54,8 @@ namespace {
 // The lists show and sort their entries as the find field and the command line expect.
 window_toolkit::ListRules fileListRules()
 {
-    return {text_rules::listedName, [] { return text_rules::listCollator(text_rules::listLocale()); },
+    return {text_rules::listedName,
+            [] { return text_rules::listCollator(text_rules::listLocale()); },
             text_rules::listedBefore};
 }
 
@@ -163,8 +165,10 @@ void Form1::connectPanel()
 void Form1::openMaterialWindow(bool fromShown)
 {
     // Created on first use, a child of this window so that it ends with it.
-    if (!m_materialWindow)
+    if (!m_materialWindow) {
         m_materialWindow = new material_window::MaterialWindow(this);
+        giveFollowers(*m_materialWindow);
+    }
     if (fromShown)
         if (const material::Composition *composition = m_shownMaterial->composition())
             m_materialWindow->startFrom(*composition);
