@@ -32,8 +32,7 @@ class DataError(Exception):
 
 
 # The one reader of the geometry header, shared with the tests and scripts.
-sys.path.insert(0, os.path.join(ROOT, "tests", "harness"))
-import panel_layout  # noqa: E402
+import panel_layout  # noqa: E402  (beside this script)
 
 PANEL_LAYOUT_H = os.path.join(ROOT, panel_layout.HEADER)
 

@@ -12,5 +12,5 @@ cmake --build "$build" --target velmarin >/dev/null
 python=$(sed -n 's/^VELMARIN_TEST_PYTHON:[A-Z]*=//p' "$build/CMakeCache.txt")
 
 harness_python() {
-    PYTHONPATH="$root/tests/harness" PYTHONDONTWRITEBYTECODE=1 "${python:-python3}" - "$@"
+    PYTHONPATH="$root/tests/harness:$root/tools" PYTHONDONTWRITEBYTECODE=1 "${python:-python3}" - "$@"
 }

@@ -60,15 +60,15 @@ bool mixtureRuleMuen(const Material &material, std::span<const double> energies)
 int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::ostream &err)
 {
     // The energies and the thickness are checked first: usage errors whatever the files.
-    std::vector<TypedEnergy> typed;
+    std::vector<material::TypedEnergy> typed;
     std::vector<double> energies;
     for (const std::string &text : request.energies) {
-        auto read = readEnergy(std::string_view(text), EnergyUnit::MeV);
-        if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
+        auto read = material::readEnergy(std::string_view(text), material::EnergyUnit::MeV);
+        if (const auto *reason = std::get_if<material::Error>(&read)) {
             err << "velmarin: --energy: " << reason->message << '\n';
             return 2;
         }
-        typed.push_back(std::get<TypedEnergy>(read));
+        typed.push_back(std::get<material::TypedEnergy>(read));
         energies.push_back(typed.back().mev);
     }
     std::optional<Thickness> thickness;
@@ -106,7 +106,7 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
         }
         const Loaded &m = std::get<Loaded>(loaded);
         // The tables end at the same energies for every material.
-        for (const TypedEnergy &energy : typed)
+        for (const material::TypedEnergy &energy : typed)
             if (!m.material.at(energy.mev)) {
                 err << "velmarin: --energy: " << noValueSentence(energy) << '\n';
                 return 2;

@@ -4,9 +4,9 @@
 #include "material_options.h"
 #include "messages.h"
 
-#include "velmarin/attenuation/attenuation.h"
 #include "velmarin/electrons/energy_range.h"
 #include "velmarin/electrons/from_composition.h"
+#include "velmarin/material/energy.h"
 #include "velmarin/material/shown_table.h"
 
 namespace velmarin::app {
@@ -21,16 +21,15 @@ int electronsOf(const material::Composition *composition, const std::string &pat
 {
     namespace el = velmarin::electrons;
     // The arguments are checked first: a usage error whatever the file.
-    std::optional<attenuation::TypedEnergy> energy;
+    std::optional<material::TypedEnergy> energy;
     if (energyText) {
         // The grammar of --energy with --attenuation: MeV unless it ends in keV.
-        auto read =
-            attenuation::readEnergy(std::string_view(*energyText), attenuation::EnergyUnit::MeV);
-        if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
+        auto read = material::readEnergy(std::string_view(*energyText), material::EnergyUnit::MeV);
+        if (const auto *reason = std::get_if<material::Error>(&read)) {
             err << "velmarin: --energy: " << reason->message << '\n';
             return 2;
         }
-        energy = std::get<attenuation::TypedEnergy>(read);
+        energy = std::get<material::TypedEnergy>(read);
         if (!el::energyInRange(energy->mev)) {
             err << "velmarin: --energy: " << el::outOfRangeSentence(energy->text) << '\n';
             return 2;

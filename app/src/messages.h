@@ -2,7 +2,7 @@
 // Lines the commands write to standard error.
 #pragma once
 
-#include "velmarin/material/composition.h"
+#include "velmarin/material/shown_table.h"
 
 #include <ostream>
 #include <string>

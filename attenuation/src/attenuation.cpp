@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/attenuation/attenuation.h"
 
-#include "velmarin/composition_data/unicode.h"
 #include "velmarin/material/elements.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
@@ -118,28 +117,7 @@ std::string formatEnergy(double energy)
     return material::formatScientific(energy, 5);
 }
 
-std::variant<TypedEnergy, Error> readEnergy(std::u16string_view typed, EnergyUnit unit)
-{
-    std::u16string text(typed);
-    // A unit at the end, in any case and width ("keV", "ＭｅＶ"), overrides the given one.
-    if (const auto typedUnit = material::takeTypedUnit(text, {u"kev", u"mev"}))
-        unit = *typedUnit == 0 ? EnergyUnit::keV : EnergyUnit::MeV;
-    const auto number = material::readTypedNumber(std::u16string_view(text));
-    if (const auto *no = std::get_if<material::Error>(&number))
-        return Error{ErrorCode::NotANumber, no->message};
-    const material::TypedNumber &n = std::get<material::TypedNumber>(number);
-    const std::string shown = n.text + (unit == EnergyUnit::keV ? " keV" : " MeV");
-    if (!(n.value > 0))
-        return Error{ErrorCode::BadEnergy, shown + " は正のエネルギーではありません。"};
-    return TypedEnergy{unit == EnergyUnit::keV ? n.value / 1000.0 : n.value, shown};
-}
-
-std::variant<TypedEnergy, Error> readEnergy(std::string_view utf8, EnergyUnit unit)
-{
-    return readEnergy(std::u16string_view(composition_data::fromUtf8(utf8)), unit);
-}
-
-std::string noValueSentence(const TypedEnergy &energy)
+std::string noValueSentence(const material::TypedEnergy &energy)
 {
     return energy.text + " には値がありません。NIST SRD 126 の表は 1 keV から 20 MeV までです。";
 }

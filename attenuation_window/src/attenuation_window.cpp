@@ -303,14 +303,14 @@ void AttenuationWindow::showEnergy()
         return;
     }
     const auto unit =
-        m_unit->currentIndex() == 0 ? attenuation::EnergyUnit::keV : attenuation::EnergyUnit::MeV;
+        m_unit->currentIndex() == 0 ? material::EnergyUnit::keV : material::EnergyUnit::MeV;
     // The same grammar as --energy: full-width forms, either decimal mark, a unit.
-    const auto read = attenuation::readEnergy(typed.toStdU16String(), unit);
-    if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
+    const auto read = material::readEnergy(typed.toStdU16String(), unit);
+    if (const auto *reason = std::get_if<material::Error>(&read)) {
         showText(m_result, qs(reason->message) + QStringLiteral(" (例: 662、0.662 MeV、1,25)"));
         return;
     }
-    const attenuation::TypedEnergy &energy = std::get<attenuation::TypedEnergy>(read);
+    const material::TypedEnergy &energy = std::get<material::TypedEnergy>(read);
     const auto point = m_material->at(energy.mev);
     if (!point) {
         showText(m_result, qs(attenuation::noValueSentence(energy)));

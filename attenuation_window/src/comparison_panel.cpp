@@ -749,19 +749,19 @@ std::vector<double> ComparisonPanel::typedEnergies(QString *why) const
 {
     // The energies that read; the first that does not is said, the others still count.
     std::vector<double> out;
-    const auto unit = m_energyUnit->currentIndex() == 0 ? attenuation::EnergyUnit::keV
-                                                        : attenuation::EnergyUnit::MeV;
+    const auto unit =
+        m_energyUnit->currentIndex() == 0 ? material::EnergyUnit::keV : material::EnergyUnit::MeV;
     QString text = m_energies->text();
     text.replace(u'；', u';');
     for (const QString &part : text.split(u';', Qt::SkipEmptyParts)) {
         if (part.trimmed().isEmpty())
             continue;
-        const auto read = attenuation::readEnergy(part.toStdU16String(), unit);
+        const auto read = material::readEnergy(part.toStdU16String(), unit);
         QString bad;
-        if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
+        if (const auto *reason = std::get_if<material::Error>(&read)) {
             bad = qs(reason->message);
         } else {
-            const auto &energy = std::get<attenuation::TypedEnergy>(read);
+            const auto &energy = std::get<material::TypedEnergy>(read);
             if (attenuation::inTables(energy.mev))
                 out.push_back(energy.mev);
             else

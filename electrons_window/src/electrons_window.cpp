@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/electrons_window/electrons_window.h"
 
-#include "velmarin/attenuation/attenuation.h"
 #include "velmarin/electrons/energy_range.h"
 #include "velmarin/electrons/from_composition.h"
 #include "velmarin/electrons_window/stopping_plot.h"
+#include "velmarin/material/energy.h"
 #include "velmarin/window_toolkit/data_view.h"
 #include "velmarin/window_toolkit/save_file.h"
 #include "velmarin/window_toolkit/text.h"
@@ -337,14 +337,14 @@ void ElectronsWindow::showEnergy()
         return;
     }
     const auto unit =
-        m_unit->currentIndex() == 0 ? attenuation::EnergyUnit::keV : attenuation::EnergyUnit::MeV;
+        m_unit->currentIndex() == 0 ? material::EnergyUnit::keV : material::EnergyUnit::MeV;
     // The same grammar as --energy: full-width forms, either decimal mark, a unit.
-    const auto read = attenuation::readEnergy(typed.toStdU16String(), unit);
-    if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
+    const auto read = material::readEnergy(typed.toStdU16String(), unit);
+    if (const auto *reason = std::get_if<material::Error>(&read)) {
         setLabel(m_result, qs(reason->message) + QStringLiteral(" (例: 1000、1 MeV、0,5 MeV)"));
         return;
     }
-    const attenuation::TypedEnergy &energy = std::get<attenuation::TypedEnergy>(read);
+    const material::TypedEnergy &energy = std::get<material::TypedEnergy>(read);
     std::optional<el::Row> row;
     if (const auto at = el::energyInRange(energy.mev))
         row = m_material->at(*at);

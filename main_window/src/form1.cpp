@@ -8,10 +8,12 @@
 #include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/main_window/composition_panel.h"
 #include "velmarin/main_window/find_field.h"
+#include "velmarin/main_window/material_followers.h"
 #include "velmarin/main_window/panel_menu.h"
 #include "velmarin/main_window/shown_material.h"
 #include "velmarin/material_window/material_window.h"
 #include "velmarin/resources/pictures.h"
+#include "velmarin/text_rules/list_order.h"
 #include "velmarin/version/version.h"
 #include "velmarin/window_toolkit/file_list_box.h"
 #include "velmarin/window_toolkit/frame.h"
@@ -48,6 +50,14 @@ using window_toolkit::ControlKind;
 using window_toolkit::FontSpec;
 
 namespace {
+
+// The lists show and sort their entries as the find field and the command line expect.
+window_toolkit::ListRules fileListRules()
+{
+    return {text_rules::listedName,
+            [] { return text_rules::listCollator(text_rules::listLocale()); },
+            text_rules::listedBefore};
+}
 
 namespace panel = composition_data::panel_layout;
 
@@ -155,8 +165,10 @@ void Form1::connectPanel()
 void Form1::openMaterialWindow(bool fromShown)
 {
     // Created on first use, a child of this window so that it ends with it.
-    if (!m_materialWindow)
+    if (!m_materialWindow) {
         m_materialWindow = new material_window::MaterialWindow(this);
+        giveFollowers(*m_materialWindow);
+    }
     if (fromShown)
         if (const material::Composition *composition = m_shownMaterial->composition())
             m_materialWindow->startFrom(*composition);
@@ -285,6 +297,8 @@ void Form1::resolveControls()
     // Category N has option button N and list N, in the category table's order.
     m_options = {m_ui.Option1, m_ui.Option2, m_ui.Option3};
     m_lists = {m_ui.File1, m_ui.File2, m_ui.File3};
+    for (window_toolkit::FileListBox *list : m_lists)
+        list->setRules(fileListRules());
 }
 
 void Form1::decorate()

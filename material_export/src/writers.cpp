@@ -4,6 +4,7 @@
 #include "velmarin/material/mean_excitation.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
+#include "velmarin/material/shown_table.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/material_window/material_window.h"
 
-#include "velmarin/attenuation_window/attenuation_window.h"
-#include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/material/data_file.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
@@ -450,8 +448,8 @@ void MaterialWindow::rebuild()
                                                 : QString());
     m_attenuationButton->setEnabled(made);
     m_electronsButton->setEnabled(made);
-    followInAttenuation();
-    followInElectrons();
+    follow(m_attenuation);
+    follow(m_electrons);
     emit materialChanged();
 }
 
@@ -621,51 +619,37 @@ void MaterialWindow::askAndSaveDataFile()
 
 void MaterialWindow::openAttenuation()
 {
-    // Created on first use, a child of this window so that it ends with it.
-    if (!m_attenuation)
-        m_attenuation = new attenuation_window::AttenuationWindow(this);
-    followInAttenuation();
-    m_attenuation->show();
-    m_attenuation->raise();
-    m_attenuation->activateWindow();
-}
-
-void MaterialWindow::followInAttenuation()
-{
-    if (!m_attenuation)
-        return;
-    if (m_made)
-        m_attenuation->showMaterial(m_made->composition,
-                                    qs(material::joinNameLines(m_made->composition.nameLines)));
-    else
-        m_attenuation->clearMaterial(m_error.isEmpty() ? QStringLiteral("組成がありません")
-                                                       : m_error);
+    open(m_attenuation, m_makeAttenuation);
 }
 
 void MaterialWindow::openElectrons()
 {
-    // As the attenuation window: made on first use, ends with this window.
-    if (!m_electrons)
-        m_electrons = new electrons_window::ElectronsWindow(this);
-    followInElectrons();
-    m_electrons->show();
-    m_electrons->raise();
-    m_electrons->activateWindow();
+    open(m_electrons, m_makeElectrons);
 }
 
-void MaterialWindow::followInElectrons()
+void MaterialWindow::open(Follower &follower, const FollowerMaker &make)
 {
-    if (!m_electrons)
+    // Created on first use, a child of this window so that it ends with it.
+    if (!follower.window && make)
+        follower = make(this);
+    if (!follower.window)
         return;
-    // Its density, and its I where ESTAR or the notes give one; else the
-    // window asks, and keeps the answer while the inputs change.
+    follow(follower);
+    follower.window->show();
+    follower.window->raise();
+    follower.window->activateWindow();
+}
+
+void MaterialWindow::follow(const Follower &follower) const
+{
+    if (!follower.window)
+        return;
     if (m_made)
-        m_electrons->showMaterial(m_made->composition,
-                                  qs(material::joinNameLines(m_made->composition.nameLines)),
-                                  QStringLiteral("物質を作る"), true);
+        follower.show(m_made->composition,
+                      qs(material::joinNameLines(m_made->composition.nameLines)),
+                      QStringLiteral("物質を作る"));
     else
-        m_electrons->clearMaterial(m_error.isEmpty() ? QStringLiteral("組成がありません")
-                                                     : m_error);
+        follower.clear(m_error.isEmpty() ? QStringLiteral("組成がありません") : m_error);
 }
 
 } // namespace velmarin::material_window

@@ -457,8 +457,6 @@ TEST(ErrorCodes, SayWhatWasRefused)
         const Error *error = std::get_if<Error>(&result);
         return error ? std::optional(error->code) : std::nullopt;
     };
-    EXPECT_EQ(code(readEnergy(std::string_view("abc"), EnergyUnit::MeV)), ErrorCode::NotANumber);
-    EXPECT_EQ(code(readEnergy(std::string_view("-1"), EnergyUnit::MeV)), ErrorCode::BadEnergy);
     EXPECT_EQ(code(readThickness(std::string_view("0 cm"), ThicknessUnit::cm)),
               ErrorCode::BadThickness);
     EXPECT_EQ(code(readThickness(std::string_view("cm"), ThicknessUnit::cm)),

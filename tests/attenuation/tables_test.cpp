@@ -37,16 +37,17 @@ Printed run(const material::Composition &c, std::optional<std::string> energy = 
     std::string out;
     bool caveat = false;
     if (energy) {
-        const auto read = readEnergy(std::string_view(*energy), EnergyUnit::MeV);
-        if (const auto *reason = std::get_if<Error>(&read)) {
+        const auto read =
+            material::readEnergy(std::string_view(*energy), material::EnergyUnit::MeV);
+        if (const auto *reason = std::get_if<material::Error>(&read)) {
             r.status = 2;
             r.err = reason->message;
             return r;
         }
-        const auto point = material.at(std::get<TypedEnergy>(read).mev);
+        const auto point = material.at(std::get<material::TypedEnergy>(read).mev);
         if (!point) {
             r.status = 2;
-            r.err = noValueSentence(std::get<TypedEnergy>(read));
+            r.err = noValueSentence(std::get<material::TypedEnergy>(read));
             return r;
         }
         out = pointTable(material, *point, '\t');

@@ -4,6 +4,7 @@
 // follows it.
 #include "velmarin/attenuation_window/attenuation_window.h"
 #include "velmarin/electrons_window/electrons_window.h"
+#include "velmarin/main_window/material_followers.h"
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_window/material_window.h"
 #include "velmarin/material_window/result_view.h"
@@ -441,9 +442,15 @@ private slots:
         auto *text = child<QLineEdit>(w, "text");
         text->setText(QStringLiteral("NaI"));
         child<QLineEdit>(w, "density")->setText(QStringLiteral("3.667"));
-        QVERIFY(!w.attenuationWindow());
+        // Without the main window's makers the buttons open nothing.
         child<QPushButton>(w, "attenuation")->click();
-        QPointer<velmarin::attenuation_window::AttenuationWindow> a = w.attenuationWindow();
+        child<QPushButton>(w, "electrons")->click();
+        QVERIFY(!w.attenuationWindow() && !w.electronsWindow());
+
+        velmarin::main_window::giveFollowers(w);
+        child<QPushButton>(w, "attenuation")->click();
+        QPointer<velmarin::attenuation_window::AttenuationWindow> a =
+            qobject_cast<velmarin::attenuation_window::AttenuationWindow *>(w.attenuationWindow());
         QVERIFY(a);
         QVERIFY(a->isWindow());
         QTRY_VERIFY(a->isVisible());
@@ -466,6 +473,7 @@ private slots:
     void electronsFollowTheWindow()
     {
         MaterialWindow w;
+        velmarin::main_window::giveFollowers(w);
         w.show();
         auto *text = child<QLineEdit>(w, "text");
         auto *density = child<QLineEdit>(w, "density");
@@ -478,7 +486,8 @@ private slots:
         QVERIFY(button->isEnabled());
         QVERIFY(!w.electronsWindow());
         button->click();
-        QPointer<velmarin::electrons_window::ElectronsWindow> e = w.electronsWindow();
+        QPointer<velmarin::electrons_window::ElectronsWindow> e =
+            qobject_cast<velmarin::electrons_window::ElectronsWindow *>(w.electronsWindow());
         QVERIFY(e);
         QVERIFY(e->isWindow());
         QTRY_VERIFY(e->isVisible());

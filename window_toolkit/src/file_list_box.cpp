@@ -2,7 +2,6 @@
 #include "velmarin/window_toolkit/file_list_box.h"
 
 #include "velmarin/composition_data/listing.h"
-#include "velmarin/text_rules/list_order.h"
 
 #include <QCollator>
 #include <QHelpEvent>
@@ -12,18 +11,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <numeric>
 #include <string_view>
 #include <unordered_set>
 
 #include <dirent.h>
 
 namespace velmarin::window_toolkit {
-
-using text_rules::listCollator;
-using text_rules::listedBefore;
-using text_rules::listedName;
-using text_rules::listLocale;
-using text_rules::listOrder;
 
 namespace {
 
@@ -32,9 +26,20 @@ std::string_view bytesOf(const QByteArray &raw)
     return {raw.constData(), static_cast<std::size_t>(raw.size())};
 }
 
+ListRules plainRules()
+{
+    return {[](const QByteArray &raw) { return QString::fromUtf8(raw); },
+            [] { return QCollator(); },
+            [](const QCollatorSortKey &keyA, std::string_view nameA, const QCollatorSortKey &keyB,
+               std::string_view nameB) {
+                const int c = keyA.compare(keyB);
+                return c != 0 ? c < 0 : nameA < nameB;
+            }};
+}
+
 } // namespace
 
-FileListBox::FileListBox(QWidget *parent) : QListWidget(parent)
+FileListBox::FileListBox(QWidget *parent) : QListWidget(parent), m_rules(plainRules())
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
@@ -48,6 +53,15 @@ FileListBox::FileListBox(QWidget *parent) : QListWidget(parent)
         if (!chosen.isEmpty())
             emit fileClicked();
     });
+}
+
+void FileListBox::setRules(ListRules rules)
+{
+    m_rules = std::move(rules);
+    // Keys and order made under the old rules do not stand.
+    m_keys.clear();
+    m_nameKeys.clear();
+    m_sortedFor.clear();
 }
 
 std::optional<composition_data::FileError> FileListBox::setPath(const QByteArray &folder,
@@ -69,13 +83,13 @@ std::optional<composition_data::FileError> FileListBox::refresh()
 {
     composition_data::FolderListing listing = composition_data::listFolder(m_path.toStdString());
 
-    const QLocale locale = listLocale();
-    const QString localeName = locale.bcp47Name();
+    const QCollator collator = m_rules.collator();
+    const QString localeName = collator.locale().bcp47Name();
 
     if (!listing.error && localeName == m_sortedFor &&
         static_cast<std::size_t>(count()) == m_names.size() &&
         m_nameKeys.size() == m_names.size() &&
-        (listing.names == m_listed || patchEntries(listing.names, locale))) {
+        (listing.names == m_listed || patchEntries(listing.names, collator))) {
         // The entries stand (patched, if a few files came or went); only the
         // choice goes.
         m_filling = true;
@@ -91,9 +105,8 @@ std::optional<composition_data::FileError> FileListBox::refresh()
     std::vector<QString> shown;
     shown.reserve(listing.names.size());
     for (const std::string &name : listing.names)
-        shown.push_back(listedName(QByteArray::fromStdString(name)));
+        shown.push_back(m_rules.shownName(QByteArray::fromStdString(name)));
 
-    const QCollator collator = listCollator(locale);
     std::vector<const QCollatorSortKey *> keys;
     keys.reserve(shown.size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -102,7 +115,11 @@ std::optional<composition_data::FileError> FileListBox::refresh()
             it = m_keys.emplace(listing.names[i], collator.sortKey(shown[i])).first;
         keys.push_back(&it->second);
     }
-    const std::vector<std::size_t> order = listOrder(listing.names, keys);
+    std::vector<std::size_t> order(listing.names.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return m_rules.before(*keys[a], listing.names[a], *keys[b], listing.names[b]);
+    });
 
     QStringList items;
     items.reserve(static_cast<qsizetype>(order.size()));
@@ -129,7 +146,7 @@ std::optional<composition_data::FileError> FileListBox::refresh()
     return listing.error;
 }
 
-bool FileListBox::patchEntries(const std::vector<std::string> &names, const QLocale &locale)
+bool FileListBox::patchEntries(const std::vector<std::string> &names, const QCollator &collator)
 {
     // Beyond a handful of changes a rebuild is as quick and simpler.
     constexpr std::size_t kMaxChanges = 64;
@@ -155,10 +172,9 @@ bool FileListBox::patchEntries(const std::vector<std::string> &names, const QLoc
         m_nameKeys.erase(m_nameKeys.begin() + row);
         m_keys.erase(std::string(name));
     }
-    const QCollator collator = listCollator(locale);
     for (const std::string_view name : added) {
         const QByteArray raw(name.data(), qsizetype(name.size()));
-        const QString text = listedName(raw);
+        const QString text = m_rules.shownName(raw);
         auto key = m_keys.find(std::string(name));
         if (key == m_keys.end())
             key = m_keys.emplace(std::string(name), collator.sortKey(text)).first;
@@ -166,7 +182,7 @@ bool FileListBox::patchEntries(const std::vector<std::string> &names, const QLoc
         std::size_t lo = 0, hi = m_names.size();
         while (lo < hi) {
             const std::size_t mid = lo + (hi - lo) / 2;
-            if (listedBefore(*m_nameKeys[mid], bytesOf(m_names[mid]), key->second, name))
+            if (m_rules.before(*m_nameKeys[mid], bytesOf(m_names[mid]), key->second, name))
                 lo = mid + 1;
             else
                 hi = mid;

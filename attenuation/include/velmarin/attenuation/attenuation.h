@@ -6,6 +6,7 @@
 
 #include "velmarin/attenuation/srd126.h"
 #include "velmarin/material/composition.h"
+#include "velmarin/material/energy.h"
 #include "velmarin/material/error.h"
 
 #include <optional>
@@ -21,8 +22,7 @@ enum class ErrorCode {
     NoTable,            // an element without a table (Z outside 1 to 92)
     BadFraction,        // a mass fraction negative or not a number
     NoPositiveFraction, // no element with a positive fraction
-    NotANumber,         // a typed energy, thickness or transmission that is no number
-    BadEnergy,          // a typed energy that is not positive
+    NotANumber,         // a typed thickness or transmission that is no number
     BadThickness,       // a typed thickness that is not positive
     BadTransmission,    // a typed transmission not strictly between 0 and 1
 };
@@ -159,17 +159,7 @@ std::string formatValue(double value);
 // Six significant digits as NIST prints energies: "1.00000E-03".
 std::string formatEnergy(double energy);
 
-enum class EnergyUnit { keV, MeV };
-struct TypedEnergy {
-    double mev = 0;
-    std::string text; // the number as read, with its unit: "662 keV"
-};
-// A positive number as people type it (material::readTypedNumber), optionally
-// followed by "keV" or "MeV" (any case or width), which overrides `unit`.
-// The error when it is not one.
-std::variant<TypedEnergy, Error> readEnergy(std::u16string_view typed, EnergyUnit unit);
-std::variant<TypedEnergy, Error> readEnergy(std::string_view utf8, EnergyUnit unit);
-// Said of an energy outside the tables, wherever one is typed.
-std::string noValueSentence(const TypedEnergy &energy);
+// Said of an energy (material::readEnergy) outside the tables, wherever one is typed.
+std::string noValueSentence(const material::TypedEnergy &energy);
 
 } // namespace velmarin::attenuation

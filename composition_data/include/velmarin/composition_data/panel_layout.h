@@ -9,9 +9,10 @@
 namespace velmarin::composition_data::panel_layout {
 
 // Twips (1/1440 inch), the unit of every fixed form, and points become Qt's
-// device-independent pixels here and nowhere else, at a 96-dpi reference: one
-// pixel is 15 twips. Qt's high-DPI scaling maps these pixels to the screen, so
-// layouts never depend on DPI.
+// device-independent pixels at a 96-dpi reference: one pixel is 15 twips.
+// Qt's high-DPI scaling maps these pixels to the screen, so layouts never
+// depend on DPI. The cells below are reckoned in these pixels; the windows
+// round them to whole ones (window_toolkit/geometry.h).
 inline constexpr int kTwipsPerPixel = 15;
 
 constexpr double twipsToPx(int twips)
@@ -19,23 +20,9 @@ constexpr double twipsToPx(int twips)
     return double(twips) / kTwipsPerPixel;
 }
 
-// Whole pixels, rounded half away from zero so that odd twips values land on
-// the nearer pixel.
-constexpr int twipsToPixels(int twips)
-{
-    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
-}
-
 constexpr double pointsToPx(double points)
 {
     return points * 96.0 / 72.0;
-}
-
-// 15.75 pt -> 21 px, 12 pt -> 16 px.
-constexpr int pointsToPixels(double points)
-{
-    return static_cast<int>(pointsToPx(points) + 0.5);
 }
 
 inline constexpr int kWidthTwips = 8295;

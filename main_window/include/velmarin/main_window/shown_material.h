@@ -14,6 +14,7 @@
 
 #include "velmarin/composition_data/errors.h"
 #include "velmarin/material/composition.h"
+#include "velmarin/material/shown_table.h"
 
 namespace velmarin::main_window {
 

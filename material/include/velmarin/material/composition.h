@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "velmarin/composition_data/errors.h"
 #include "velmarin/material/error.h"
 
 namespace velmarin::material {
@@ -90,23 +89,6 @@ private:
     double electronDensity_ = 0;
     double atomDensity_ = 0;
     double molesPerGram_ = 0; // sum w_i / A_i
-};
-
-struct ParseResult {
-    std::optional<Composition> composition;
-    // Why the table is not a composition (ErrorCode::NotATable, or
-    // FileNotRead with fileError), set when composition is empty.
-    Error error;
-    // The lines as the panel draws them (a lone LF starts a new one), UTF-8,
-    // without the space the panel puts before each: the text form,
-    // composition or not.
-    std::vector<std::string> shownLines;
-    // Set when the file could not be read to its end; shownLines then holds
-    // what was read before the failure and composition stays empty.
-    std::optional<composition_data::FileError> fileError;
-    // Where text of the file was first left out (a sentence), empty when none was.
-    std::string cut;
-    explicit operator bool() const { return composition.has_value(); }
 };
 
 } // namespace velmarin::material

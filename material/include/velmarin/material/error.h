@@ -29,6 +29,7 @@ enum class ErrorCode {
     NotATable,    // a shown table that is not a composition
     FileNotRead,  // a data file not read to its end
     NotWritable,  // a composition that cannot be laid out as a data file
+    BadEnergy,    // a typed energy that is not positive
 };
 
 using Error = Failure<ErrorCode>;

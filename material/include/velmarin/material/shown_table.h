@@ -12,6 +12,24 @@
 
 namespace velmarin::material {
 
+// What reading a shown table gives: the composition, or why there is none.
+struct ParseResult {
+    std::optional<Composition> composition;
+    // Why the table is not a composition (ErrorCode::NotATable, or
+    // FileNotRead with fileError), set when composition is empty.
+    Error error;
+    // The lines as the panel draws them (a lone LF starts a new one), UTF-8,
+    // without the space the panel puts before each: the text form,
+    // composition or not.
+    std::vector<std::string> shownLines;
+    // Set when the file could not be read to its end; shownLines then holds
+    // what was read before the failure and composition stays empty.
+    std::optional<composition_data::FileError> fileError;
+    // Where text of the file was first left out (a sentence), empty when none was.
+    std::string cut;
+    explicit operator bool() const { return composition.has_value(); }
+};
+
 // The display lines of a data file (each with its added space), in file
 // order, as the reader hands them over. Fills shownLines in any case, and the
 // composition or the reason why the table is not one.

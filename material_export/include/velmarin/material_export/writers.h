@@ -11,6 +11,10 @@
 
 #include "velmarin/material/composition.h"
 
+namespace velmarin::material {
+struct ParseResult; // shown_table.h
+}
+
 namespace velmarin::material_export {
 
 enum class Format { Text, Tsv, Mcnp, Phits, Geant4, OpenMc, Egsnrc };

@@ -22,17 +22,25 @@ class QMenu;
 class QPushButton;
 class QTableView;
 
-namespace velmarin::attenuation_window {
-class AttenuationWindow;
-}
-namespace velmarin::electrons_window {
-class ElectronsWindow;
-}
-
 namespace velmarin::material_window {
 
 class AtomsModel;
 class ResultView;
+
+// A window that follows this window's material (the attenuation, the
+// electrons). The main window makes them, so that this window depends on none.
+struct Follower {
+    QWidget *window = nullptr; // a window of its own, a child of this one
+    // Shows the material; the title is its name as the panel shows it, `from`
+    // the window it comes from.
+    std::function<void(const material::Composition &composition, const QString &title,
+                       const QString &from)>
+        show;
+    // Shows none, saying why.
+    std::function<void(const QString &why)> clear;
+};
+// Makes a follower, a child of `parent`.
+using FollowerMaker = std::function<Follower(QWidget *parent)>;
 
 class MaterialWindow : public QWidget {
     Q_OBJECT
@@ -67,11 +75,15 @@ public:
     using ChangeConfirmer = std::function<bool(const QString &text)>;
     void setChangeConfirmer(ChangeConfirmer confirmer) { m_confirmChanges = std::move(confirmer); }
 
+    // What 減弱係数… and 電子の阻止能… open; made on first use. Without a
+    // maker the button opens nothing.
+    void setAttenuationMaker(FollowerMaker make) { m_makeAttenuation = std::move(make); }
+    void setElectronsMaker(FollowerMaker make) { m_makeElectrons = std::move(make); }
     // The attenuation window of this window's material, once opened.
-    attenuation_window::AttenuationWindow *attenuationWindow() const { return m_attenuation; }
+    QWidget *attenuationWindow() const { return m_attenuation.window; }
     void openAttenuation();
     // The electrons window of this window's material, once opened.
-    electrons_window::ElectronsWindow *electronsWindow() const { return m_electrons; }
+    QWidget *electronsWindow() const { return m_electrons.window; }
     void openElectrons();
 
 signals:
@@ -92,8 +104,8 @@ private:
     bool confirmChanges(const QString &text);
     QString choosePath(const QString &title, const QString &suggested, const QString &filter);
     QString suggestedName() const;
-    void followInAttenuation();
-    void followInElectrons();
+    void open(Follower &follower, const FollowerMaker &make);
+    void follow(const Follower &follower) const;
 
     QComboBox *m_mode;
     QComboBox *m_basis;
@@ -122,8 +134,10 @@ private:
     QString m_error;
     SavePathChooser m_choosePath;
     ChangeConfirmer m_confirmChanges;
-    attenuation_window::AttenuationWindow *m_attenuation = nullptr;
-    electrons_window::ElectronsWindow *m_electrons = nullptr;
+    FollowerMaker m_makeAttenuation;
+    FollowerMaker m_makeElectrons;
+    Follower m_attenuation;
+    Follower m_electrons;
 };
 
 } // namespace velmarin::material_window

@@ -3,28 +3,47 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCollator>
 #include <QCollatorSortKey>
 #include <QListWidget>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "velmarin/composition_data/errors.h"
 
-class QLocale;
-
 namespace velmarin::window_toolkit {
 
-// The files of one folder in natural, locale-aware order. Entries keep the
+// How a list shows and orders its entries. The rules are the caller's: the
+// list only applies them.
+struct ListRules {
+    // The text an entry shows for a raw file name.
+    std::function<QString(const QByteArray &raw)> shownName;
+    // The collator the entries sort with, asked for at each reading since the
+    // locale may have changed; its locale also says when the keys must be made again.
+    std::function<QCollator()> collator;
+    // Whether an entry goes before another, by their keys and raw names.
+    std::function<bool(const QCollatorSortKey &keyA, std::string_view nameA,
+                       const QCollatorSortKey &keyB, std::string_view nameB)>
+        before;
+};
+
+// The files of one folder in the order its rules give. Entries keep the
 // file's name as raw bytes, so a name that is not valid UTF-8 still opens the
 // file it stands for.
 class FileListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit FileListBox(QWidget *parent = nullptr);
+
+    // The rules the next reading shows and sorts by; until set, names show
+    // as UTF-8 in the default collation.
+    void setRules(ListRules rules);
 
     enum Reading { Now, AtRefresh };
     // Points the list at `folder` and reads it, or with AtRefresh only checks
@@ -53,6 +72,7 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
+    ListRules m_rules;
     QByteArray m_path;
     std::vector<QByteArray> m_names;
     bool m_filling = false;
@@ -64,7 +84,7 @@ private:
     // folder where a few files came or went is patched in place.
     std::unordered_map<std::string, QCollatorSortKey> m_keys;
     std::vector<const QCollatorSortKey *> m_nameKeys;
-    bool patchEntries(const std::vector<std::string> &names, const QLocale &locale);
+    bool patchEntries(const std::vector<std::string> &names, const QCollator &collator);
 };
 
 } // namespace velmarin::window_toolkit

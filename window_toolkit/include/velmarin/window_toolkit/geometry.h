@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The fixed forms' twips as Qt's points, sizes and rectangles; the units
-// themselves are converted in composition_data/panel_layout.h alone.
+// The fixed forms' twips and points as Qt's whole pixels, points, sizes and
+// rectangles; the units' ratios are composition_data/panel_layout.h's.
 #pragma once
 
 #include <QPoint>
@@ -12,8 +12,20 @@
 namespace velmarin::window_toolkit {
 
 using composition_data::panel_layout::kTwipsPerPixel;
-using composition_data::panel_layout::pointsToPixels;
-using composition_data::panel_layout::twipsToPixels;
+
+// Whole pixels, rounded half away from zero so that odd twips values land on
+// the nearer pixel.
+constexpr int twipsToPixels(int twips)
+{
+    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+
+// 15.75 pt -> 21 px, 12 pt -> 16 px.
+constexpr int pointsToPixels(double points)
+{
+    return static_cast<int>(composition_data::panel_layout::pointsToPx(points) + 0.5);
+}
 
 struct TwipsRect {
     int left = 0;

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#include "velmarin/material/energy.h"
+
+#include "velmarin/composition_data/unicode.h"
+#include "velmarin/material/numbers.h"
+
+namespace velmarin::material {
+
+std::variant<TypedEnergy, Error> readEnergy(std::u16string_view typed, EnergyUnit unit)
+{
+    std::u16string text(typed);
+    // A unit at the end, in any case and width ("keV", "ＭｅＶ"), overrides the given one.
+    if (const auto typedUnit = takeTypedUnit(text, {u"kev", u"mev"}))
+        unit = *typedUnit == 0 ? EnergyUnit::keV : EnergyUnit::MeV;
+    const auto number = readTypedNumber(std::u16string_view(text));
+    if (const auto *no = std::get_if<Error>(&number))
+        return Error{ErrorCode::NotANumber, no->message};
+    const TypedNumber &n = std::get<TypedNumber>(number);
+    const std::string shown = n.text + (unit == EnergyUnit::keV ? " keV" : " MeV");
+    if (!(n.value > 0))
+        return Error{ErrorCode::BadEnergy, shown + " は正のエネルギーではありません。"};
+    return TypedEnergy{unit == EnergyUnit::keV ? n.value / 1000.0 : n.value, shown};
+}
+
+std::variant<TypedEnergy, Error> readEnergy(std::string_view utf8, EnergyUnit unit)
+{
+    return readEnergy(std::u16string_view(composition_data::fromUtf8(utf8)), unit);
+}
+
+} // namespace velmarin::material
