@@ -7,6 +7,7 @@
 #include "velmarin/window_toolkit/runtime_error.h"
 #include "velmarin/window_toolkit/save_file.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -108,7 +109,7 @@ int main(int argc, char **argv)
         // Without its data folders the program has nothing to show.
         velmarin::window_toolkit::reportRuntimeError(
             nullptr, *error,
-            QStringLiteral("作業フォルダ: %1").arg(QDir::toNativeSeparators(QDir::currentPath())));
+            QCoreApplication::translate("velmarin::app", "作業フォルダ: %1").arg(QDir::toNativeSeparators(QDir::currentPath())));
         return 1;
     }
     velmarin::main_window::centreOnScreen(&form);

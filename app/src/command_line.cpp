@@ -8,6 +8,7 @@
 #include "velmarin/material_export/writers.h"
 #include "velmarin/version/version.h"
 
+#include <QCoreApplication>
 #include <QCommandLineParser>
 
 #include <algorithm>
@@ -105,7 +106,7 @@ QString usageText(const QCommandLineParser &parser)
            parser.helpText().section(QLatin1Char('\n'), 2) +
            QStringLiteral("\nExport formats: %1\n")
                .arg(QString::fromStdString(material_export::formatList())) +
-           QStringLiteral("\nA material of your own takes the place of FILE, with the "
+           QCoreApplication::translate("velmarin::app", "\nA material of your own takes the place of FILE, with the "
                           "command's options:\n"
                           "  --formula=Lu1.8Y0.2SiO5 --density=7.1\n"
                           "  --mix=\"Data-2/03_ポリエチレン PE.txt:95,B:5\"   (parts by mass)\n"

@@ -4,6 +4,7 @@
 // and --data-file, which writes it as a data file.
 #pragma once
 
+#include <QCoreApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -48,7 +49,7 @@ struct MaterialOptions {
                             QStringLiteral("NAME")};
     QCommandLineOption dataFile{
         QStringLiteral("data-file"),
-        QStringLiteral("Write that material as a data file OUT (code page 932, CR LF) the "
+        QCoreApplication::translate("velmarin::app", "Write that material as a data file OUT (code page 932, CR LF) the "
                        "viewer reads, whole or not at all; an existing file only with --force "
                        "(through a symbolic link, the file it leads to). A character device "
                        "or FIFO (/dev/stdout) is written into; a folder is refused. Characters "

@@ -42,7 +42,7 @@ QString errorDescription(ErrorNumber number)
 
 QString runtimeErrorText(const composition_data::FileError &error, const QString &detail)
 {
-    QString text = QStringLiteral("実行時エラー '%1':\n\n%2\n\n%3")
+    QString text = QCoreApplication::translate("velmarin::window_toolkit", "実行時エラー '%1':\n\n%2\n\n%3")
                        .arg(int(error.number))
                        .arg(window_toolkit::errorDescription(error.number),
                             QFile::decodeName(QByteArray::fromStdString(error.path)));
