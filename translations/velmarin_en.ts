@@ -139,6 +139,15 @@
 <context>
     <name>velmarin::app</name>
     <message>
+        <source>velmarin: cannot open display %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(DISPLAY is not set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>作業フォルダ: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -148,6 +157,73 @@
     </message>
     <message>
         <source>velmarin: 注: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the data files whose names contain TEXT, one per line: category, path, first name. Exit status 0 if any, 1 if none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the compositions of the data files FILE... to standard output as FORMAT (below) and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --export: number the materials from N (m N, mat[N], material_id=N ...) instead of 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the photon attenuation coefficients (NIST SRD 126, mixture rule) of the data file FILE as tab-separated text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --attenuation: only the row(s) at photon energy E, in MeV unless it ends in keV; may be given several times. With --electrons: the one kinetic energy E.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --attenuation: print each material&apos;s mu/rho and mu_en/rho divided by those of the data file FILE (water, air ...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --attenuation: add the narrow-beam transmission through X (cm, mm or g/cm2; cm if no unit) and the half- and tenth-value layers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the electron stopping powers, CSDA range, radiation yield and density-effect delta (NIST ESTAR, SRD 124, or its method) of the data file FILE as tab-separated text; --energy=T (MeV unless it ends in keV, 10 keV to 1 GeV) for one kinetic energy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --electrons: the mean excitation energy I in eV (or ending in keV), 10 eV to 2 keV, for a file that gives none (it replaces the file&apos;s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: velmarin [OPTION]
+       velmarin --export=FORMAT [--first-number=N] FILE...
+       velmarin --attenuation FILE... [--energy=E]...
+           [--ratio-to=FILE] [--thickness=X[cm|mm|g/cm2]]
+       velmarin --electrons FILE [--energy=T] [--mean-excitation=EV]
+       velmarin --find=TEXT
+       velmarin (--export=FORMAT | --attenuation | --electrons |
+                 --data-file=OUT)
+                (--formula=TEXT | --mix=PARTS | --fractions=PAIRS)
+                [--density=D] [--name=NAME] [the command&apos;s options]
+Shows the compositions and densities of the data files in the
+folders Data-1, Data-2 and Data-3 of the working directory.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Export formats: %1
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -164,7 +240,90 @@ A material of your own takes the place of FILE, with the command&apos;s options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Messages are in the locale&apos;s codeset; data output is UTF-8.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--energy is given more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--first-number needs --export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--energy needs --attenuation FILE or --electrons FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--mean-excitation needs --electrons FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 needs --attenuation FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ratio-to and --thickness go alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export, --attenuation, --electrons, --find and --version go alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown export format &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export needs a data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--first-number: &apos;%1&apos; is not a whole number from 1 to 99999999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--first-number: the last material would be past 99999999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--attenuation needs a data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--electrons needs a data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--electrons takes one data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--find needs a text to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>velmarin: %1: 実行時エラー &apos;%2&apos;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: unknown export format &apos;%1&apos;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: --export needs a data file
+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -237,7 +396,40 @@ A material of your own takes the place of FILE, with the command&apos;s options:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>In place of FILE: the material of chemical formula TEXT (&quot;NaI&quot;, &quot;Ca5(PO4)3OH&quot;, &quot;CaSO4*2H2O&quot;, &quot;Lu1.8Y0.2SiO5&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of FILE: a mixture, parts separated by &apos;,&apos;, each PART[@DENSITY]:AMOUNT with PART a formula, an element or a data file (&quot;CH2:95,B:5&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --mix: the amounts are parts by mass (the default), by volume or by amount of substance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of FILE: mass fractions typed in (&quot;H:0.111898,O:0.888102&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The density of that material in g/cm3; &quot;ideal&quot; takes the ideal-mixture value of a mixture whose parts all have one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name of that material (default: the formula).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Write that material as a data file OUT (code page 932, CR LF) the viewer reads, whole or not at all; an existing file only with --force (through a symbolic link, the file it leads to). A character device or FIFO (/dev/stdout) is written into; a folder is refused. Characters code page 932 holds only as others (〜 as ～) are named on stderr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --data-file: replace OUT if it is an existing file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: write error: %1
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -117,7 +117,8 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
         if (named) {
             out << "# " << path << ": " << m.name;
             if (reference)
-                out << sentence(QT_TRANSLATE_NOOP("velmarin::app", " (基準: %1: %2)"), {*request.ratioTo, reference->name});
+                out << sentence(QT_TRANSLATE_NOOP("velmarin::app", " (基準: %1: %2)"),
+                                {*request.ratioTo, reference->name});
             if (thickness)
                 out << " (" << thickness->text << ")";
             out << '\n';
@@ -135,11 +136,14 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
     // The notes go beside the tables, not into them, so that the tables stay
     // plain tab-separated text for whatever reads them.
     if (caveat)
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"), {mixtureRuleCaveat()});
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"),
+                        {mixtureRuleCaveat()});
     if (noDensity)
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"), {noDensitySentence()});
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"),
+                        {noDensitySentence()});
     if (thickness && !first)
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"), {narrowBeamSentence()});
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"),
+                        {narrowBeamSentence()});
     return status;
 }
 

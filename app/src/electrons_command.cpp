@@ -86,7 +86,8 @@ int electronsOf(const material::Composition *composition, const std::string &pat
         out << el::stoppingTable(description, material.grid(), '\t');
     }
     // Notes beside the table, so that it stays plain TSV for whatever reads it.
-    err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"), {el::meanExcitationLine(description)});
+    err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"),
+                    {el::meanExcitationLine(description)});
     for (const std::string &note : description.notes)
         err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"), {note});
     return 0;

@@ -9,10 +9,10 @@
 #include "velmarin/window_toolkit/text.h"
 #include "velmarin/window_toolkit/window_placement.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -48,7 +48,8 @@ QString valueLine(const attenuation::Material &material, const attenuation::Valu
                        .arg(qs(value.muRhoText), qs(value.muenRhoText));
     if (const auto mu = material.linear(value.muRho))
         line +=
-            QCoreApplication::translate("velmarin::attenuation_window", "   μ = %1 cm⁻¹   平均自由行程 = %2 cm")
+            QCoreApplication::translate("velmarin::attenuation_window",
+                                        "   μ = %1 cm⁻¹   平均自由行程 = %2 cm")
                 .arg(qs(attenuation::formatValue(*mu)), qs(attenuation::formatValue(1.0 / *mu)));
     return line + QStringLiteral("   (%1)").arg(sourceText(value));
 }
@@ -72,9 +73,8 @@ class GridModel : public window_toolkit::TextTableModel {
 
 public:
     explicit GridModel(QObject *parent)
-        : TextTableModel({tr("エネルギー (MeV)"), tr("吸収端"),
-                          QStringLiteral("μ/ρ (cm²/g)"), QStringLiteral("μen/ρ (cm²/g)"),
-                          QStringLiteral("μ (cm⁻¹)"), tr("出典")},
+        : TextTableModel({tr("エネルギー (MeV)"), tr("吸収端"), QStringLiteral("μ/ρ (cm²/g)"),
+                          QStringLiteral("μen/ρ (cm²/g)"), QStringLiteral("μ (cm⁻¹)"), tr("出典")},
                          parent)
     {
     }
@@ -220,19 +220,16 @@ void AttenuationWindow::showMaterial(const material::Composition &composition, c
     m_material = std::make_unique<attenuation::Material>(std::get<attenuation::Material>(made));
     const attenuation::Material &m = *m_material;
     if (const auto *t4 = m.table4())
-        showText(m_source,
-                 tr("出典: NIST SRD 126 Table 4「%1」(組成が Table 2 と同じため公表値を"
-                                "そのまま示します)。格子点の間は混合則 (mixture rule) です。")
-                     .arg(qs(t4->name)));
+        showText(m_source, tr("出典: NIST SRD 126 Table 4「%1」(組成が Table 2 と同じため公表値を"
+                              "そのまま示します)。格子点の間は混合則 (mixture rule) です。")
+                               .arg(qs(t4->name)));
     else if (m.element() != 0)
-        showText(m_source,
-                 tr("出典: NIST SRD 126 Table 3 (Z = %1、元素そのものの公表値)。"
-                                "格子点の間は両対数補間です。")
-                     .arg(m.element()));
+        showText(m_source, tr("出典: NIST SRD 126 Table 3 (Z = %1、元素そのものの公表値)。"
+                              "格子点の間は両対数補間です。")
+                               .arg(m.element()));
     else
-        showText(m_source,
-                 tr("出典: 混合則 (mixture rule)。NIST SRD 126 Table 3 の元素の値を"
-                                "質量分率で重み付けして足したものです。"));
+        showText(m_source, tr("出典: 混合則 (mixture rule)。NIST SRD 126 Table 3 の元素の値を"
+                              "質量分率で重み付けして足したものです。"));
     showText(m_density, m.density() > 0
                             ? tr("密度 %1 g/cm³: μ = (μ/ρ)·ρ、平均自由行程 = 1/μ")
                                   .arg(QString::fromStdString(composition.density().text))
@@ -354,9 +351,9 @@ bool AttenuationWindow::saveCsv(const QString &path, QString *reason)
 void AttenuationWindow::askAndSave()
 {
     const QString name = window_toolkit::fileNameFrom(windowTitle());
-    const QString path = QFileDialog::getSaveFileName(this, tr("減弱係数を CSV で保存"),
-                                                      name + tr(" 減弱係数.csv"),
-                                                      QStringLiteral("CSV (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("減弱係数を CSV で保存"), name + tr(" 減弱係数.csv"),
+                                     QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty())
         return;
     QString reason;

@@ -60,15 +60,19 @@ struct Bundled {
     const char *density;
 };
 const Bundled kBundled[] = {
-    {QT_TRANSLATE_NOOP("velmarin::attenuation_window::ComparisonPanel", "水 (液体)"), "Data-2/01_水 液体 NIST.txt", "Water, Liquid", "1.0"},
-    {QT_TRANSLATE_NOOP("velmarin::attenuation_window::ComparisonPanel", "乾燥空気"), "Data-3/01_乾燥空気 海面付近.txt", "Air, Dry (near sea level)", "1.20479E-03"},
+    {QT_TRANSLATE_NOOP("velmarin::attenuation_window::ComparisonPanel", "水 (液体)"),
+     "Data-2/01_水 液体 NIST.txt", "Water, Liquid", "1.0"},
+    {QT_TRANSLATE_NOOP("velmarin::attenuation_window::ComparisonPanel", "乾燥空気"),
+     "Data-3/01_乾燥空気 海面付近.txt", "Air, Dry (near sea level)", "1.20479E-03"},
 };
 
 material::Composition builtIn(const Bundled &b)
 {
     material::Composition c = attenuation::table2Composition(b.table4).value().withDensity(
         {b.density, std::stod(b.density)});
-    c.nameLines = {QCoreApplication::translate("velmarin::attenuation_window::ComparisonPanel", b.name).toStdString()};
+    c.nameLines = {
+        QCoreApplication::translate("velmarin::attenuation_window::ComparisonPanel", b.name)
+            .toStdString()};
     return c;
 }
 
@@ -134,12 +138,11 @@ class ComparisonModel : public window_toolkit::TextTableModel {
 
 public:
     explicit ComparisonModel(QObject *parent)
-        : TextTableModel({tr("材料"), tr("エネルギー (MeV)"),
-                          QStringLiteral("μ/ρ (cm²/g)"), QStringLiteral("μ (cm⁻¹)"),
-                          tr("透過率 exp(−μx)"), QStringLiteral("HVL (cm)"),
-                          QStringLiteral("TVL (cm)"), QStringLiteral("HVL (g/cm²)"),
-                          QStringLiteral("TVL (g/cm²)"), tr("目標の厚さ (cm)"),
-                          tr("目標の厚さ (g/cm²)")},
+        : TextTableModel({tr("材料"), tr("エネルギー (MeV)"), QStringLiteral("μ/ρ (cm²/g)"),
+                          QStringLiteral("μ (cm⁻¹)"), tr("透過率 exp(−μx)"),
+                          QStringLiteral("HVL (cm)"), QStringLiteral("TVL (cm)"),
+                          QStringLiteral("HVL (g/cm²)"), QStringLiteral("TVL (g/cm²)"),
+                          tr("目標の厚さ (cm)"), tr("目標の厚さ (g/cm²)")},
                          parent)
     {
     }
@@ -172,8 +175,7 @@ public:
                 return qs(row.energyText);
             return QStringLiteral("%1 (%2 %3)")
                 .arg(qs(row.energyText), qs(row.edge),
-                     row.side == attenuation::Side::Below ? tr("下側")
-                                                          : tr("上側"));
+                     row.side == attenuation::Side::Below ? tr("下側") : tr("上側"));
         case RMuRho:
             return qs(row.value.muRhoText);
         case RMu:
@@ -223,8 +225,7 @@ struct ComparisonPanel::Reference {
 ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     : QWidget(parent), m_root(root), m_plot(new ComparisonPlot), m_list(new QListWidget),
       m_add(new QPushButton(tr("材料を追加(&A)…"))),
-      m_addFile(new QPushButton(tr("ファイルから…"))),
-      m_remove(new QPushButton(tr("削除"))),
+      m_addFile(new QPushButton(tr("ファイルから…"))), m_remove(new QPushButton(tr("削除"))),
       m_save(new QPushButton(tr("比較を CSV で保存…"))), m_view(new QButtonGroup(this)),
       m_reference(new QComboBox), m_quantity(new QComboBox), m_ratios(new QLabel),
       m_energies(new QLineEdit), m_thickness(new QLineEdit), m_target(new QLineEdit),
@@ -386,8 +387,8 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     auto *narrow = new QLabel(qs(attenuation::narrowBeamSentence()));
     narrow->setObjectName(QStringLiteral("narrowBeam"));
     narrow->setWordWrap(true);
-    auto *cite = new QLabel(
-        tr("線源の光子エネルギー: %1").arg(qs(attenuation::photonLinesSource())));
+    auto *cite =
+        new QLabel(tr("線源の光子エネルギー: %1").arg(qs(attenuation::photonLinesSource())));
     cite->setWordWrap(true);
     cite->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -604,8 +605,7 @@ void ComparisonPanel::pickFromData()
 
 void ComparisonPanel::pickFromDialog()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("比較する材料のファイル"), m_root);
+    const QString path = QFileDialog::getOpenFileName(this, tr("比較する材料のファイル"), m_root);
     if (path.isEmpty())
         return;
     const QString why = addFile(path);
@@ -660,8 +660,8 @@ void ComparisonPanel::rebuild()
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         const Entry &e = *m_entries[i];
         const int n = int(i);
-        auto *item = new QListWidgetItem(
-            penIcon(n, back), e.followed ? e.name + tr(" (表示中)") : e.name, m_list);
+        auto *item = new QListWidgetItem(penIcon(n, back),
+                                         e.followed ? e.name + tr(" (表示中)") : e.name, m_list);
         // Said by a screen reader.
         item->setData(Qt::AccessibleTextRole,
                       tr("%1: 色 %2、%3")
@@ -850,8 +850,7 @@ void ComparisonPanel::showTransmission()
         field->setAccessibleDescription(whys[i]);
     }
     m_save->setEnabled(!m_entries.empty() && fieldsRead());
-    m_save->setToolTip(fieldsRead() ? QString()
-                                    : tr("読めない欄があるため保存できません"));
+    m_save->setToolTip(fieldsRead() ? QString() : tr("読めない欄があるため保存できません"));
 
     std::vector<attenuation::Compared> materials;
     QStringList said;
@@ -874,8 +873,8 @@ void ComparisonPanel::showTransmission()
     m_results->resizeColumnsToContents();
     if (!typed.energiesGiven)
         m_message->setText(tr("エネルギーを入れるか線源を選ぶと、各材料の透過率、"
-                                          "半価層 (HVL)、1/10 価層 (TVL) を示します。"
-                                          "表はいま %1 の格子点の値です。")
+                              "半価層 (HVL)、1/10 価層 (TVL) を示します。"
+                              "表はいま %1 の格子点の値です。")
                                .arg(materialName(0)));
     else
         m_message->setText(said.join(u'\n'));
@@ -920,8 +919,7 @@ std::string ComparisonPanel::comparisonCsv() const
     if (typed.target)
         facts.emplace_back(QStringLiteral("target_transmission"), m_target->text().trimmed());
     facts.emplace_back(QStringLiteral("geometry"), qs(attenuation::narrowBeamSentence()));
-    return window_toolkit::commentLines(tr("光子の減弱係数の比較と遮蔽"), facts) +
-           m_model->csv();
+    return window_toolkit::commentLines(tr("光子の減弱係数の比較と遮蔽"), facts) + m_model->csv();
 }
 
 bool ComparisonPanel::saveCsv(const QString &path, QString *reason)
@@ -945,9 +943,8 @@ bool ComparisonPanel::saveCsv(const QString &path, QString *reason)
 
 void ComparisonPanel::askAndSave()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("比較を CSV で保存"),
-                                                      tr("減弱係数の比較.csv"),
-                                                      QStringLiteral("CSV (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("比較を CSV で保存"), tr("減弱係数の比較.csv"), QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty())
         return;
     QString reason;
@@ -959,7 +956,8 @@ QTabWidget *withComparisonTab(QWidget *coefficients, ComparisonPanel *comparison
 {
     auto *tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("tabs"));
-    tabs->addTab(coefficients, QCoreApplication::translate("velmarin::attenuation_window", "減弱係数(&1)"));
+    tabs->addTab(coefficients,
+                 QCoreApplication::translate("velmarin::attenuation_window", "減弱係数(&1)"));
     // Scrolled rather than widening the window: it opens in the room beside
     // the main window, however narrow.
     auto *scroll = new QScrollArea;
@@ -968,7 +966,8 @@ QTabWidget *withComparisonTab(QWidget *coefficients, ComparisonPanel *comparison
     scroll->setFrameShape(QFrame::NoFrame);
     comparison->setMinimumSize(comparison->minimumSizeHint());
     scroll->setWidget(comparison);
-    tabs->addTab(scroll, QCoreApplication::translate("velmarin::attenuation_window", "比較と遮蔽(&2)"));
+    tabs->addTab(scroll,
+                 QCoreApplication::translate("velmarin::attenuation_window", "比較と遮蔽(&2)"));
     return tabs;
 }
 

@@ -10,9 +10,9 @@
 #include "velmarin/window_toolkit/text.h"
 #include "velmarin/window_toolkit/window_placement.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,11 +49,13 @@ enum Column { Energy, Collision, Radiative, Total, Range, Yield, Delta, RangeCm,
 QString valueLines(const el::Row &row, double density)
 {
     const el::Values &v = row.values;
-    QString range = QCoreApplication::translate("velmarin::electrons_window", "CSDA 飛程 %1 g/cm²").arg(estar(v.csdaRange));
+    QString range = QCoreApplication::translate("velmarin::electrons_window", "CSDA 飛程 %1 g/cm²")
+                        .arg(estar(v.csdaRange));
     if (density > 0)
         range += QStringLiteral(" = %1 cm").arg(estar(v.csdaRange / density));
-    return QCoreApplication::translate("velmarin::electrons_window", "阻止能 (MeV cm²/g): 衝突 %1   放射 %2   全 %3\n"
-                          "%4   放射収率 %5   密度効果補正 δ = %6")
+    return QCoreApplication::translate("velmarin::electrons_window",
+                                       "阻止能 (MeV cm²/g): 衝突 %1   放射 %2   全 %3\n"
+                                       "%4   放射収率 %5   密度効果補正 δ = %6")
         .arg(estar(v.collision), estar(v.radiative), estar(v.total), range, estar(v.radiationYield),
              estar(v.densityEffect));
 }
@@ -67,12 +69,11 @@ class StoppingModel : public window_toolkit::TextTableModel {
 
 public:
     explicit StoppingModel(QObject *parent)
-        : TextTableModel(
-              {tr("運動エネルギー (MeV)"), tr("衝突阻止能 (MeV cm²/g)"),
-               tr("放射阻止能 (MeV cm²/g)"), tr("全阻止能 (MeV cm²/g)"),
-               tr("CSDA 飛程 (g/cm²)"), tr("放射収率"),
-               tr("密度効果補正 δ"), tr("CSDA 飛程 (cm)")},
-              parent)
+        : TextTableModel({tr("運動エネルギー (MeV)"), tr("衝突阻止能 (MeV cm²/g)"),
+                          tr("放射阻止能 (MeV cm²/g)"), tr("全阻止能 (MeV cm²/g)"),
+                          tr("CSDA 飛程 (g/cm²)"), tr("放射収率"), tr("密度効果補正 δ"),
+                          tr("CSDA 飛程 (cm)")},
+                         parent)
     {
     }
 
@@ -274,14 +275,13 @@ void ElectronsWindow::compute()
         if (error->code == el::ErrorCode::MeanExcitationNeeded || m_asksForI) {
             m_asksForI = true;
             clearResults();
-            setLabel(m_source,
-                     tr("この材料は ESTAR (NIST SRD 124) の物質ではなく、ファイルに"
-                                    "平均励起エネルギー I の行 (I = … eV) もありません。"
-                                    "推定値で済ませず、使う I を下に入れてください。"));
-            const QString why =
-                !typedWhy.isEmpty() ? typedWhy
-                : typed ? tr("この I では計算できません: %1").arg(qs(error->message))
-                        : tr("I は ICRU 37 などの文献値か、"
+            setLabel(m_source, tr("この材料は ESTAR (NIST SRD 124) の物質ではなく、ファイルに"
+                                  "平均励起エネルギー I の行 (I = … eV) もありません。"
+                                  "推定値で済ませず、使う I を下に入れてください。"));
+            const QString why = !typedWhy.isEmpty() ? typedWhy
+                                : typed
+                                    ? tr("この I では計算できません: %1").arg(qs(error->message))
+                                    : tr("I は ICRU 37 などの文献値か、"
                                          "材料の出典の値を使ってください。");
             setLabel(m_meanExcitationWhy, why);
             m_meanExcitation->setAccessibleDescription(why);
@@ -289,7 +289,7 @@ void ElectronsWindow::compute()
             m_energy->setEnabled(true);
             m_unit->setEnabled(true);
             setLabel(m_result, tr("平均励起エネルギー I が決まると、"
-                                              "このエネルギーでの値を示します。"));
+                                  "このエネルギーでの値を示します。"));
             return;
         }
         setEmpty(tr("この材料の電子の阻止能は出せません: %1").arg(qs(error->message)));
@@ -298,20 +298,19 @@ void ElectronsWindow::compute()
     m_model->setMaterial(nullptr);
     m_material = std::make_unique<el::Material>(std::get<el::Material>(made));
     const el::Description &d = m_material->description();
-    setLabel(m_source,
-             tr("出典: %1。平均励起エネルギー %2")
-                     .arg(qs(d.sourceText), qs(el::meanExcitationLine(d))) +
-                 (d.density > 0 ? tr("、密度 %1 g/cm³")
-                                      .arg(QString::fromStdString(m_composition->density().text))
-                                : QString()));
+    setLabel(
+        m_source,
+        tr("出典: %1。平均励起エネルギー %2").arg(qs(d.sourceText), qs(el::meanExcitationLine(d))) +
+            (d.density > 0
+                 ? tr("、密度 %1 g/cm³").arg(QString::fromStdString(m_composition->density().text))
+                 : QString()));
     QStringList notes;
     for (const std::string &note : d.notes)
         notes << tr("注: %1").arg(qs(note));
     m_notes->setText(notes.join(u'\n'));
     m_notes->setVisible(!notes.isEmpty());
     if (m_asksForI) {
-        setLabel(m_meanExcitationWhy,
-                 tr("ファイルに I がないため、入れた値で計算しています。"));
+        setLabel(m_meanExcitationWhy, tr("ファイルに I がないため、入れた値で計算しています。"));
         m_meanExcitation->setAccessibleDescription(m_meanExcitationWhy->text());
     }
     m_meanExcitationRow->setVisible(m_asksForI);
@@ -336,7 +335,7 @@ void ElectronsWindow::showEnergy()
     const QString typed = m_energy->text();
     if (typed.trimmed().isEmpty()) {
         setLabel(m_result, tr("運動エネルギーを入れると、その値での阻止能、CSDA 飛程、"
-                                          "放射収率、密度効果補正を示します。"));
+                              "放射収率、密度効果補正を示します。"));
         return;
     }
     const auto unit =
@@ -401,9 +400,9 @@ bool ElectronsWindow::saveCsv(const QString &path, QString *reason)
 void ElectronsWindow::askAndSave()
 {
     const QString name = window_toolkit::fileNameFrom(windowTitle());
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("電子の阻止能を CSV で保存"),
-        name + tr(" 電子の阻止能.csv"), QStringLiteral("CSV (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("電子の阻止能を CSV で保存"),
+                                     name + tr(" 電子の阻止能.csv"), QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty())
         return;
     QString reason;

@@ -136,11 +136,10 @@ void StoppingPlot::readOut(std::optional<double> energy)
         emit pointed(QString());
         return;
     }
-    emit pointed(
-        tr("T = %1 MeV   衝突 %2   放射 %3   全 %4 MeV cm²/g   CSDA 飛程 %5 g/cm²")
-            .arg(QString::fromStdString(electrons::formatKineticEnergy(row->energy)),
-                 value(row->values.collision), value(row->values.radiative),
-                 value(row->values.total), value(row->values.csdaRange)));
+    emit pointed(tr("T = %1 MeV   衝突 %2   放射 %3   全 %4 MeV cm²/g   CSDA 飛程 %5 g/cm²")
+                     .arg(QString::fromStdString(electrons::formatKineticEnergy(row->energy)),
+                          value(row->values.collision), value(row->values.radiative),
+                          value(row->values.total), value(row->values.csdaRange)));
 }
 
 } // namespace velmarin::electrons_window

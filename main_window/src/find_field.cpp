@@ -256,8 +256,7 @@ QString FindField::readingText(bool brief) const
         return tr("読み込み中…");
     const std::size_t files = m_reading->files, done = m_reading->done;
     const std::size_t left = files - std::min(files, done);
-    return brief ? tr("残り %1 件").arg(left)
-                 : tr("読み込み中（残り %1 件）").arg(left);
+    return brief ? tr("残り %1 件").arg(left) : tr("読み込み中（残り %1 件）").arg(left);
 }
 
 void FindField::showReading()
@@ -374,8 +373,7 @@ void FindField::search()
     }
     m_matches = m_index->find(query);
     if (m_matches.empty()) {
-        setStatus(material_search::searchKey(query, {}).empty() ? QString()
-                                                                : tr("見つかりません"));
+        setStatus(material_search::searchKey(query, {}).empty() ? QString() : tr("見つかりません"));
         return;
     }
     // The first match at or after where the field opened, else from the top.

@@ -57,8 +57,7 @@ PanelMenu::PanelMenu(QWidget *panel, ShownMaterial *shown, QObject *parent)
     m_reasonSeparator = m_menu->addSeparator();
 
     QAction *copyText =
-        addEntry(m_menu, tr("表をコピー"),
-                 tr("表示中の表をパネルのとおりテキストでコピーします"));
+        addEntry(m_menu, tr("表をコピー"), tr("表示中の表をパネルのとおりテキストでコピーします"));
     copyText->setShortcut(QKeySequence::Copy);
     copyText->setShortcutContext(Qt::WidgetShortcut);
     // On the panel too, so that Ctrl+C works while the menu is closed.
@@ -72,9 +71,8 @@ PanelMenu::PanelMenu(QWidget *panel, ShownMaterial *shown, QObject *parent)
     for (const FormatInfo &info : material_export::formats()) {
         if (info.format == Format::Text || info.format == Format::Tsv)
             continue;
-        m_copy[info.format] =
-            addEntry(m_copyDefinition, tr("%1 用").arg(qs(info.label)),
-                     tr("%1 の物質定義としてコピーします").arg(qs(info.label)));
+        m_copy[info.format] = addEntry(m_copyDefinition, tr("%1 用").arg(qs(info.label)),
+                                       tr("%1 の物質定義としてコピーします").arg(qs(info.label)));
     }
 
     m_saveMenu = addSubmenu(m_menu, tr("ファイルに保存"));
@@ -83,14 +81,14 @@ PanelMenu::PanelMenu(QWidget *panel, ShownMaterial *shown, QObject *parent)
             addEntry(m_saveMenu, QStringLiteral("%1 (.%2)…").arg(qs(info.label), qs(info.suffix)),
                      tr("%1 の形でファイルに保存します").arg(qs(info.label)));
 
-    m_number = addEntry(m_menu, QString(),
-                        tr("MCNP、PHITS、OpenMC の物質定義に付ける材料番号を選びます"));
+    m_number =
+        addEntry(m_menu, QString(), tr("MCNP、PHITS、OpenMC の物質定義に付ける材料番号を選びます"));
     connect(m_number, &QAction::triggered, this, &PanelMenu::chooseNumber);
     setNextNumber(1);
 
     m_menu->addSeparator();
-    m_attenuation = addEntry(m_menu, tr("減弱係数…"),
-                             tr("表示中の物質の減弱係数を別のウィンドウで表示します"));
+    m_attenuation =
+        addEntry(m_menu, tr("減弱係数…"), tr("表示中の物質の減弱係数を別のウィンドウで表示します"));
     // Queued, as the entries below: the window each opens is raised and
     // activated once the menu has given back the keyboard, not while the
     // menu's grab still holds it (the window manager then leaves it behind).
@@ -98,7 +96,7 @@ PanelMenu::PanelMenu(QWidget *panel, ShownMaterial *shown, QObject *parent)
             Qt::QueuedConnection);
     m_electrons = addEntry(m_menu, tr("電子の阻止能…"),
                            tr("表示中の物質の電子の阻止能 (ESTAR) を別のウィンドウで"
-                                          "表示します"));
+                              "表示します"));
     connect(m_electrons, &QAction::triggered, this, &PanelMenu::electronsRequested,
             Qt::QueuedConnection);
     m_makeMaterial = addEntry(m_menu, tr("この組成から物質を作る…"),
@@ -200,13 +198,13 @@ void PanelMenu::chooseNumber()
         // As after the save dialog: the window takes the focus back itself.
         const auto refocus = qScopeGuard([this] { m_panel->window()->activateWindow(); });
         bool ok = false;
-        const int number = QInputDialog::getInt(
-            m_panel->window(), tr("材料番号"),
-            tr("次にコピー・保存する物質定義の材料番号 (1〜%1):\n"
-                           "MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、"
-                           "1 つ使うごとに 1 増えます。")
-                .arg(kLargestNumber),
-            m_nextNumber, 1, kLargestNumber, 1, &ok);
+        const int number =
+            QInputDialog::getInt(m_panel->window(), tr("材料番号"),
+                                 tr("次にコピー・保存する物質定義の材料番号 (1〜%1):\n"
+                                    "MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、"
+                                    "1 つ使うごとに 1 増えます。")
+                                     .arg(kLargestNumber),
+                                 m_nextNumber, 1, kLargestNumber, 1, &ok);
         if (ok)
             chosen = number;
     }

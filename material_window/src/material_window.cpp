@@ -15,12 +15,12 @@
 #include "velmarin/window_toolkit/text.h"
 #include "velmarin/window_toolkit/window_placement.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -58,8 +58,11 @@ std::string utf8(const QString &text)
 enum Mode { FormulaMode, MixtureMode, FractionsMode };
 
 const char *const kPlaceholders[] = {
-    QT_TRANSLATE_NOOP("velmarin::material_window::MaterialWindow", "例: Lu1.8Y0.2SiO5、CaSO4·2H2O、Ca5(PO4)3OH"),
-    QT_TRANSLATE_NOOP("velmarin::material_window::MaterialWindow", "例: Data-2/03_ポリエチレン PE.txt:95, B:5 (成分:量、体積比では 成分@密度:量)"),
+    QT_TRANSLATE_NOOP("velmarin::material_window::MaterialWindow",
+                      "例: Lu1.8Y0.2SiO5、CaSO4·2H2O、Ca5(PO4)3OH"),
+    QT_TRANSLATE_NOOP(
+        "velmarin::material_window::MaterialWindow",
+        "例: Data-2/03_ポリエチレン PE.txt:95, B:5 (成分:量、体積比では 成分@密度:量)"),
     QT_TRANSLATE_NOOP("velmarin::material_window::MaterialWindow", "例: H:0.111898, O:0.888102"),
 };
 
@@ -104,9 +107,7 @@ class AtomsModel : public window_toolkit::TextTableModel {
 
 public:
     explicit AtomsModel(QObject *parent)
-        : TextTableModel({tr("元素"), QStringLiteral("Z"), tr("重量比"),
-                          tr("原子数比")},
-                         parent)
+        : TextTableModel({tr("元素"), QStringLiteral("Z"), tr("重量比"), tr("原子数比")}, parent)
     {
     }
 
@@ -152,15 +153,14 @@ MaterialWindow::MaterialWindow(QWidget *parent)
       m_density(new QLineEdit), m_ideal(new QCheckBox(tr("理想混合値を使う"))),
       m_name(new QLineEdit), m_englishName(new QLineEdit), m_message(new QLabel),
       m_result(new ResultView), m_quantities(new QLabel), m_atoms(new QTableView),
-      m_atomsModel(new AtomsModel(this)),
-      m_copyTable(new QPushButton(tr("表をコピー"))),
+      m_atomsModel(new AtomsModel(this)), m_copyTable(new QPushButton(tr("表をコピー"))),
       m_copyTsv(new QPushButton(tr("TSV をコピー"))),
       m_copyDefinition(new QPushButton(tr("物質定義をコピー"))),
       m_saveAs(new QPushButton(tr("ファイルに保存"))),
       m_saveDataFile(new QPushButton(tr("データファイルとして保存…"))),
       m_attenuationButton(new QPushButton(tr("減弱係数…"))),
-      m_electronsButton(new QPushButton(tr("電子の阻止能…"))),
-      m_definitionMenu(new QMenu(this)), m_saveMenu(new QMenu(this))
+      m_electronsButton(new QPushButton(tr("電子の阻止能…"))), m_definitionMenu(new QMenu(this)),
+      m_saveMenu(new QMenu(this))
 {
     setWindowFlag(Qt::Window);
     setWindowTitle(tr("物質を作る"));
@@ -186,8 +186,7 @@ MaterialWindow::MaterialWindow(QWidget *parent)
         widget->setObjectName(QLatin1String(name));
 
     m_mode->addItems({tr("化学式"), tr("混合"), tr("重量比")});
-    m_basis->addItems(
-        {tr("質量比"), tr("体積比"), tr("物質量比 (mol)")});
+    m_basis->addItems({tr("質量比"), tr("体積比"), tr("物質量比 (mol)")});
     m_text->setClearButtonEnabled(true);
     // Longer than the model's limit (in UTF-16 units, two for some characters),
     // so that what is too long is refused with the reason rather than cut here.
@@ -236,8 +235,7 @@ MaterialWindow::MaterialWindow(QWidget *parent)
 
     for (const material_export::FormatInfo &info : material_export::formats()) {
         if (info.format != Format::Text && info.format != Format::Tsv) {
-            QAction *copy =
-                m_definitionMenu->addAction(tr("%1 用").arg(qs(info.label)));
+            QAction *copy = m_definitionMenu->addAction(tr("%1 用").arg(qs(info.label)));
             copy->setData(int(info.format));
             connect(copy, &QAction::triggered, this,
                     [this, f = info.format] { copyFormat(int(f)); });
@@ -394,17 +392,16 @@ void MaterialWindow::rebuild()
     // box says why, and the message points at the part without a density.
     const bool ideal = m_made && m_made->idealDensity;
     m_ideal->setEnabled(ideal);
-    m_ideal->setText(
-        ideal ? tr("理想混合値 %1 を使う").arg(qs(m_made->idealDensity->text))
-              : tr("理想混合値を使う"));
+    m_ideal->setText(ideal ? tr("理想混合値 %1 を使う").arg(qs(m_made->idealDensity->text))
+                           : tr("理想混合値を使う"));
     QString noIdeal;
     if (m_made && !ideal && m_mode->currentIndex() == MixtureMode) {
         if (r.basis == material::MixBasis::AmountOfSubstance) {
             noIdeal = tr("物質量比の混合には理想混合の密度がありません。");
         } else if (const auto part = partWithoutDensity(r.text)) {
             noIdeal = tr("理想混合値を使うには、どの成分にも密度が要ります: "
-                                     "組成の %1 文字目の「%2」にはありません (「%2@密度:量」と"
-                                     "書けます)。")
+                         "組成の %1 文字目の「%2」にはありません (「%2@密度:量」と"
+                         "書けます)。")
                           .arg(part->position + 1)
                           .arg(qs(part->text));
             if (m_error.isEmpty())
@@ -565,8 +562,8 @@ QString MaterialWindow::dataFileChangesText() const
         return {};
     // The name lines are the name fields that are not empty, in order.
     QStringList fields;
-    for (const auto &[edit, label] : {std::pair{m_name, tr("名前")},
-                                      std::pair{m_englishName, tr("英語名")}})
+    for (const auto &[edit, label] :
+         {std::pair{m_name, tr("名前")}, std::pair{m_englishName, tr("英語名")}})
         if (!edit->text().trimmed().isEmpty())
             fields << label;
     const auto shown = [](char32_t c) {
@@ -599,10 +596,9 @@ bool MaterialWindow::confirmChanges(const QString &text)
 {
     if (m_confirmChanges)
         return m_confirmChanges(text);
-    return QMessageBox::question(this, tr("データファイルとして保存"),
-                                 text + tr("\n\nこのまま保存しますか?"),
-                                 QMessageBox::Save | QMessageBox::Cancel,
-                                 QMessageBox::Save) == QMessageBox::Save;
+    return QMessageBox::question(
+               this, tr("データファイルとして保存"), text + tr("\n\nこのまま保存しますか?"),
+               QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save) == QMessageBox::Save;
 }
 
 void MaterialWindow::askAndSaveDataFile()
@@ -611,9 +607,9 @@ void MaterialWindow::askAndSaveDataFile()
     if (const QString changes = dataFileChangesText();
         !changes.isEmpty() && !confirmChanges(changes))
         return;
-    const QString path = choosePath(tr("データファイルとして保存"),
-                                    suggestedName() + QStringLiteral(".txt"),
-                                    tr("データファイル (*.txt)"));
+    const QString path =
+        choosePath(tr("データファイルとして保存"), suggestedName() + QStringLiteral(".txt"),
+                   tr("データファイル (*.txt)"));
     if (path.isEmpty())
         return;
     const QString why = saveDataFile(path);
@@ -640,8 +636,7 @@ void MaterialWindow::followInAttenuation()
         m_attenuation->showMaterial(m_made->composition,
                                     qs(material::joinNameLines(m_made->composition.nameLines)));
     else
-        m_attenuation->clearMaterial(m_error.isEmpty() ? tr("組成がありません")
-                                                       : m_error);
+        m_attenuation->clearMaterial(m_error.isEmpty() ? tr("組成がありません") : m_error);
 }
 
 void MaterialWindow::openElectrons()
@@ -666,8 +661,7 @@ void MaterialWindow::followInElectrons()
                                   qs(material::joinNameLines(m_made->composition.nameLines)),
                                   tr("物質を作る"), true);
     else
-        m_electrons->clearMaterial(m_error.isEmpty() ? tr("組成がありません")
-                                                     : m_error);
+        m_electrons->clearMaterial(m_error.isEmpty() ? tr("組成がありません") : m_error);
 }
 
 } // namespace velmarin::material_window

@@ -3,10 +3,10 @@
 
 #include "velmarin/version/version.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSplitter>
@@ -82,7 +82,8 @@ void setUpDataTable(QTableView *table, TextTableModel *model)
                             2 * table->frameWidth());
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setStretchLastSection(true);
-    auto *copy = new QAction(QCoreApplication::translate("velmarin::window_toolkit", "コピー"), table);
+    auto *copy =
+        new QAction(QCoreApplication::translate("velmarin::window_toolkit", "コピー"), table);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     table->addAction(copy);
