@@ -1412,6 +1412,17 @@ MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使う�
     </message>
 </context>
 <context>
+    <name>velmarin::saving</name>
+    <message>
+        <source>書き込んだ %1 バイトのうち %2 バイトしかファイルにありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通常のファイルでも、文字デバイスや FIFO でもないので、保存しません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmarin::window_toolkit</name>
     <message>
         <source>コピー</source>
