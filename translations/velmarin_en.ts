@@ -1410,6 +1410,10 @@ MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使う�
         <source>組成がありません</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>English name (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmarin::saving</name>

@@ -193,7 +193,7 @@ MaterialWindow::MaterialWindow(QWidget *parent)
     m_text->setMaxLength(int(2 * material::kMaxTypedCharacters + 2));
     m_density->setPlaceholderText(tr("例: 7.1 (なくても可)"));
     m_name->setPlaceholderText(tr("なければ化学式"));
-    m_englishName->setPlaceholderText(QStringLiteral("English name (optional)"));
+    m_englishName->setPlaceholderText(tr("English name (optional)"));
     m_message->setWordWrap(true);
     m_message->setTextFormat(Qt::RichText);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
