@@ -1050,7 +1050,7 @@ A material of your own takes the place of FILE, with the command&apos;s options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> のデータファイル</source>
+        <source>%1 のデータファイル</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -309,8 +309,8 @@ void Form1::connectCategories()
         connect(optionButton(id), &QRadioButton::clicked, this, [this, id] { selectCategory(id); });
         // Lists have no caption; a screen reader says which category a list holds.
         fileList(id)->setAccessibleName(
-            QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size())) +
-            tr(" のデータファイル"));
+            tr("%1 のデータファイル")
+                .arg(QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size()))));
         connect(fileList(id), &window_toolkit::FileListBox::fileClicked, this,
                 [this, id] { showChosenFile(id); });
     }

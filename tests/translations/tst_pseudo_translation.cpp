@@ -6,10 +6,13 @@
 #include "velmarin/app/commands.h"
 #include "velmarin/attenuation/comparison.h"
 #include "velmarin/attenuation_window/attenuation_window.h"
+#include "velmarin/composition_data/categories.h"
 #include "velmarin/data_sources/data_references.h"
 #include "velmarin/electrons_window/electrons_window.h"
+#include "velmarin/main_window/form1.h"
 #include "velmarin/material_window/material_window.h"
 
+#include "data_folders.h"
 #include "widget_test_main.h"
 
 #include <QAbstractButton>
@@ -56,9 +59,14 @@ QStringList shownTexts(const QWidget &top)
 // they come.
 QStringList untranslated(const QStringList &texts)
 {
+    const auto qs = [](std::string_view s) {
+        return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    };
+    using velmarin::composition_data::category;
+    using velmarin::composition_data::CategoryId;
     const QStringList core{
-        QString::fromUtf8(velmarin::attenuation::narrowBeamSentence().data(),
-                          qsizetype(velmarin::attenuation::narrowBeamSentence().size()))};
+        qs(velmarin::attenuation::narrowBeamSentence()), qs(category(CategoryId::One).caption),
+        qs(category(CategoryId::Two).caption), qs(category(CategoryId::Three).caption)};
     static const QRegularExpression translated(QStringLiteral("‹[^›]*›"));
     static const QRegularExpression japanese(
         QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
@@ -86,6 +94,7 @@ private slots:
     void windowsShowOnlyTranslatedTexts_data()
     {
         QTest::addColumn<QString>("window");
+        QTest::newRow("main") << QStringLiteral("main");
         QTest::newRow("references") << QStringLiteral("references");
         QTest::newRow("material") << QStringLiteral("material");
         QTest::newRow("attenuation") << QStringLiteral("attenuation");
@@ -95,8 +104,14 @@ private slots:
     void windowsShowOnlyTranslatedTexts()
     {
         QFETCH(QString, window);
+        DataFolders data;
+        QVERIFY(data.isValid());
         std::unique_ptr<QWidget> w;
-        if (window == QLatin1String("references"))
+        if (window == QLatin1String("main")) {
+            auto form = std::make_unique<velmarin::main_window::Form1>();
+            QVERIFY(!form->load());
+            w = std::move(form);
+        } else if (window == QLatin1String("references"))
             w = std::make_unique<velmarin::data_sources::Form2>();
         else if (window == QLatin1String("material"))
             w = std::make_unique<velmarin::material_window::MaterialWindow>();
