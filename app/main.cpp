@@ -8,6 +8,7 @@
 #include "velmarin/window_toolkit/save_file.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -57,8 +58,13 @@ private:
     {
         if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
             const char *display = std::getenv("DISPLAY");
-            std::fprintf(stderr, "velmarin: cannot open display %s\n",
-                         display && *display ? display : "(DISPLAY is not set)");
+            const QByteArray line =
+                QCoreApplication::translate("velmarin::app", "velmarin: cannot open display %1\n")
+                    .arg(display && *display
+                             ? QString::fromLocal8Bit(display)
+                             : QCoreApplication::translate("velmarin::app", "(DISPLAY is not set)"))
+                    .toLocal8Bit();
+            std::fputs(line.constData(), stderr);
             std::fflush(stderr);
             std::_Exit(1);
         }
@@ -108,7 +114,8 @@ int main(int argc, char **argv)
         // Without its data folders the program has nothing to show.
         velmarin::window_toolkit::reportRuntimeError(
             nullptr, *error,
-            QStringLiteral("作業フォルダ: %1").arg(QDir::toNativeSeparators(QDir::currentPath())));
+            QCoreApplication::translate("velmarin::app", "作業フォルダ: %1")
+                .arg(QDir::toNativeSeparators(QDir::currentPath())));
         return 1;
     }
     velmarin::main_window::centreOnScreen(&form);

@@ -117,7 +117,8 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
         if (named) {
             out << "# " << path << ": " << m.name;
             if (reference)
-                out << " (基準: " << *request.ratioTo << ": " << reference->name << ")";
+                out << sentence(QT_TRANSLATE_NOOP("velmarin::app", " (基準: %1: %2)"),
+                                {*request.ratioTo, reference->name});
             if (thickness)
                 out << " (" << thickness->text << ")";
             out << '\n';
@@ -135,11 +136,14 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
     // The notes go beside the tables, not into them, so that the tables stay
     // plain tab-separated text for whatever reads them.
     if (caveat)
-        err << "velmarin: 注: " << mixtureRuleCaveat() << '\n';
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"),
+                        {mixtureRuleCaveat()});
     if (noDensity)
-        err << "velmarin: 注: " << noDensitySentence() << '\n';
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"),
+                        {noDensitySentence()});
     if (thickness && !first)
-        err << "velmarin: 注: " << narrowBeamSentence() << '\n';
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"),
+                        {narrowBeamSentence()});
     return status;
 }
 

@@ -9,6 +9,7 @@
 #include "velmarin/version/version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <charconv>
@@ -21,58 +22,71 @@ namespace velmarin::app {
 namespace {
 
 struct Options {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version and exit.")};
+    QCommandLineOption help{
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("velmarin::app", "Show this help and exit.")};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("velmarin::app", "Show the version and exit.")};
     QCommandLineOption find{
         QStringLiteral("find"),
-        QStringLiteral("Print the data files whose names contain TEXT, one per "
-                       "line: category, path, first name. Exit status 0 if any, "
-                       "1 if none."),
+        QCoreApplication::translate("velmarin::app",
+                                    "Print the data files whose names contain TEXT, one per "
+                                    "line: category, path, first name. Exit status 0 if any, "
+                                    "1 if none."),
         QStringLiteral("TEXT")};
-    QCommandLineOption exportAs{QStringLiteral("export"),
-                                QStringLiteral("Write the compositions of the data files FILE... "
-                                               "to standard output as FORMAT (below) and exit."),
-                                QStringLiteral("FORMAT")};
+    QCommandLineOption exportAs{
+        QStringLiteral("export"),
+        QCoreApplication::translate("velmarin::app",
+                                    "Write the compositions of the data files FILE... "
+                                    "to standard output as FORMAT (below) and exit."),
+        QStringLiteral("FORMAT")};
     QCommandLineOption firstNumber{
         QStringLiteral("first-number"),
-        QStringLiteral("With --export: number the materials from N (m N, mat[N], "
-                       "material_id=N ...) instead of 1."),
+        QCoreApplication::translate("velmarin::app",
+                                    "With --export: number the materials from N (m N, mat[N], "
+                                    "material_id=N ...) instead of 1."),
         QStringLiteral("N")};
     QCommandLineOption attenuation{
         QStringLiteral("attenuation"),
-        QStringLiteral("Print the photon attenuation coefficients (NIST SRD 126, mixture "
-                       "rule) of the data file FILE as tab-separated text.")};
+        QCoreApplication::translate(
+            "velmarin::app", "Print the photon attenuation coefficients (NIST SRD 126, mixture "
+                             "rule) of the data file FILE as tab-separated text.")};
     QCommandLineOption energy{
         QStringLiteral("energy"),
-        QStringLiteral("With --attenuation: only the row(s) at photon energy E, in MeV "
-                       "unless it ends in keV; may be given several times. With --electrons: "
-                       "the one kinetic energy E."),
+        QCoreApplication::translate(
+            "velmarin::app", "With --attenuation: only the row(s) at photon energy E, in MeV "
+                             "unless it ends in keV; may be given several times. With --electrons: "
+                             "the one kinetic energy E."),
         QStringLiteral("E")};
-    QCommandLineOption ratioTo{
-        QStringLiteral("ratio-to"),
-        QStringLiteral("With --attenuation: print each material's mu/rho and mu_en/rho "
-                       "divided by those of the data file FILE (water, air ...)."),
-        QStringLiteral("FILE")};
+    QCommandLineOption ratioTo{QStringLiteral("ratio-to"),
+                               QCoreApplication::translate(
+                                   "velmarin::app",
+                                   "With --attenuation: print each material's mu/rho and mu_en/rho "
+                                   "divided by those of the data file FILE (water, air ...)."),
+                               QStringLiteral("FILE")};
     QCommandLineOption thickness{
         QStringLiteral("thickness"),
-        QStringLiteral("With --attenuation: add the narrow-beam transmission through X "
-                       "(cm, mm or g/cm2; cm if no unit) and the half- and tenth-value "
-                       "layers."),
+        QCoreApplication::translate(
+            "velmarin::app", "With --attenuation: add the narrow-beam transmission through X "
+                             "(cm, mm or g/cm2; cm if no unit) and the half- and tenth-value "
+                             "layers."),
         QStringLiteral("X")};
 
     QCommandLineOption electrons{
         QStringLiteral("electrons"),
-        QStringLiteral("Print the electron stopping powers, CSDA range, radiation yield and "
-                       "density-effect delta (NIST ESTAR, SRD 124, or its method) of the data "
-                       "file FILE as tab-separated text; --energy=T (MeV unless it ends in keV, "
-                       "10 keV to 1 GeV) for one kinetic energy.")};
+        QCoreApplication::translate(
+            "velmarin::app",
+            "Print the electron stopping powers, CSDA range, radiation yield and "
+            "density-effect delta (NIST ESTAR, SRD 124, or its method) of the data "
+            "file FILE as tab-separated text; --energy=T (MeV unless it ends in keV, "
+            "10 keV to 1 GeV) for one kinetic energy.")};
     QCommandLineOption meanExcitation{
         QStringLiteral("mean-excitation"),
-        QStringLiteral("With --electrons: the mean excitation energy I in eV (or ending in "
-                       "keV), 10 eV to 2 keV, for a file that gives none (it replaces the "
-                       "file's)."),
+        QCoreApplication::translate(
+            "velmarin::app", "With --electrons: the mean excitation energy I in eV (or ending in "
+                             "keV), 10 eV to 2 keV, for a file that gives none (it replaces the "
+                             "file's)."),
         QStringLiteral("EV")};
 
     MaterialOptions material;
@@ -90,30 +104,35 @@ struct Options {
 
 QString usageText(const QCommandLineParser &parser)
 {
-    return QStringLiteral("Usage: velmarin [OPTION]\n"
-                          "       velmarin --export=FORMAT [--first-number=N] FILE...\n"
-                          "       velmarin --attenuation FILE... [--energy=E]...\n"
-                          "           [--ratio-to=FILE] [--thickness=X[cm|mm|g/cm2]]\n"
-                          "       velmarin --electrons FILE [--energy=T] [--mean-excitation=EV]\n"
-                          "       velmarin --find=TEXT\n"
-                          "       velmarin (--export=FORMAT | --attenuation | --electrons |\n"
-                          "                 --data-file=OUT)\n"
-                          "                (--formula=TEXT | --mix=PARTS | --fractions=PAIRS)\n"
-                          "                [--density=D] [--name=NAME] [the command's options]\n"
-                          "Shows the compositions and densities of the data files in the\n"
-                          "folders Data-1, Data-2 and Data-3 of the working directory.\n\n") +
+    return QCoreApplication::translate(
+               "velmarin::app",
+               "Usage: velmarin [OPTION]\n"
+               "       velmarin --export=FORMAT [--first-number=N] FILE...\n"
+               "       velmarin --attenuation FILE... [--energy=E]...\n"
+               "           [--ratio-to=FILE] [--thickness=X[cm|mm|g/cm2]]\n"
+               "       velmarin --electrons FILE [--energy=T] [--mean-excitation=EV]\n"
+               "       velmarin --find=TEXT\n"
+               "       velmarin (--export=FORMAT | --attenuation | --electrons |\n"
+               "                 --data-file=OUT)\n"
+               "                (--formula=TEXT | --mix=PARTS | --fractions=PAIRS)\n"
+               "                [--density=D] [--name=NAME] [the command's options]\n"
+               "Shows the compositions and densities of the data files in the\n"
+               "folders Data-1, Data-2 and Data-3 of the working directory.\n\n") +
            parser.helpText().section(QLatin1Char('\n'), 2) +
-           QStringLiteral("\nExport formats: %1\n")
+           QCoreApplication::translate("velmarin::app", "\nExport formats: %1\n")
                .arg(QString::fromStdString(material_export::formatList())) +
-           QStringLiteral("\nA material of your own takes the place of FILE, with the "
-                          "command's options:\n"
-                          "  --formula=Lu1.8Y0.2SiO5 --density=7.1\n"
-                          "  --mix=\"Data-2/03_ポリエチレン PE.txt:95,B:5\"   (parts by mass)\n"
-                          "  --mix=\"H2O@1.0:70,C2H5OH@0.789:30\" --mix-by=volume --density=ideal\n"
-                          "  --mix=\"Ar:90,CH4:10\" --mix-by=mol\n"
-                          "  --fractions=\"H:0.111898,O:0.888102\" --density=1\n"
-                          "  --attenuation --formula=Pb --density=11.35 --thickness=5mm\n") +
-           QStringLiteral("Messages are in the locale's codeset; data output is UTF-8.\n");
+           QCoreApplication::translate(
+               "velmarin::app",
+               "\nA material of your own takes the place of FILE, with the "
+               "command's options:\n"
+               "  --formula=Lu1.8Y0.2SiO5 --density=7.1\n"
+               "  --mix=\"Data-2/03_ポリエチレン PE.txt:95,B:5\"   (parts by mass)\n"
+               "  --mix=\"H2O@1.0:70,C2H5OH@0.789:30\" --mix-by=volume --density=ideal\n"
+               "  --mix=\"Ar:90,CH4:10\" --mix-by=mol\n"
+               "  --fractions=\"H:0.111898,O:0.888102\" --density=1\n"
+               "  --attenuation --formula=Pb --density=11.35 --thickness=5mm\n") +
+           QCoreApplication::translate(
+               "velmarin::app", "Messages are in the locale's codeset; data output is UTF-8.\n");
 }
 
 } // namespace
@@ -162,7 +181,8 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
         });
         if (times > 1)
             return usage(
-                QStringLiteral("--%1 is given more than once").arg(option->names().last()));
+                QCoreApplication::translate("velmarin::app", "--%1 is given more than once")
+                    .arg(option->names().last()));
     }
 
     if (parser.isSet(options.help)) {
@@ -173,7 +193,8 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
     // Several energies are rows of --attenuation's tables of data files; the
     // other commands take one.
     if (parser.values(options.energy).size() > 1 && !parser.isSet(options.attenuation))
-        return usage(QStringLiteral("--energy is given more than once"));
+        return usage(
+            QCoreApplication::translate("velmarin::app", "--energy is given more than once"));
     // A material of the user's own takes the place of FILE.
     if (options.material.anySet(parser))
         return runMaterialOptions(parser, options.material,
@@ -188,33 +209,39 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
         paths.push_back(toArgument(path));
 
     if (parser.isSet(options.firstNumber) && !parser.isSet(options.exportAs))
-        return usage(QStringLiteral("--first-number needs --export"));
+        return usage(QCoreApplication::translate("velmarin::app", "--first-number needs --export"));
     if (parser.isSet(options.energy) && !parser.isSet(options.attenuation) &&
         !parser.isSet(options.electrons))
-        return usage(QStringLiteral("--energy needs --attenuation FILE or --electrons FILE"));
+        return usage(QCoreApplication::translate(
+            "velmarin::app", "--energy needs --attenuation FILE or --electrons FILE"));
     if (parser.isSet(options.meanExcitation) && !parser.isSet(options.electrons))
-        return usage(QStringLiteral("--mean-excitation needs --electrons FILE"));
+        return usage(QCoreApplication::translate("velmarin::app",
+                                                 "--mean-excitation needs --electrons FILE"));
     for (const QCommandLineOption *option : {&options.ratioTo, &options.thickness})
         if (parser.isSet(*option) && !parser.isSet(options.attenuation))
             return usage(
-                QStringLiteral("--%1 needs --attenuation FILE").arg(option->names().last()));
+                QCoreApplication::translate("velmarin::app", "--%1 needs --attenuation FILE")
+                    .arg(option->names().last()));
     if (parser.isSet(options.ratioTo) && parser.isSet(options.thickness))
-        return usage(QStringLiteral("--ratio-to and --thickness go alone"));
+        return usage(
+            QCoreApplication::translate("velmarin::app", "--ratio-to and --thickness go alone"));
     const int commands = int(parser.isSet(options.exportAs)) +
                          int(parser.isSet(options.attenuation)) +
                          int(parser.isSet(options.electrons)) + int(parser.isSet(options.find)) +
                          int(parser.isSet(options.version));
     if (commands > 1)
-        return usage(
-            QStringLiteral("--export, --attenuation, --electrons, --find and --version go alone"));
+        return usage(QCoreApplication::translate(
+            "velmarin::app",
+            "--export, --attenuation, --electrons, --find and --version go alone"));
 
     if (parser.isSet(options.exportAs)) {
         const std::string format = toArgument(parser.value(options.exportAs));
         if (!material_export::formatByName(format))
-            return usage(
-                QStringLiteral("unknown export format '%1'").arg(parser.value(options.exportAs)));
+            return usage(QCoreApplication::translate("velmarin::app", "unknown export format '%1'")
+                             .arg(parser.value(options.exportAs)));
         if (paths.empty())
-            return usage(QStringLiteral("--export needs a data file"));
+            return usage(
+                QCoreApplication::translate("velmarin::app", "--export needs a data file"));
         int first = 1;
         if (parser.isSet(options.firstNumber)) {
             const std::string text = toArgument(parser.value(options.firstNumber));
@@ -222,18 +249,22 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
             // MCNP takes material numbers up to 99,999,999.
             if (ec != std::errc() || end != text.data() + text.size() || first < 1 ||
                 first > 99'999'999)
-                return usage(QStringLiteral("--first-number: '%1' is not a whole number from 1 "
-                                            "to 99999999")
-                                 .arg(parser.value(options.firstNumber)));
+                return usage(
+                    QCoreApplication::translate("velmarin::app",
+                                                "--first-number: '%1' is not a whole number from 1 "
+                                                "to 99999999")
+                        .arg(parser.value(options.firstNumber)));
             if (first + std::int64_t(paths.size()) - 1 > 99'999'999)
-                return usage(QStringLiteral("--first-number: the last material would be past "
-                                            "99999999"));
+                return usage(QCoreApplication::translate(
+                    "velmarin::app", "--first-number: the last material would be past "
+                                     "99999999"));
         }
         return runExport(format, paths, first, out, err);
     }
     if (parser.isSet(options.attenuation)) {
         if (paths.empty())
-            return usage(QStringLiteral("--attenuation needs a data file"));
+            return usage(
+                QCoreApplication::translate("velmarin::app", "--attenuation needs a data file"));
         AttenuationRequest request;
         request.paths = paths;
         for (const QString &energy : parser.values(options.energy))
@@ -246,9 +277,11 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
     }
     if (parser.isSet(options.electrons)) {
         if (paths.empty())
-            return usage(QStringLiteral("--electrons needs a data file"));
+            return usage(
+                QCoreApplication::translate("velmarin::app", "--electrons needs a data file"));
         if (paths.size() > 1)
-            return usage(QStringLiteral("--electrons takes one data file"));
+            return usage(
+                QCoreApplication::translate("velmarin::app", "--electrons takes one data file"));
         std::optional<std::string> energy, meanExcitation;
         if (parser.isSet(options.energy))
             energy = toArgument(parser.value(options.energy));
@@ -257,7 +290,8 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
         return runElectrons(paths.front(), energy, meanExcitation, out, err);
     }
     if (!positional.isEmpty())
-        return usage(QStringLiteral("unexpected argument '%1'").arg(positional.constFirst()));
+        return usage(QCoreApplication::translate("velmarin::app", "unexpected argument '%1'")
+                         .arg(positional.constFirst()));
     if (parser.isSet(options.version)) {
         out << version::kNameAndVersion << '\n';
         return 0;
@@ -267,7 +301,8 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
         const QString text =
             QString::fromStdString(fromLocaleCodeset(toArgument(parser.value(options.find))));
         if (text.trimmed().isEmpty())
-            return usage(QStringLiteral("--find needs a text to find"));
+            return usage(
+                QCoreApplication::translate("velmarin::app", "--find needs a text to find"));
         return runFind(text.toStdU16String(), out, err);
     }
     return std::nullopt;

@@ -60,8 +60,8 @@ int electronsOf(const material::Composition *composition, const std::string &pat
     }
     // Said first: it may be why an I is missing below.
     if (!typedI && !composition->meanExcitation && !composition->implausibleMeanExcitation.empty())
-        err << "velmarin: 注: "
-            << el::implausibleNoteSentence(composition->implausibleMeanExcitation) << '\n';
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"),
+                        {el::implausibleNoteSentence(composition->implausibleMeanExcitation)});
     const el::MaterialInput input = el::inputFromComposition(*composition, typedI);
     const auto made = el::Material::make(input);
     if (const auto *error = std::get_if<el::Error>(&made)) {
@@ -85,9 +85,10 @@ int electronsOf(const material::Composition *composition, const std::string &pat
         out << el::stoppingTable(description, material.grid(), '\t');
     }
     // Notes beside the table, so that it stays plain TSV for whatever reads it.
-    err << "velmarin: 注: " << el::meanExcitationLine(description) << '\n';
+    err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"),
+                    {el::meanExcitationLine(description)});
     for (const std::string &note : description.notes)
-        err << "velmarin: 注: " << note << '\n';
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"), {note});
     return 0;
 }
 

@@ -12,9 +12,10 @@ namespace velmarin::app {
 
 std::string fileErrorLine(std::string_view path, const composition_data::FileError &error)
 {
-    std::string line = "velmarin: " + std::string(path) + ": 実行時エラー '" +
-                       std::to_string(int(error.number)) +
-                       "': " + std::string(composition_data::errorDescription(error.number));
+    std::string line =
+        sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: %1: 実行時エラー '%2': %3"),
+                 {path, std::to_string(int(error.number)),
+                  composition_data::errorDescription(error.number)});
     // The system's own reason says which of the many causes it was.
     if (error.sysErrno != 0)
         line += " (" + systemReason(error.sysErrno) + ")";
@@ -37,11 +38,11 @@ int runExport(std::string_view formatName, std::span<const std::string> paths, i
     using material_export::Format;
     const std::optional<Format> format = material_export::formatByName(formatName);
     if (!format) {
-        err << "velmarin: unknown export format '" << formatName << "'\n";
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: unknown export format '%1'\n"), {formatName});
         return 2;
     }
     if (paths.empty()) {
-        err << "velmarin: --export needs a data file\n";
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: --export needs a data file\n"));
         return 2;
     }
 
@@ -62,7 +63,8 @@ int runExport(std::string_view formatName, std::span<const std::string> paths, i
             text += material_export::writeText(result.shownLines);
             // As the panel shows it, but the reader must know it is not all.
             if (!result.cut.empty())
-                err << "velmarin: " << paths[i] << ": 注: " << result.cut << "\n";
+                err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: %1: 注: %2\n"),
+                                {paths[i], result.cut});
         } else if (!result) {
             err << notACompositionLine(paths[i], result);
             status = 1;

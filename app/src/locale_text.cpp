@@ -5,6 +5,8 @@
 // converted: they stay UTF-8, whatever the locale.
 #include "messages.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -126,6 +128,23 @@ std::ostream &standardError()
     static LocaleError buffer;
     static std::ostream stream(&buffer);
     return stream;
+}
+
+std::string sentence(const char *source, std::initializer_list<std::string_view> args)
+{
+    const std::string text = QCoreApplication::translate("velmarin::app", source).toStdString();
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t n = i + 1 < text.size() ? std::size_t(text[i + 1] - '1') : args.size();
+        if (text[i] == '%' && n < args.size() && n < 9) {
+            out += args.begin()[n];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 } // namespace velmarin::app

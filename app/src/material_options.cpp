@@ -2,6 +2,7 @@
 #include "material_options.h"
 
 #include "arguments.h"
+#include "messages.h"
 #include "velmarin/app/commands.h"
 #include "velmarin/composition_data/columns.h"
 #include "velmarin/composition_data/unicode.h"
@@ -30,7 +31,8 @@ void inputError(std::ostream &err, std::string_view option, std::string_view typ
 {
     err << "velmarin: --" << option << ": ";
     if (withPosition)
-        err << error.position + 1 << " 文字目: ";
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "%1 文字目: "),
+                        {std::to_string(error.position + 1)});
     err << error.message << '\n';
     if (!withPosition || typed.empty())
         return;
@@ -63,11 +65,12 @@ std::string characterText(char32_t c)
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
     if (c == U'\t')
-        return std::string("タブ (") + code + ")";
+        return sentence(QT_TRANSLATE_NOOP("velmarin::app", "タブ (%1)"), {code});
     if (c == U' ')
-        return std::string("空白 (") + code + ")";
+        return sentence(QT_TRANSLATE_NOOP("velmarin::app", "空白 (%1)"), {code});
     const char32_t one[] = {c};
-    return "「" + QString::fromUcs4(one, 1).toStdString() + "」(" + code + ")";
+    return sentence(QT_TRANSLATE_NOOP("velmarin::app", "「%1」(%2)"),
+                    {QString::fromUcs4(one, 1).toStdString(), code});
 }
 
 int writeDataFile(const material::Composition &composition, const std::string &path, bool force,
@@ -83,25 +86,37 @@ int writeDataFile(const material::Composition &composition, const std::string &p
     // byte for byte would land elsewhere.
     const QString name = QFile::decodeName(QByteArray::fromStdString(path));
     if (QFile::encodeName(name).toStdString() != path) {
-        err << "velmarin: " << path << ": この名前のファイルは書けません (UTF-8 でない名前)\n";
+        err << sentence(
+            QT_TRANSLATE_NOOP("velmarin::app",
+                              "velmarin: %1: この名前のファイルは書けません (UTF-8 でない名前)\n"),
+            {path});
         return 1;
     }
     // What will read back otherwise is said first; the file is still written.
     for (const material::CharacterChange &change : material::dataFileChanges(composition))
-        err << "velmarin: 注: "
-            << (change.text == material::CharacterChange::Text::Name ? "名前" : "注記") << ' '
-            << change.line + 1 << " 行目 " << change.position + 1 << " 文字目の "
-            << characterText(change.from) << " は " << characterText(change.to)
-            << " として書きます (コードページ 932)\n";
+        err << sentence(
+            QT_TRANSLATE_NOOP("velmarin::app",
+                              "velmarin: 注: %1 %2 行目 %3 文字目の %4 は %5 として書きます "
+                              "(コードページ 932)\n"),
+            {change.text == material::CharacterChange::Text::Name
+                 ? sentence(QT_TRANSLATE_NOOP("velmarin::app", "名前"))
+                 : sentence(QT_TRANSLATE_NOOP("velmarin::app", "注記")),
+             std::to_string(change.line + 1), std::to_string(change.position + 1),
+             characterText(change.from), characterText(change.to)});
     const auto failure =
         saving::saveFile(name, std::get<std::string>(bytes),
                          force ? saving::Existing::Replace : saving::Existing::Keep);
     if (failure && !force && failure->sysErrno == EEXIST) {
-        err << "velmarin: " << path << ": もうあります。置き換えるには --force を付けてください\n";
+        err << sentence(
+            QT_TRANSLATE_NOOP(
+                "velmarin::app",
+                "velmarin: %1: もうあります。置き換えるには --force を付けてください\n"),
+            {path});
         return 1;
     }
     if (failure) {
-        err << "velmarin: " << path << ": 書けません: " << failure->reason.toStdString() << '\n';
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: %1: 書けません: %2\n"),
+                        {path, failure->reason.toStdString()});
         return 1;
     }
     return 0;
@@ -227,8 +242,11 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
     const material::MadeMaterial &material = std::get<material::MadeMaterial>(made);
     const material::Composition &composition = material.composition;
     if (composition.density().text.empty() && material.idealDensity)
-        err << "velmarin: 注: 理想混合の密度は " << material.idealDensity->text
-            << " g/cm3 です (--density=ideal で使えます)\n";
+        err << sentence(
+            QT_TRANSLATE_NOOP(
+                "velmarin::app",
+                "velmarin: 注: 理想混合の密度は %1 g/cm3 です (--density=ideal で使えます)\n"),
+            {material.idealDensity->text});
 
     if (saving)
         return writeDataFile(composition, toArgument(parser.value(options.dataFile)),
@@ -236,7 +254,9 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
     if (electrons) {
         // ESTAR's density effect needs one; the library would only say that 0 is not positive.
         if (composition.density().text.empty()) {
-            err << "velmarin: --electrons: 電子の阻止能の計算には密度が要ります (--density=D)\n";
+            err << sentence(QT_TRANSLATE_NOOP(
+                "velmarin::app",
+                "velmarin: --electrons: 電子の阻止能の計算には密度が要ります (--density=D)\n"));
             return 2;
         }
         std::optional<std::string> energy, meanExcitation;
@@ -259,13 +279,18 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
         const int status = runAttenuation(attenuationRequest, out, err);
         // A ratio of mass coefficients needs no density.
         if (status == 0 && composition.density().text.empty() && !attenuationRequest.ratioTo)
-            err << "velmarin: 注: 密度がないので μ と平均自由行程は空欄です (--density=D)\n";
+            err << sentence(QT_TRANSLATE_NOOP(
+                "velmarin::app",
+                "velmarin: 注: 密度がないので μ と平均自由行程は空欄です (--density=D)\n"));
         return status;
     }
     if (material_export::needsDensity(*format) && composition.density().text.empty()) {
-        err << "velmarin: --export=" << material_export::formatInfo(*format).name << ": "
-            << material_export::formatInfo(*format).label
-            << " の物質定義には密度が要ります (--density=D)\n";
+        err << sentence(
+            QT_TRANSLATE_NOOP(
+                "velmarin::app",
+                "velmarin: --export=%1: %2 の物質定義には密度が要ります (--density=D)\n"),
+            {material_export::formatInfo(*format).name,
+             material_export::formatInfo(*format).label});
         return 2;
     }
     if (*format == material_export::Format::Text) {

@@ -4,6 +4,7 @@
 // and --data-file, which writes it as a data file.
 #pragma once
 
+#include <QCoreApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -21,41 +22,51 @@ namespace velmarin::app {
 struct MaterialOptions {
     QCommandLineOption formula{
         QStringLiteral("formula"),
-        QStringLiteral("In place of FILE: the material of chemical formula TEXT "
-                       "(\"NaI\", \"Ca5(PO4)3OH\", \"CaSO4*2H2O\", \"Lu1.8Y0.2SiO5\")."),
+        QCoreApplication::translate(
+            "velmarin::app", "In place of FILE: the material of chemical formula TEXT "
+                             "(\"NaI\", \"Ca5(PO4)3OH\", \"CaSO4*2H2O\", \"Lu1.8Y0.2SiO5\")."),
         QStringLiteral("TEXT")};
     QCommandLineOption mix{
         QStringLiteral("mix"),
-        QStringLiteral("In place of FILE: a mixture, parts separated by ',', each "
-                       "PART[@DENSITY]:AMOUNT with PART a formula, an element or a data file "
-                       "(\"CH2:95,B:5\")."),
+        QCoreApplication::translate(
+            "velmarin::app", "In place of FILE: a mixture, parts separated by ',', each "
+                             "PART[@DENSITY]:AMOUNT with PART a formula, an element or a data file "
+                             "(\"CH2:95,B:5\")."),
         QStringLiteral("PARTS")};
     QCommandLineOption mixBy{QStringLiteral("mix-by"),
-                             QStringLiteral("With --mix: the amounts are parts by mass (the "
-                                            "default), by volume or by amount of substance."),
+                             QCoreApplication::translate(
+                                 "velmarin::app", "With --mix: the amounts are parts by mass (the "
+                                                  "default), by volume or by amount of substance."),
                              QStringLiteral("mass|volume|mol")};
     QCommandLineOption fractions{
         QStringLiteral("fractions"),
-        QStringLiteral("In place of FILE: mass fractions typed in (\"H:0.111898,O:0.888102\")."),
+        QCoreApplication::translate(
+            "velmarin::app",
+            "In place of FILE: mass fractions typed in (\"H:0.111898,O:0.888102\")."),
         QStringLiteral("PAIRS")};
     QCommandLineOption density{
         QStringLiteral("density"),
-        QStringLiteral("The density of that material in g/cm3; \"ideal\" takes the "
-                       "ideal-mixture value of a mixture whose parts all have one."),
+        QCoreApplication::translate("velmarin::app",
+                                    "The density of that material in g/cm3; \"ideal\" takes the "
+                                    "ideal-mixture value of a mixture whose parts all have one."),
         QStringLiteral("D")};
-    QCommandLineOption name{QStringLiteral("name"),
-                            QStringLiteral("The name of that material (default: the formula)."),
-                            QStringLiteral("NAME")};
+    QCommandLineOption name{
+        QStringLiteral("name"),
+        QCoreApplication::translate("velmarin::app",
+                                    "The name of that material (default: the formula)."),
+        QStringLiteral("NAME")};
     QCommandLineOption dataFile{
         QStringLiteral("data-file"),
-        QStringLiteral("Write that material as a data file OUT (code page 932, CR LF) the "
+        QCoreApplication::translate("velmarin::app", "Write that material as a data file OUT (code page 932, CR LF) the "
                        "viewer reads, whole or not at all; an existing file only with --force "
                        "(through a symbolic link, the file it leads to). A character device "
                        "or FIFO (/dev/stdout) is written into; a folder is refused. Characters "
                        "code page 932 holds only as others (〜 as ～) are named on stderr."),
         QStringLiteral("OUT")};
-    QCommandLineOption force{QStringLiteral("force"),
-                             QStringLiteral("With --data-file: replace OUT if it is an existing file.")};
+    QCommandLineOption force{
+        QStringLiteral("force"),
+        QCoreApplication::translate("velmarin::app",
+                                    "With --data-file: replace OUT if it is an existing file.")};
 
     std::vector<const QCommandLineOption *> all() const
     {

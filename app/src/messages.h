@@ -4,6 +4,9 @@
 
 #include "velmarin/material/shown_table.h"
 
+#include <QtGlobal>
+
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -11,6 +14,12 @@
 namespace velmarin::app {
 
 // "velmarin: a.txt: <why it is not a composition> (<where text was left out>)".
+// A sentence of the command line in the interface's language, UTF-8. Its
+// source is marked QT_TRANSLATE_NOOP("velmarin::app", ...) for lupdate; the
+// arguments fill its %1 to %9 in one pass, so that one holding "%2" stays as
+// it is.
+std::string sentence(const char *source, std::initializer_list<std::string_view> args = {});
+
 std::string notACompositionLine(std::string_view path, const material::ParseResult &result);
 
 // The system's reason for an error number, UTF-8 (strerror in the locale's

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/app/commands.h"
 
+#include "messages.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -96,7 +98,9 @@ int closeStandardOutput(int status)
         error = errno;
     if (error == 0)
         return status;
-    std::fprintf(stderr, "velmarin: write error: %s\n", std::strerror(error));
+    const std::string line =
+        sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: write error: %1\n"), {std::strerror(error)});
+    std::fputs(line.c_str(), stderr);
     return 1;
 }
 

@@ -25,7 +25,7 @@ plot::Colour muenColour()
 
 AttenuationPlot::AttenuationPlot(QWidget *parent) : plot::Plot(parent)
 {
-    setXAxis(kLow, kHigh, QStringLiteral("光子エネルギー (MeV)"));
+    setXAxis(kLow, kHigh, tr("光子エネルギー (MeV)"));
     plot::Pane pane;
     pane.title = QStringLiteral("μ/ρ, μen/ρ (cm²/g)");
     pane.legendCorners = {plot::Corner::TopRight};

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -47,7 +48,8 @@ QString valueLine(const attenuation::Material &material, const attenuation::Valu
                        .arg(qs(value.muRhoText), qs(value.muenRhoText));
     if (const auto mu = material.linear(value.muRho))
         line +=
-            QStringLiteral("   μ = %1 cm⁻¹   平均自由行程 = %2 cm")
+            QCoreApplication::translate("velmarin::attenuation_window",
+                                        "   μ = %1 cm⁻¹   平均自由行程 = %2 cm")
                 .arg(qs(attenuation::formatValue(*mu)), qs(attenuation::formatValue(1.0 / *mu)));
     return line + QStringLiteral("   (%1)").arg(sourceText(value));
 }
@@ -67,11 +69,12 @@ QString spokenName(const QLabel *label)
 // The grid of the shown material, as the core computes it; the CSV is
 // written from the same material.
 class GridModel : public window_toolkit::TextTableModel {
+    Q_DECLARE_TR_FUNCTIONS(GridModel)
+
 public:
     explicit GridModel(QObject *parent)
-        : TextTableModel({QStringLiteral("エネルギー (MeV)"), QStringLiteral("吸収端"),
-                          QStringLiteral("μ/ρ (cm²/g)"), QStringLiteral("μen/ρ (cm²/g)"),
-                          QStringLiteral("μ (cm⁻¹)"), QStringLiteral("出典")},
+        : TextTableModel({tr("エネルギー (MeV)"), tr("吸収端"), QStringLiteral("μ/ρ (cm²/g)"),
+                          QStringLiteral("μen/ρ (cm²/g)"), QStringLiteral("μ (cm⁻¹)"), tr("出典")},
                          parent)
     {
     }
@@ -126,10 +129,10 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
     : QWidget(parent), m_plot(new AttenuationPlot), m_source(new QLabel), m_caveat(new QLabel),
       m_density(new QLabel), m_pointer(new QLabel), m_energy(new QLineEdit), m_unit(new QComboBox),
       m_result(new QLabel), m_table(new QTableView), m_model(new GridModel(this)),
-      m_save(new QPushButton(QStringLiteral("CSV で保存…")))
+      m_save(new QPushButton(tr("CSV で保存…")))
 {
     setWindowFlag(Qt::Window);
-    setWindowTitle(QStringLiteral("減弱係数"));
+    setWindowTitle(tr("減弱係数"));
     m_plot->setObjectName(QStringLiteral("plot"));
     m_source->setObjectName(QStringLiteral("source"));
     m_caveat->setObjectName(QStringLiteral("caveat"));
@@ -142,26 +145,26 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
     m_save->setObjectName(QStringLiteral("saveCsv"));
 
     // Names for screen readers.
-    m_plot->setAccessibleName(QStringLiteral("減弱係数のグラフ"));
-    m_table->setAccessibleName(QStringLiteral("エネルギー格子の減弱係数"));
-    m_energy->setAccessibleName(QStringLiteral("エネルギー"));
-    m_unit->setAccessibleName(QStringLiteral("エネルギーの単位"));
+    m_plot->setAccessibleName(tr("減弱係数のグラフ"));
+    m_table->setAccessibleName(tr("エネルギー格子の減弱係数"));
+    m_energy->setAccessibleName(tr("エネルギー"));
+    m_unit->setAccessibleName(tr("エネルギーの単位"));
     // The result, source and density lines are named by what they say (see showText).
 
-    m_result->setProperty("spokenRole", QStringLiteral("このエネルギーでの値"));
-    m_source->setProperty("spokenRole", QStringLiteral("出典"));
-    m_density->setProperty("spokenRole", QStringLiteral("密度"));
+    m_result->setProperty("spokenRole", tr("このエネルギーでの値"));
+    m_source->setProperty("spokenRole", tr("出典"));
+    m_density->setProperty("spokenRole", tr("密度"));
     for (QLabel *label : {m_source, m_caveat, m_density, m_result})
         label->setWordWrap(true);
     for (QLabel *label : {m_source, m_density, m_pointer, m_result})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_caveat->setText(QStringLiteral("注: %1").arg(qs(attenuation::mixtureRuleCaveat())));
+    m_caveat->setText(tr("注: %1").arg(qs(attenuation::mixtureRuleCaveat())));
 
-    m_energy->setPlaceholderText(QStringLiteral("例: 662"));
+    m_energy->setPlaceholderText(tr("例: 662"));
     m_energy->setClearButtonEnabled(true);
     m_unit->addItem(QStringLiteral("keV"));
     m_unit->addItem(QStringLiteral("MeV"));
-    auto *energyLabel = new QLabel(QStringLiteral("エネルギー(&E):"));
+    auto *energyLabel = new QLabel(tr("エネルギー(&E):"));
     energyLabel->setBuddy(m_energy);
     auto *energyRow = new QHBoxLayout;
     energyRow->addWidget(energyLabel);
@@ -197,7 +200,7 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
     // plot that reads; the comparison tab, made later, scrolls within that.
     const int line = fontMetrics().height();
     window_toolkit::openBesideParent(this, QSize(860, 900), QSize(40 * line, 45 * line));
-    setEmpty(QStringLiteral("材料が選ばれていません。"));
+    setEmpty(tr("材料が選ばれていません。"));
 }
 
 AttenuationWindow::~AttenuationWindow() = default;
@@ -210,30 +213,27 @@ void AttenuationWindow::showMaterial(const material::Composition &composition, c
     m_file = file;
     auto made = attenuation::Material::fromComposition(composition);
     if (const auto *reason = std::get_if<attenuation::Error>(&made)) {
-        setEmpty(QStringLiteral("この材料の減弱係数は出せません: %1").arg(qs(reason->message)));
+        setEmpty(tr("この材料の減弱係数は出せません: %1").arg(qs(reason->message)));
         return;
     }
     m_model->setMaterial(nullptr);
     m_material = std::make_unique<attenuation::Material>(std::get<attenuation::Material>(made));
     const attenuation::Material &m = *m_material;
     if (const auto *t4 = m.table4())
-        showText(m_source,
-                 QStringLiteral("出典: NIST SRD 126 Table 4「%1」(組成が Table 2 と同じため公表値を"
-                                "そのまま示します)。格子点の間は混合則 (mixture rule) です。")
-                     .arg(qs(t4->name)));
+        showText(m_source, tr("出典: NIST SRD 126 Table 4「%1」(組成が Table 2 と同じため公表値を"
+                              "そのまま示します)。格子点の間は混合則 (mixture rule) です。")
+                               .arg(qs(t4->name)));
     else if (m.element() != 0)
-        showText(m_source,
-                 QStringLiteral("出典: NIST SRD 126 Table 3 (Z = %1、元素そのものの公表値)。"
-                                "格子点の間は両対数補間です。")
-                     .arg(m.element()));
+        showText(m_source, tr("出典: NIST SRD 126 Table 3 (Z = %1、元素そのものの公表値)。"
+                              "格子点の間は両対数補間です。")
+                               .arg(m.element()));
     else
-        showText(m_source,
-                 QStringLiteral("出典: 混合則 (mixture rule)。NIST SRD 126 Table 3 の元素の値を"
-                                "質量分率で重み付けして足したものです。"));
+        showText(m_source, tr("出典: 混合則 (mixture rule)。NIST SRD 126 Table 3 の元素の値を"
+                              "質量分率で重み付けして足したものです。"));
     showText(m_density, m.density() > 0
-                            ? QStringLiteral("密度 %1 g/cm³: μ = (μ/ρ)·ρ、平均自由行程 = 1/μ")
+                            ? tr("密度 %1 g/cm³: μ = (μ/ρ)·ρ、平均自由行程 = 1/μ")
                                   .arg(QString::fromStdString(composition.density().text))
-                            : QStringLiteral("密度がないため μ と平均自由行程は出せません。"));
+                            : tr("密度がないため μ と平均自由行程は出せません。"));
     m_plot->setMaterial(m_material.get());
     if (m_comparison)
         m_comparison->setFollowed(composition, title, file);
@@ -266,7 +266,7 @@ QString AttenuationWindow::addForComparison(const QString &path)
 
 void AttenuationWindow::clearMaterial(const QString &why)
 {
-    setWindowTitle(QStringLiteral("減弱係数"));
+    setWindowTitle(tr("減弱係数"));
     setEmpty(why);
 }
 
@@ -298,8 +298,7 @@ void AttenuationWindow::showEnergy()
     const QString typed = m_energy->text();
     if (typed.trimmed().isEmpty()) {
         showText(m_result,
-                 QStringLiteral(
-                     "エネルギーを入れると、その値での μ/ρ、μen/ρ、μ、平均自由行程を示します。"));
+                 tr("エネルギーを入れると、その値での μ/ρ、μen/ρ、μ、平均自由行程を示します。"));
         return;
     }
     const auto unit =
@@ -307,7 +306,7 @@ void AttenuationWindow::showEnergy()
     // The same grammar as --energy: full-width forms, either decimal mark, a unit.
     const auto read = material::readEnergy(typed.toStdU16String(), unit);
     if (const auto *reason = std::get_if<material::Error>(&read)) {
-        showText(m_result, qs(reason->message) + QStringLiteral(" (例: 662、0.662 MeV、1,25)"));
+        showText(m_result, qs(reason->message) + tr(" (例: 662、0.662 MeV、1,25)"));
         return;
     }
     const material::TypedEnergy &energy = std::get<material::TypedEnergy>(read);
@@ -318,7 +317,7 @@ void AttenuationWindow::showEnergy()
     }
     const QString at = qs(attenuation::formatEnergy(point->energy));
     if (point->below)
-        showText(m_result, QStringLiteral("%1 MeV は吸収端 %2 です。\n下側: %3\n上側: %4")
+        showText(m_result, tr("%1 MeV は吸収端 %2 です。\n下側: %3\n上側: %4")
                                .arg(at, qs(point->edge), valueLine(*m_material, *point->below),
                                     valueLine(*m_material, point->value)));
     else
@@ -338,9 +337,9 @@ std::string AttenuationWindow::csv() const
         facts.emplace_back(QStringLiteral("note"), qs(note));
     facts.emplace_back(QStringLiteral("density_g_cm3"),
                        shown->density() > 0 ? QString::fromStdString(m_composition.density().text)
-                                            : QStringLiteral("なし"));
+                                            : tr("なし"));
     facts.emplace_back(QStringLiteral("source"), m_source->text());
-    return window_toolkit::commentLines(QStringLiteral("光子の減弱係数"), facts) +
+    return window_toolkit::commentLines(tr("光子の減弱係数"), facts) +
            attenuation::gridTable(*shown, ',');
 }
 
@@ -353,7 +352,7 @@ bool AttenuationWindow::saveCsv(const QString &path, QString *reason)
 {
     if (!m_material) {
         if (reason)
-            *reason = QStringLiteral("表示している物質がありません。");
+            *reason = tr("表示している物質がありません。");
         return false;
     }
     const std::optional<saving::SaveFailure> failure = saving::saveFile(path, csv());
@@ -365,9 +364,9 @@ bool AttenuationWindow::saveCsv(const QString &path, QString *reason)
 void AttenuationWindow::askAndSave()
 {
     const QString name = window_toolkit::fileNameFrom(windowTitle());
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("減弱係数を CSV で保存"),
-                                                      name + QStringLiteral(" 減弱係数.csv"),
-                                                      QStringLiteral("CSV (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("減弱係数を CSV で保存"), name + tr(" 減弱係数.csv"),
+                                     QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty())
         return;
     QString reason;

@@ -60,15 +60,19 @@ struct Bundled {
     const char *density;
 };
 const Bundled kBundled[] = {
-    {"水 (液体)", "Data-2/01_水 液体 NIST.txt", "Water, Liquid", "1.0"},
-    {"乾燥空気", "Data-3/01_乾燥空気 海面付近.txt", "Air, Dry (near sea level)", "1.20479E-03"},
+    {QT_TRANSLATE_NOOP("velmarin::attenuation_window::ComparisonPanel", "水 (液体)"),
+     "Data-2/01_水 液体 NIST.txt", "Water, Liquid", "1.0"},
+    {QT_TRANSLATE_NOOP("velmarin::attenuation_window::ComparisonPanel", "乾燥空気"),
+     "Data-3/01_乾燥空気 海面付近.txt", "Air, Dry (near sea level)", "1.20479E-03"},
 };
 
 material::Composition builtIn(const Bundled &b)
 {
     material::Composition c = attenuation::table2Composition(b.table4).value().withDensity(
         {b.density, std::stod(b.density)});
-    c.nameLines = {b.name};
+    c.nameLines = {
+        QCoreApplication::translate("velmarin::attenuation_window::ComparisonPanel", b.name)
+            .toStdString()};
     return c;
 }
 
@@ -130,14 +134,15 @@ QString value(const std::optional<double> &v)
 // The rows of the transmission table as the core computes them, for the
 // materials compared; the view shows them and the CSV is written from them.
 class ComparisonModel : public window_toolkit::TextTableModel {
+    Q_DECLARE_TR_FUNCTIONS(ComparisonModel)
+
 public:
     explicit ComparisonModel(QObject *parent)
-        : TextTableModel({QStringLiteral("材料"), QStringLiteral("エネルギー (MeV)"),
-                          QStringLiteral("μ/ρ (cm²/g)"), QStringLiteral("μ (cm⁻¹)"),
-                          QStringLiteral("透過率 exp(−μx)"), QStringLiteral("HVL (cm)"),
-                          QStringLiteral("TVL (cm)"), QStringLiteral("HVL (g/cm²)"),
-                          QStringLiteral("TVL (g/cm²)"), QStringLiteral("目標の厚さ (cm)"),
-                          QStringLiteral("目標の厚さ (g/cm²)")},
+        : TextTableModel({tr("材料"), tr("エネルギー (MeV)"), QStringLiteral("μ/ρ (cm²/g)"),
+                          QStringLiteral("μ (cm⁻¹)"), tr("透過率 exp(−μx)"),
+                          QStringLiteral("HVL (cm)"), QStringLiteral("TVL (cm)"),
+                          QStringLiteral("HVL (g/cm²)"), QStringLiteral("TVL (g/cm²)"),
+                          tr("目標の厚さ (cm)"), tr("目標の厚さ (g/cm²)")},
                          parent)
     {
     }
@@ -170,8 +175,7 @@ public:
                 return qs(row.energyText);
             return QStringLiteral("%1 (%2 %3)")
                 .arg(qs(row.energyText), qs(row.edge),
-                     row.side == attenuation::Side::Below ? QStringLiteral("下側")
-                                                          : QStringLiteral("上側"));
+                     row.side == attenuation::Side::Below ? tr("下側") : tr("上側"));
         case RMuRho:
             return qs(row.value.muRhoText);
         case RMu:
@@ -220,10 +224,9 @@ struct ComparisonPanel::Reference {
 
 ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     : QWidget(parent), m_root(root), m_plot(new ComparisonPlot), m_list(new QListWidget),
-      m_add(new QPushButton(QStringLiteral("材料を追加(&A)…"))),
-      m_addFile(new QPushButton(QStringLiteral("ファイルから…"))),
-      m_remove(new QPushButton(QStringLiteral("削除"))),
-      m_save(new QPushButton(QStringLiteral("比較を CSV で保存…"))), m_view(new QButtonGroup(this)),
+      m_add(new QPushButton(tr("材料を追加(&A)…"))),
+      m_addFile(new QPushButton(tr("ファイルから…"))), m_remove(new QPushButton(tr("削除"))),
+      m_save(new QPushButton(tr("比較を CSV で保存…"))), m_view(new QButtonGroup(this)),
       m_reference(new QComboBox), m_quantity(new QComboBox), m_ratios(new QLabel),
       m_energies(new QLineEdit), m_thickness(new QLineEdit), m_target(new QLineEdit),
       m_energyUnit(new QComboBox), m_thicknessUnit(new QComboBox), m_sources(new QComboBox),
@@ -232,32 +235,32 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
 {
     m_plot->setObjectName(QStringLiteral("comparisonPlot"));
     m_list->setObjectName(QStringLiteral("comparedMaterials"));
-    m_list->setAccessibleName(QStringLiteral("比較する材料"));
+    m_list->setAccessibleName(tr("比較する材料"));
     m_add->setObjectName(QStringLiteral("addMaterial"));
     m_addFile->setObjectName(QStringLiteral("addFile"));
     m_remove->setObjectName(QStringLiteral("removeMaterial"));
     m_save->setObjectName(QStringLiteral("saveComparison"));
     m_reference->setObjectName(QStringLiteral("reference"));
-    m_reference->setAccessibleName(QStringLiteral("基準の材料"));
+    m_reference->setAccessibleName(tr("基準の材料"));
     m_quantity->setObjectName(QStringLiteral("quantity"));
-    m_quantity->setAccessibleName(QStringLiteral("係数"));
+    m_quantity->setAccessibleName(tr("係数"));
     m_ratios->setObjectName(QStringLiteral("electronDensities"));
-    m_ratios->setAccessibleName(QStringLiteral("電子密度と Z/A"));
+    m_ratios->setAccessibleName(tr("電子密度と Z/A"));
     m_energies->setObjectName(QStringLiteral("shieldEnergies"));
-    m_energies->setAccessibleName(QStringLiteral("透過のエネルギー"));
+    m_energies->setAccessibleName(tr("透過のエネルギー"));
     m_thickness->setObjectName(QStringLiteral("thickness"));
-    m_thickness->setAccessibleName(QStringLiteral("厚さ"));
+    m_thickness->setAccessibleName(tr("厚さ"));
     m_target->setObjectName(QStringLiteral("target"));
-    m_target->setAccessibleName(QStringLiteral("目標の透過率"));
+    m_target->setAccessibleName(tr("目標の透過率"));
     m_energyUnit->setObjectName(QStringLiteral("shieldEnergyUnit"));
     m_thicknessUnit->setObjectName(QStringLiteral("thicknessUnit"));
-    m_thicknessUnit->setAccessibleName(QStringLiteral("厚さの単位"));
+    m_thicknessUnit->setAccessibleName(tr("厚さの単位"));
     m_sources->setObjectName(QStringLiteral("sources"));
-    m_sources->setAccessibleName(QStringLiteral("線源"));
+    m_sources->setAccessibleName(tr("線源"));
     m_message->setObjectName(QStringLiteral("shieldMessage"));
-    m_message->setAccessibleName(QStringLiteral("透過の注意"));
+    m_message->setAccessibleName(tr("透過の注意"));
     m_results->setObjectName(QStringLiteral("shielding"));
-    m_results->setAccessibleName(QStringLiteral("透過率と価層"));
+    m_results->setAccessibleName(tr("透過率と価層"));
 
     // Materials: the list doubles as the legend's accessible form.
     m_list->setIconSize(QSize(36, 12));
@@ -267,8 +270,8 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     buttons->addWidget(m_addFile);
     buttons->addWidget(m_remove);
 
-    auto *coefficients = new QRadioButton(QStringLiteral("係数(&K)"));
-    auto *ratio = new QRadioButton(QStringLiteral("基準との比(&R)"));
+    auto *coefficients = new QRadioButton(tr("係数(&K)"));
+    auto *ratio = new QRadioButton(tr("基準との比(&R)"));
     coefficients->setObjectName(QStringLiteral("viewCoefficients"));
     ratio->setObjectName(QStringLiteral("viewRatio"));
     coefficients->setChecked(true);
@@ -276,7 +279,7 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     m_view->addButton(ratio, 1);
     m_quantity->addItem(QStringLiteral("μ/ρ"));
     m_quantity->addItem(QStringLiteral("μen/ρ"));
-    auto *referenceLabel = new QLabel(QStringLiteral("基準(&B):"));
+    auto *referenceLabel = new QLabel(tr("基準(&B):"));
     referenceLabel->setBuddy(m_reference);
     auto *viewRow = new QHBoxLayout;
     viewRow->addWidget(coefficients);
@@ -312,10 +315,10 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
 
     // Transmission.
     m_energyUnit->addItems({QStringLiteral("keV"), QStringLiteral("MeV")});
-    m_energyUnit->setAccessibleName(QStringLiteral("透過のエネルギーの単位"));
+    m_energyUnit->setAccessibleName(tr("透過のエネルギーの単位"));
     m_thicknessUnit->addItems(
         {QStringLiteral("cm"), QStringLiteral("mm"), QString::fromUtf8("g/cm²")});
-    m_sources->addItem(QStringLiteral("線源から…"));
+    m_sources->addItem(tr("線源から…"));
     m_sources->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_sources->setMinimumContentsLength(16);
     QStringList nuclides;
@@ -335,10 +338,10 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
             energies.join(QStringLiteral("; ")));
     }
     m_sources->setToolTip(
-        QStringLiteral("光子のエネルギーの出典: %1").arg(qs(attenuation::photonLinesSource())));
-    m_energies->setPlaceholderText(QStringLiteral("例: 662; 1173.2"));
-    m_thickness->setPlaceholderText(QStringLiteral("例: 5"));
-    m_target->setPlaceholderText(QStringLiteral("例: 1 %"));
+        tr("光子のエネルギーの出典: %1").arg(qs(attenuation::photonLinesSource())));
+    m_energies->setPlaceholderText(tr("例: 662; 1173.2"));
+    m_thickness->setPlaceholderText(tr("例: 5"));
+    m_target->setPlaceholderText(tr("例: 1 %"));
     for (QLineEdit *edit : {m_energies, m_thickness, m_target}) {
         edit->setClearButtonEnabled(true);
         edit->setMinimumWidth(
@@ -346,11 +349,11 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     }
 
     auto *form = new QGridLayout;
-    auto *energyLabel = new QLabel(QStringLiteral("エネルギー(&N):"));
+    auto *energyLabel = new QLabel(tr("エネルギー(&N):"));
     energyLabel->setBuddy(m_energies);
-    auto *thicknessLabel = new QLabel(QStringLiteral("厚さ(&T):"));
+    auto *thicknessLabel = new QLabel(tr("厚さ(&T):"));
     thicknessLabel->setBuddy(m_thickness);
-    auto *targetLabel = new QLabel(QStringLiteral("目標の透過率(&G):"));
+    auto *targetLabel = new QLabel(tr("目標の透過率(&G):"));
     targetLabel->setBuddy(m_target);
     form->addWidget(energyLabel, 0, 0);
     form->addWidget(m_energies, 0, 1);
@@ -374,9 +377,9 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
         label->hide();
         form->addWidget(label, 2 * i + 1, 1, 1, 3);
     }
-    m_energiesError->setAccessibleName(QStringLiteral("エネルギーの誤り"));
-    m_thicknessError->setAccessibleName(QStringLiteral("厚さの誤り"));
-    m_targetError->setAccessibleName(QStringLiteral("目標の透過率の誤り"));
+    m_energiesError->setAccessibleName(tr("エネルギーの誤り"));
+    m_thicknessError->setAccessibleName(tr("厚さの誤り"));
+    m_targetError->setAccessibleName(tr("目標の透過率の誤り"));
 
     window_toolkit::setUpDataTable(m_results, m_model);
 
@@ -384,12 +387,12 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     auto *narrow = new QLabel(qs(attenuation::narrowBeamSentence()));
     narrow->setObjectName(QStringLiteral("narrowBeam"));
     narrow->setWordWrap(true);
-    auto *cite = new QLabel(
-        QStringLiteral("線源の光子エネルギー: %1").arg(qs(attenuation::photonLinesSource())));
+    auto *cite =
+        new QLabel(tr("線源の光子エネルギー: %1").arg(qs(attenuation::photonLinesSource())));
     cite->setWordWrap(true);
     cite->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto *shield = new QGroupBox(QStringLiteral("透過 (ナロービーム)"));
+    auto *shield = new QGroupBox(tr("透過 (ナロービーム)"));
     auto *shieldLayout = new QVBoxLayout(shield);
     shieldLayout->addLayout(form);
     shieldLayout->addWidget(m_message);
@@ -413,7 +416,7 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     // The bundled references, read once.
     for (const Bundled &b : kBundled) {
         auto ref = std::make_unique<Reference>();
-        ref->name = QString::fromUtf8(b.name);
+        ref->name = tr(b.name);
         const QString path = m_root.isEmpty() ? QString::fromUtf8(b.path)
                                               : m_root + u'/' + QString::fromUtf8(b.path);
         auto read = material::readMaterialFile(QFile::encodeName(path).toStdString());
@@ -560,15 +563,15 @@ std::vector<ComparisonPanel::Offered> ComparisonPanel::offeredFiles(const QStrin
 void ComparisonPanel::pickFromData()
 {
     QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("比較する材料を追加"));
+    dialog.setWindowTitle(tr("比較する材料を追加"));
     auto *find = new QLineEdit;
-    find->setAccessibleName(QStringLiteral("材料を検索"));
-    find->setPlaceholderText(QStringLiteral("名前の一部 (例: PMMA、骨、concrete)"));
+    find->setAccessibleName(tr("材料を検索"));
+    find->setPlaceholderText(tr("名前の一部 (例: PMMA、骨、concrete)"));
     find->setClearButtonEnabled(true);
     auto *list = new QListWidget;
-    list->setAccessibleName(QStringLiteral("追加できる材料"));
+    list->setAccessibleName(tr("追加できる材料"));
     auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    box->button(QDialogButtonBox::Ok)->setText(QStringLiteral("追加"));
+    box->button(QDialogButtonBox::Ok)->setText(tr("追加"));
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(find);
     layout->addWidget(list, 1);
@@ -597,18 +600,17 @@ void ComparisonPanel::pickFromData()
     const QString path = list->currentItem()->data(Qt::UserRole).toString();
     const QString why = addFile(m_root.isEmpty() ? path : m_root + u'/' + path);
     if (!why.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("比較する材料を追加"), why);
+        QMessageBox::warning(this, tr("比較する材料を追加"), why);
 }
 
 void ComparisonPanel::pickFromDialog()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("比較する材料のファイル"), m_root);
+    const QString path = QFileDialog::getOpenFileName(this, tr("比較する材料のファイル"), m_root);
     if (path.isEmpty())
         return;
     const QString why = addFile(path);
     if (!why.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("比較する材料を追加"), why);
+        QMessageBox::warning(this, tr("比較する材料を追加"), why);
 }
 
 std::optional<attenuation::ThicknessUnit> ComparisonPanel::typedUnit() const
@@ -658,11 +660,11 @@ void ComparisonPanel::rebuild()
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         const Entry &e = *m_entries[i];
         const int n = int(i);
-        auto *item = new QListWidgetItem(
-            penIcon(n, back), e.followed ? e.name + QStringLiteral(" (表示中)") : e.name, m_list);
+        auto *item = new QListWidgetItem(penIcon(n, back),
+                                         e.followed ? e.name + tr(" (表示中)") : e.name, m_list);
         // Said by a screen reader.
         item->setData(Qt::AccessibleTextRole,
-                      QStringLiteral("%1: 色 %2、%3")
+                      tr("%1: 色 %2、%3")
                           .arg(e.name, ComparisonPlot::curveColour(n, back).name(),
                                ComparisonPlot::styleName(ComparisonPlot::curveStyle(n))));
         if (!e.material)
@@ -737,7 +739,7 @@ void ComparisonPanel::showRatios()
                                                     : QStringLiteral("—"));
         if (refComposition && refComposition->electronDensity() > 0 &&
             std::isfinite(e->composition.electronDensity()) && e->composition.electronDensity() > 0)
-            line += QStringLiteral("、電子密度 (%1 に対する比) = %2")
+            line += tr("、電子密度 (%1 に対する比) = %2")
                         .arg(name, qs(attenuation::formatRatio(e->composition.electronDensity() /
                                                                refComposition->electronDensity())));
         lines << line;
@@ -768,7 +770,7 @@ std::vector<double> ComparisonPanel::typedEnergies(QString *why) const
                 bad = qs(attenuation::noValueSentence(energy));
         }
         if (!bad.isEmpty() && why && why->isEmpty())
-            *why = QStringLiteral("エネルギー: %1").arg(bad);
+            *why = tr("エネルギー: %1").arg(bad);
     }
     return out;
 }
@@ -781,7 +783,7 @@ std::optional<attenuation::Thickness> ComparisonPanel::typedThickness(QString *w
     const auto read = attenuation::readThickness(m_thickness->text().toStdU16String(), unit);
     if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
         if (why)
-            *why = QStringLiteral("厚さ: %1").arg(qs(reason->message));
+            *why = tr("厚さ: %1").arg(qs(reason->message));
         return std::nullopt;
     }
     return std::get<attenuation::Thickness>(read);
@@ -794,7 +796,7 @@ std::optional<double> ComparisonPanel::typedTarget(QString *why) const
     const auto read = attenuation::readTransmission(m_target->text().toStdU16String());
     if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
         if (why)
-            *why = QStringLiteral("目標の透過率: %1").arg(qs(reason->message));
+            *why = tr("目標の透過率: %1").arg(qs(reason->message));
         return std::nullopt;
     }
     return std::get<double>(read);
@@ -848,8 +850,7 @@ void ComparisonPanel::showTransmission()
         field->setAccessibleDescription(whys[i]);
     }
     m_save->setEnabled(!m_entries.empty() && fieldsRead());
-    m_save->setToolTip(fieldsRead() ? QString()
-                                    : QStringLiteral("読めない欄があるため保存できません"));
+    m_save->setToolTip(fieldsRead() ? QString() : tr("読めない欄があるため保存できません"));
 
     std::vector<attenuation::Compared> materials;
     QStringList said;
@@ -871,9 +872,9 @@ void ComparisonPanel::showTransmission()
                      {ref != nullptr, typed.thickness.has_value(), typed.target.has_value()});
     m_results->resizeColumnsToContents();
     if (!typed.energiesGiven)
-        m_message->setText(QStringLiteral("エネルギーを入れるか線源を選ぶと、各材料の透過率、"
-                                          "半価層 (HVL)、1/10 価層 (TVL) を示します。"
-                                          "表はいま %1 の格子点の値です。")
+        m_message->setText(tr("エネルギーを入れるか線源を選ぶと、各材料の透過率、"
+                              "半価層 (HVL)、1/10 価層 (TVL) を示します。"
+                              "表はいま %1 の格子点の値です。")
                                .arg(materialName(0)));
     else
         m_message->setText(said.join(u'\n'));
@@ -891,7 +892,7 @@ std::string ComparisonPanel::comparisonCsv() const
         facts.emplace_back(QStringLiteral("density_g_cm3"),
                            e->material->density() > 0
                                ? QString::fromStdString(e->composition.density().text)
-                               : QStringLiteral("なし"));
+                               : tr("なし"));
     }
     const Typed &typed = m_typed;
     QString refName;
@@ -900,7 +901,7 @@ std::string ComparisonPanel::comparisonCsv() const
         QString refPath;
         for (const auto &b : m_bundled)
             if (b->material.get() == ref)
-                refPath = b->path.isEmpty() ? QStringLiteral("組み込みの組成") : b->path;
+                refPath = b->path.isEmpty() ? tr("組み込みの組成") : b->path;
         for (const auto &e : m_entries)
             if (e->material.get() == ref)
                 refPath = e->path;
@@ -910,7 +911,7 @@ std::string ComparisonPanel::comparisonCsv() const
     }
     facts.emplace_back(QStringLiteral("energies"),
                        !typed.energiesGiven
-                           ? QStringLiteral("%1 の格子点").arg(materialName(0))
+                           ? tr("%1 の格子点").arg(materialName(0))
                            : QStringLiteral("%1 %2").arg(m_energies->text().trimmed(),
                                                          m_energyUnit->currentText()));
     if (typed.thickness)
@@ -918,20 +919,19 @@ std::string ComparisonPanel::comparisonCsv() const
     if (typed.target)
         facts.emplace_back(QStringLiteral("target_transmission"), m_target->text().trimmed());
     facts.emplace_back(QStringLiteral("geometry"), qs(attenuation::narrowBeamSentence()));
-    return window_toolkit::commentLines(QStringLiteral("光子の減弱係数の比較と遮蔽"), facts) +
-           m_model->csv();
+    return window_toolkit::commentLines(tr("光子の減弱係数の比較と遮蔽"), facts) + m_model->csv();
 }
 
 bool ComparisonPanel::saveCsv(const QString &path, QString *reason)
 {
     if (m_entries.empty()) {
         if (reason)
-            *reason = QStringLiteral("比較する材料がありません。");
+            *reason = tr("比較する材料がありません。");
         return false;
     }
     if (!fieldsRead()) {
         if (reason)
-            *reason = QStringLiteral("読めない欄があります。欄の下の説明に従って直してください。");
+            *reason = tr("読めない欄があります。欄の下の説明に従って直してください。");
         return false;
     }
     // As the table's own CSV: the whole new file, or the old one as it was.
@@ -943,9 +943,8 @@ bool ComparisonPanel::saveCsv(const QString &path, QString *reason)
 
 void ComparisonPanel::askAndSave()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("比較を CSV で保存"),
-                                                      QStringLiteral("減弱係数の比較.csv"),
-                                                      QStringLiteral("CSV (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("比較を CSV で保存"), tr("減弱係数の比較.csv"), QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty())
         return;
     QString reason;
@@ -957,14 +956,15 @@ QTabWidget *withComparisonTab(QWidget *coefficients)
 {
     auto *tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("tabs"));
-    tabs->addTab(coefficients, QStringLiteral("減弱係数(&1)"));
+    tabs->addTab(coefficients,
+                 QCoreApplication::translate("velmarin::attenuation_window", "減弱係数(&1)"));
     // Scrolled rather than widening the window: it opens in the room beside
     // the main window, however narrow.
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("comparisonScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    tabs->addTab(scroll, QStringLiteral("比較と遮蔽(&2)"));
+    tabs->addTab(scroll, QCoreApplication::translate("velmarin::attenuation_window", "比較と遮蔽(&2)"));
     return tabs;
 }
 

@@ -50,8 +50,8 @@ template <typename F> std::vector<plot::Point> sampled(const std::vector<double>
 
 ComparisonPlot::ComparisonPlot(QWidget *parent) : plot::Plot(parent)
 {
-    setAccessibleName(QStringLiteral("比較のグラフ"));
-    setXAxis(kLow, kHigh, QStringLiteral("光子エネルギー (MeV)"));
+    setAccessibleName(tr("比較のグラフ"));
+    setXAxis(kLow, kHigh, tr("光子エネルギー (MeV)"));
     rebuild();
 }
 
@@ -79,24 +79,24 @@ QString ComparisonPlot::styleName(Qt::PenStyle style)
 {
     switch (style) {
     case Qt::DashLine:
-        return QStringLiteral("破線");
+        return tr("破線");
     case Qt::DotLine:
-        return QStringLiteral("点線");
+        return tr("点線");
     case Qt::DashDotLine:
-        return QStringLiteral("一点鎖線");
+        return tr("一点鎖線");
     case Qt::DashDotDotLine:
-        return QStringLiteral("二点鎖線");
+        return tr("二点鎖線");
     default:
         break;
     }
-    return QStringLiteral("実線");
+    return tr("実線");
 }
 
 QString ComparisonPlot::legendText() const
 {
     QStringList lines;
     for (int i = 0; i < int(m_materials.size()); ++i)
-        lines << QStringLiteral("%1. %2: 色 %3、%4")
+        lines << tr("%1. %2: 色 %3、%4")
                      .arg(i + 1)
                      .arg(m_materials[std::size_t(i)].name, curveColour(i, palette()).name(),
                           styleName(curveStyle(i)));
@@ -169,7 +169,7 @@ void ComparisonPlot::sample()
                           plot::Corner::BottomLeft};
     pane.roomForLegend = true;
     if (ratio) {
-        pane.title = QStringLiteral("(%1) / (%1)基準: %2").arg(quantity, m_referenceName);
+        pane.title = tr("(%1) / (%1)基準: %2").arg(quantity, m_referenceName);
         pane.scale = plot::Scale::Linear;
         pane.line = 1.0; // where the material is the reference's equal
     } else {

@@ -39,8 +39,8 @@ constexpr ControlFlags kAddressBox = ControlFlag::AlignCentre;
 // clang-format off
 constexpr ControlDesign kControls[] = {
  // kind                        name        in       left, top, width, height    caption                                                                        font                                    text colour  back colour                  tab flags
-    {ControlKind::Label,         "Label1",   nullptr, {360, 240, 1425, 420},     "データ出典",                                                                  {u"メイリオ", 14.25, Charset::ShiftJis}, kBlue,       {},                          -1, kLabel},
-    {ControlKind::CommandButton, "Command1", nullptr, {11760, 240, 1215, 480},   "閉じる",                                                                      {},                                     {},          Colour::rgb(255, 255, 192),  8,  ControlFlag::Graphical},
+    {ControlKind::Label,         "Label1",   nullptr, {360, 240, 1425, 420},     QT_TRANSLATE_NOOP("velmarin::Design", "データ出典"),                                                                  {u"メイリオ", 14.25, Charset::ShiftJis}, kBlue,       {},                          -1, kLabel},
+    {ControlKind::CommandButton, "Command1", nullptr, {11760, 240, 1215, 480},   QT_TRANSLATE_NOOP("velmarin::Design", "閉じる"),                                                                      {},                                     {},          Colour::rgb(255, 255, 192),  8,  ControlFlag::Graphical},
     {ControlKind::Label,         "Label2",   nullptr, {480, 840, 8940, 315},     "ICRU Report 37 : Stopping Powers for Electrons and Positrons. ICRU, (1984).", kCitation, {}, {}, -1, kLabel},
     {ControlKind::Label,         "Label3",   nullptr, {480, 1440, 10575, 315},   "ICRU Report 44 : Tissue Substitutes in Radiation Dosimetry and Measurement. ICRU, (1989).", kCitation, {}, {}, -1, kLabel},
     {ControlKind::Label,         "Label9",   nullptr, {480, 2040, 11565, 315},   "J.H. Hubbell and S.M. Seltzer, Tables of X-Ray mass attenuation coefficients and mass energy-absorption", kCitation, {}, {}, -1, kLabel},
@@ -53,7 +53,7 @@ constexpr ControlDesign kControls[] = {
     {ControlKind::Label,         "Label6",   nullptr, {480, 4680, 13005, 315},   "M.J. Berger, J.S. Coursey, M.A. Zucker et al. Stopping-power and range tables for electrons, protons, and Helium ions.", kCitation, {}, {}, -1, kLabel},
     {ControlKind::Label,         "Label7",   nullptr, {480, 5040, 5355, 315},    "NIST Standard Reference Database 124. (2017)",                              kCitation,                              {},          {},                          -1, kLabel},
     {ControlKind::TextBox,       "Text1",    nullptr, {6000, 5040, 7215, 375},   "",                                                                          kCitation,                              kBlue,       kButtonFace,                 9,  kAddressBox},
-    {ControlKind::Label,         "Label11",  nullptr, {480, 5640, 720, 360},     "その他",                                                                     {},                                     Colour::rgb(0, 0, 0), {},                 -1, kLabel},
+    {ControlKind::Label,         "Label11",  nullptr, {480, 5640, 720, 360},     QT_TRANSLATE_NOOP("velmarin::Design", "その他"),                                                                     {},                                     Colour::rgb(0, 0, 0), {},                 -1, kLabel},
 };
 // clang-format on
 

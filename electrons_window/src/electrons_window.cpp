@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,11 +49,13 @@ enum Column { Energy, Collision, Radiative, Total, Range, Yield, Delta, RangeCm,
 QString valueLines(const el::Row &row, double density)
 {
     const el::Values &v = row.values;
-    QString range = QStringLiteral("CSDA 飛程 %1 g/cm²").arg(estar(v.csdaRange));
+    QString range = QCoreApplication::translate("velmarin::electrons_window", "CSDA 飛程 %1 g/cm²")
+                        .arg(estar(v.csdaRange));
     if (density > 0)
         range += QStringLiteral(" = %1 cm").arg(estar(v.csdaRange / density));
-    return QStringLiteral("阻止能 (MeV cm²/g): 衝突 %1   放射 %2   全 %3\n"
-                          "%4   放射収率 %5   密度効果補正 δ = %6")
+    return QCoreApplication::translate("velmarin::electrons_window",
+                                       "阻止能 (MeV cm²/g): 衝突 %1   放射 %2   全 %3\n"
+                                       "%4   放射収率 %5   密度効果補正 δ = %6")
         .arg(estar(v.collision), estar(v.radiative), estar(v.total), range, estar(v.radiationYield),
              estar(v.densityEffect));
 }
@@ -62,14 +65,15 @@ QString valueLines(const el::Row &row, double density)
 // ESTAR's 81 rows of the shown material, as the core computes them; the CSV
 // is written from the same rows.
 class StoppingModel : public window_toolkit::TextTableModel {
+    Q_DECLARE_TR_FUNCTIONS(StoppingModel)
+
 public:
     explicit StoppingModel(QObject *parent)
-        : TextTableModel(
-              {QStringLiteral("運動エネルギー (MeV)"), QStringLiteral("衝突阻止能 (MeV cm²/g)"),
-               QStringLiteral("放射阻止能 (MeV cm²/g)"), QStringLiteral("全阻止能 (MeV cm²/g)"),
-               QStringLiteral("CSDA 飛程 (g/cm²)"), QStringLiteral("放射収率"),
-               QStringLiteral("密度効果補正 δ"), QStringLiteral("CSDA 飛程 (cm)")},
-              parent)
+        : TextTableModel({tr("運動エネルギー (MeV)"), tr("衝突阻止能 (MeV cm²/g)"),
+                          tr("放射阻止能 (MeV cm²/g)"), tr("全阻止能 (MeV cm²/g)"),
+                          tr("CSDA 飛程 (g/cm²)"), tr("放射収率"), tr("密度効果補正 δ"),
+                          tr("CSDA 飛程 (cm)")},
+                         parent)
     {
     }
 
@@ -119,10 +123,10 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
       m_pointer(new QLabel), m_meanExcitationRow(new QWidget), m_meanExcitationWhy(new QLabel),
       m_meanExcitation(new QLineEdit), m_energy(new QLineEdit), m_unit(new QComboBox),
       m_result(new QLabel), m_table(new QTableView), m_model(new StoppingModel(this)),
-      m_save(new QPushButton(QStringLiteral("CSV で保存…")))
+      m_save(new QPushButton(tr("CSV で保存…")))
 {
     setWindowFlag(Qt::Window);
-    setWindowTitle(QStringLiteral("電子の阻止能"));
+    setWindowTitle(tr("電子の阻止能"));
     m_plot->setObjectName(QStringLiteral("plot"));
     m_source->setObjectName(QStringLiteral("source"));
     m_notes->setObjectName(QStringLiteral("notes"));
@@ -137,13 +141,13 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
     m_save->setObjectName(QStringLiteral("saveCsv"));
 
     // Names for screen readers.
-    m_plot->setAccessibleName(QStringLiteral("阻止能と CSDA 飛程のグラフ"));
-    m_table->setAccessibleName(QStringLiteral("ESTAR の 81 エネルギーの値"));
-    m_meanExcitation->setAccessibleName(QStringLiteral("平均励起エネルギー"));
-    m_energy->setAccessibleName(QStringLiteral("エネルギー"));
-    m_unit->setAccessibleName(QStringLiteral("エネルギーの単位"));
-    m_result->setAccessibleName(QStringLiteral("このエネルギーでの値"));
-    m_source->setAccessibleName(QStringLiteral("出典"));
+    m_plot->setAccessibleName(tr("阻止能と CSDA 飛程のグラフ"));
+    m_table->setAccessibleName(tr("ESTAR の 81 エネルギーの値"));
+    m_meanExcitation->setAccessibleName(tr("平均励起エネルギー"));
+    m_energy->setAccessibleName(tr("エネルギー"));
+    m_unit->setAccessibleName(tr("エネルギーの単位"));
+    m_result->setAccessibleName(tr("このエネルギーでの値"));
+    m_source->setAccessibleName(tr("出典"));
 
     for (QLabel *label : {m_source, m_notes, m_meanExcitationWhy, m_result})
         label->setWordWrap(true);
@@ -151,8 +155,8 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // Asked for only when the file has no I and is none of ESTAR's materials.
-    m_meanExcitation->setPlaceholderText(QStringLiteral("例: 75"));
-    auto *iLabel = new QLabel(QStringLiteral("平均励起エネルギー I (eV)(&I):"));
+    m_meanExcitation->setPlaceholderText(tr("例: 75"));
+    auto *iLabel = new QLabel(tr("平均励起エネルギー I (eV)(&I):"));
     iLabel->setBuddy(m_meanExcitation);
     auto *iRow = new QHBoxLayout;
     iRow->addWidget(iLabel);
@@ -163,11 +167,11 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
     iBox->addLayout(iRow);
     m_meanExcitationRow->hide();
 
-    m_energy->setPlaceholderText(QStringLiteral("例: 1000"));
+    m_energy->setPlaceholderText(tr("例: 1000"));
     m_energy->setClearButtonEnabled(true);
     m_unit->addItem(QStringLiteral("keV"));
     m_unit->addItem(QStringLiteral("MeV"));
-    auto *energyLabel = new QLabel(QStringLiteral("運動エネルギー(&E):"));
+    auto *energyLabel = new QLabel(tr("運動エネルギー(&E):"));
     energyLabel->setBuddy(m_energy);
     auto *energyRow = new QHBoxLayout;
     energyRow->addWidget(energyLabel);
@@ -199,7 +203,7 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
     // rows under a plot that reads.
     const int line = fontMetrics().height();
     window_toolkit::openBesideParent(this, QSize(900, 940), QSize(44 * line, 45 * line));
-    setEmpty(QStringLiteral("材料が選ばれていません。"));
+    setEmpty(tr("材料が選ばれていません。"));
 }
 
 ElectronsWindow::~ElectronsWindow() = default;
@@ -224,7 +228,7 @@ void ElectronsWindow::showMaterial(const material::Composition &composition, con
 
 void ElectronsWindow::clearMaterial(const QString &why)
 {
-    setWindowTitle(QStringLiteral("電子の阻止能"));
+    setWindowTitle(tr("電子の阻止能"));
     m_composition.reset();
     setEmpty(why);
 }
@@ -261,7 +265,7 @@ void ElectronsWindow::compute()
         if (const auto *reason = std::get_if<el::Error>(&read))
             typedWhy = qs(reason->message);
         else
-            typed = el::MeanExcitation{std::get<double>(read), "入力値"};
+            typed = el::MeanExcitation{std::get<double>(read), tr("入力値").toStdString()};
     }
     const auto made = el::Material::make(el::inputFromComposition(*m_composition, typed));
     if (const auto *error = std::get_if<el::Error>(&made)) {
@@ -271,44 +275,42 @@ void ElectronsWindow::compute()
         if (error->code == el::ErrorCode::MeanExcitationNeeded || m_asksForI) {
             m_asksForI = true;
             clearResults();
-            setLabel(m_source,
-                     QStringLiteral("この材料は ESTAR (NIST SRD 124) の物質ではなく、ファイルに"
-                                    "平均励起エネルギー I の行 (I = … eV) もありません。"
-                                    "推定値で済ませず、使う I を下に入れてください。"));
-            const QString why =
-                !typedWhy.isEmpty() ? typedWhy
-                : typed ? QStringLiteral("この I では計算できません: %1").arg(qs(error->message))
-                        : QStringLiteral("I は ICRU 37 などの文献値か、"
+            setLabel(m_source, tr("この材料は ESTAR (NIST SRD 124) の物質ではなく、ファイルに"
+                                  "平均励起エネルギー I の行 (I = … eV) もありません。"
+                                  "推定値で済ませず、使う I を下に入れてください。"));
+            const QString why = !typedWhy.isEmpty() ? typedWhy
+                                : typed
+                                    ? tr("この I では計算できません: %1").arg(qs(error->message))
+                                    : tr("I は ICRU 37 などの文献値か、"
                                          "材料の出典の値を使ってください。");
             setLabel(m_meanExcitationWhy, why);
             m_meanExcitation->setAccessibleDescription(why);
             m_meanExcitationRow->show();
             m_energy->setEnabled(true);
             m_unit->setEnabled(true);
-            setLabel(m_result, QStringLiteral("平均励起エネルギー I が決まると、"
-                                              "このエネルギーでの値を示します。"));
+            setLabel(m_result, tr("平均励起エネルギー I が決まると、"
+                                  "このエネルギーでの値を示します。"));
             return;
         }
-        setEmpty(QStringLiteral("この材料の電子の阻止能は出せません: %1").arg(qs(error->message)));
+        setEmpty(tr("この材料の電子の阻止能は出せません: %1").arg(qs(error->message)));
         return;
     }
     m_model->setMaterial(nullptr);
     m_material = std::make_unique<el::Material>(std::get<el::Material>(made));
     const el::Description &d = m_material->description();
-    setLabel(m_source,
-             QStringLiteral("出典: %1。平均励起エネルギー %2")
-                     .arg(qs(d.sourceText), qs(el::meanExcitationLine(d))) +
-                 (d.density > 0 ? QStringLiteral("、密度 %1 g/cm³")
-                                      .arg(QString::fromStdString(m_composition->density().text))
-                                : QString()));
+    setLabel(
+        m_source,
+        tr("出典: %1。平均励起エネルギー %2").arg(qs(d.sourceText), qs(el::meanExcitationLine(d))) +
+            (d.density > 0
+                 ? tr("、密度 %1 g/cm³").arg(QString::fromStdString(m_composition->density().text))
+                 : QString()));
     QStringList notes;
     for (const std::string &note : d.notes)
-        notes << QStringLiteral("注: %1").arg(qs(note));
+        notes << tr("注: %1").arg(qs(note));
     m_notes->setText(notes.join(u'\n'));
     m_notes->setVisible(!notes.isEmpty());
     if (m_asksForI) {
-        setLabel(m_meanExcitationWhy,
-                 QStringLiteral("ファイルに I がないため、入れた値で計算しています。"));
+        setLabel(m_meanExcitationWhy, tr("ファイルに I がないため、入れた値で計算しています。"));
         m_meanExcitation->setAccessibleDescription(m_meanExcitationWhy->text());
     }
     m_meanExcitationRow->setVisible(m_asksForI);
@@ -332,8 +334,8 @@ void ElectronsWindow::showEnergy()
         return;
     const QString typed = m_energy->text();
     if (typed.trimmed().isEmpty()) {
-        setLabel(m_result, QStringLiteral("運動エネルギーを入れると、その値での阻止能、CSDA 飛程、"
-                                          "放射収率、密度効果補正を示します。"));
+        setLabel(m_result, tr("運動エネルギーを入れると、その値での阻止能、CSDA 飛程、"
+                              "放射収率、密度効果補正を示します。"));
         return;
     }
     const auto unit =
@@ -341,7 +343,7 @@ void ElectronsWindow::showEnergy()
     // The same grammar as --energy: full-width forms, either decimal mark, a unit.
     const auto read = material::readEnergy(typed.toStdU16String(), unit);
     if (const auto *reason = std::get_if<material::Error>(&read)) {
-        setLabel(m_result, qs(reason->message) + QStringLiteral(" (例: 1000、1 MeV、0,5 MeV)"));
+        setLabel(m_result, qs(reason->message) + tr(" (例: 1000、1 MeV、0,5 MeV)"));
         return;
     }
     const material::TypedEnergy &energy = std::get<material::TypedEnergy>(read);
@@ -372,8 +374,8 @@ std::string ElectronsWindow::csv() const
     facts.emplace_back(QStringLiteral("mean_excitation_energy"), qs(el::meanExcitationLine(d)));
     facts.emplace_back(QStringLiteral("density_g_cm3"),
                        d.density > 0 ? QString::fromStdString(m_composition->density().text)
-                                     : QStringLiteral("なし"));
-    return window_toolkit::commentLines(QStringLiteral("電子の阻止能"), facts) +
+                                     : tr("なし"));
+    return window_toolkit::commentLines(tr("電子の阻止能"), facts) +
            el::stoppingTable(d, shown->grid(), ',');
 }
 
@@ -386,7 +388,7 @@ bool ElectronsWindow::saveCsv(const QString &path, QString *reason)
 {
     if (!m_material) {
         if (reason)
-            *reason = QStringLiteral("表示している物質がありません。");
+            *reason = tr("表示している物質がありません。");
         return false;
     }
     const std::optional<saving::SaveFailure> failure = saving::saveFile(path, csv());
@@ -398,9 +400,9 @@ bool ElectronsWindow::saveCsv(const QString &path, QString *reason)
 void ElectronsWindow::askAndSave()
 {
     const QString name = window_toolkit::fileNameFrom(windowTitle());
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("電子の阻止能を CSV で保存"),
-        name + QStringLiteral(" 電子の阻止能.csv"), QStringLiteral("CSV (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("電子の阻止能を CSV で保存"),
+                                     name + tr(" 電子の阻止能.csv"), QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty())
         return;
     QString reason;

@@ -40,9 +40,9 @@ QString value(double v)
 
 StoppingPlot::StoppingPlot(QWidget *parent) : plot::Plot(parent)
 {
-    setXAxis(kLow, kHigh, QStringLiteral("電子の運動エネルギー (MeV)"));
+    setXAxis(kLow, kHigh, tr("電子の運動エネルギー (MeV)"));
     plot::Pane stopping;
-    stopping.title = QStringLiteral("阻止能 (MeV cm²/g)");
+    stopping.title = tr("阻止能 (MeV cm²/g)");
     stopping.share = 0.62;
     // The value axis starts at the radiative minimum, reached at low
     // energies, and every curve at high energies lies at or above the
@@ -50,7 +50,7 @@ StoppingPlot::StoppingPlot(QWidget *parent) : plot::Plot(parent)
     stopping.legendCorners = {plot::Corner::BottomRight};
     stopping.emptyDecades = {-2, 2};
     plot::Pane csda;
-    csda.title = QStringLiteral("CSDA 飛程 (g/cm²)");
+    csda.title = tr("CSDA 飛程 (g/cm²)");
     csda.share = 0.38;
     csda.emptyDecades = {-4, 3};
     setPanes({stopping, csda});
@@ -114,9 +114,9 @@ void StoppingPlot::setMaterial(const electrons::Material *material)
                 rows.push_back(*row);
         std::stable_sort(rows.begin(), rows.end(),
                          [](const auto &a, const auto &b) { return a.energy < b.energy; });
-        curves = {{QStringLiteral("衝突"), collision(), {}, 0},
-                  {QStringLiteral("放射"), radiative(), {}, 0},
-                  {QStringLiteral("全"), total(), {}, 0},
+        curves = {{tr("衝突"), collision(), {}, 0},
+                  {tr("放射"), radiative(), {}, 0},
+                  {tr("全"), total(), {}, 0},
                   {QString(), range(), {}, 1}};
         for (const auto &r : rows) {
             curves[0].points.push_back({r.energy, r.values.collision});
@@ -136,11 +136,10 @@ void StoppingPlot::readOut(std::optional<double> energy)
         emit pointed(QString());
         return;
     }
-    emit pointed(
-        QStringLiteral("T = %1 MeV   衝突 %2   放射 %3   全 %4 MeV cm²/g   CSDA 飛程 %5 g/cm²")
-            .arg(QString::fromStdString(electrons::formatKineticEnergy(row->energy)),
-                 value(row->values.collision), value(row->values.radiative),
-                 value(row->values.total), value(row->values.csdaRange)));
+    emit pointed(tr("T = %1 MeV   衝突 %2   放射 %3   全 %4 MeV cm²/g   CSDA 飛程 %5 g/cm²")
+                     .arg(QString::fromStdString(electrons::formatKineticEnergy(row->energy)),
+                          value(row->values.collision), value(row->values.radiative),
+                          value(row->values.total), value(row->values.csdaRange)));
 }
 
 } // namespace velmarin::electrons_window

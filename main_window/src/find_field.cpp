@@ -167,7 +167,7 @@ FindField::FindField(Form1 *form)
     layout->setSpacing(6);
     layout->addWidget(m_edit, 1);
     layout->addWidget(m_status);
-    m_edit->setAccessibleName(QStringLiteral("検索"));
+    m_edit->setAccessibleName(tr("検索"));
     m_edit->installEventFilter(this);
     hide();
 
@@ -253,11 +253,10 @@ void FindField::checkReading()
 QString FindField::readingText(bool brief) const
 {
     if (!m_reading || !m_reading->listed)
-        return QStringLiteral("読み込み中…");
+        return tr("読み込み中…");
     const std::size_t files = m_reading->files, done = m_reading->done;
     const std::size_t left = files - std::min(files, done);
-    return brief ? QStringLiteral("残り %1 件").arg(left)
-                 : QStringLiteral("読み込み中（残り %1 件）").arg(left);
+    return brief ? tr("残り %1 件").arg(left) : tr("読み込み中（残り %1 件）").arg(left);
 }
 
 void FindField::showReading()
@@ -281,7 +280,7 @@ void FindField::takeIndex(std::shared_ptr<const material_search::Index> index)
             const material_search::Material &m = m_index->materials()[m_matches[i]];
             if (m.category == category && m.fileName == fileName) {
                 m_current = i;
-                setStatus(QStringLiteral("%1 件中 %2 件目").arg(m_matches.size()).arg(i + 1));
+                setStatus(tr("%1 件中 %2 件目").arg(m_matches.size()).arg(i + 1));
                 return;
             }
         }
@@ -374,8 +373,7 @@ void FindField::search()
     }
     m_matches = m_index->find(query);
     if (m_matches.empty()) {
-        setStatus(material_search::searchKey(query, {}).empty() ? QString()
-                                                                : QStringLiteral("見つかりません"));
+        setStatus(material_search::searchKey(query, {}).empty() ? QString() : tr("見つかりません"));
         return;
     }
     // The first match at or after where the field opened, else from the top.
@@ -434,7 +432,7 @@ void FindField::showCurrent()
         if (!alive)
             return;
     }
-    setStatus(QStringLiteral("%1 件中 %2 件目").arg(m_matches.size()).arg(m_current + 1));
+    setStatus(tr("%1 件中 %2 件目").arg(m_matches.size()).arg(m_current + 1));
 }
 
 bool FindField::eventFilter(QObject *watched, QEvent *event)

@@ -76,27 +76,27 @@ constexpr std::string_view kCategory3 = composition_data::category(CategoryId::T
 // clang-format off
 constexpr ControlDesign kControls[] = {
  // kind                       name        in          left, top, width, height   caption                                            font                                  text colour                  back colour                       tab  flags
-    {ControlKind::Frame,        "Frame1",   nullptr,    {480, 120, 3855, 2055},   "物質の分類",                                      kCaption,                             kBlue},
+    {ControlKind::Frame,        "Frame1",   nullptr,    {480, 120, 3855, 2055},   QT_TRANSLATE_NOOP("velmarin::Design", "物質の分類"),                                      kCaption,                             kBlue},
     {ControlKind::OptionButton, "Option1",  "Frame1",   {360, 480, 2175, 360},    kCategory1,                                           {},                                   {},                          {},                               16},
     {ControlKind::OptionButton, "Option2",  "Frame1",   {360, 960, 2175, 360},    kCategory2,                                           {},                                   {},                          {},                               17},
     {ControlKind::OptionButton, "Option3",  "Frame1",   {360, 1440, 3255, 360},   kCategory3,                                           {},                                   {},                          {},                               18},
     {ControlKind::FileListBox,  "File1",    nullptr,    {480, 2280, 3855, 5130},  "",                                               {},                                   {},                          {},                               1},
     {ControlKind::FileListBox,  "File2",    nullptr,    {480, 2280, 3855, 5130},  "",                                               {},                                   {},                          {},                               9},
     {ControlKind::FileListBox,  "File3",    nullptr,    {480, 2280, 3855, 5130},  "",                                               {},                                   {},                          {},                               10},
-    {ControlKind::Label,        "Label10",  nullptr,    {5040, 120, 8190, 465},   "放射線計測，被ばく評価に関係する各種物質の組成・密度", {u"メイリオ", 15.75, Charset::ShiftJis}, kBlue,                       {},                               -1, kLabel},
+    {ControlKind::Label,        "Label10",  nullptr,    {5040, 120, 8190, 465},   QT_TRANSLATE_NOOP("velmarin::Design", "放射線計測，被ばく評価に関係する各種物質の組成・密度"), {u"メイリオ", 15.75, Charset::ShiftJis}, kBlue,                       {},                               -1, kLabel},
     {ControlKind::PictureBox,   "Picture1", nullptr,    {5040, 600, panel::kWidthTwips, panel::kHeightTwips},  "",                                               kPanelFont,                           {},                          Colour::rgb(255, 255, 255),       0},
     // The panel's fixed header: labels and rules lie over the printed text.
-    {ControlKind::Label,        "Label2",   "Picture1", {4200, 120, 825, 315},    "組 成",                                          kPanelFont,                           {},                          {},                               -1, kLabel},
-    {ControlKind::Label,        "Label3",   "Picture1", {6600, 120, 825, 315},    "密 度",                                          kPanelFont,                           {},                          {},                               -1, kLabel},
-    {ControlKind::Label,        "Label1",   "Picture1", {600, 360, 1980, 315},    "物質の名称等",                                    kPanelFont,                           {},                          {},                               -1, kLabel},
-    {ControlKind::Label,        "Label4",   "Picture1", {3600, 480, 1980, 315},   "元素　重量比",                                    kPanelFont,                           {},                          {},                               -1, kLabel},
+    {ControlKind::Label,        "Label2",   "Picture1", {4200, 120, 825, 315},    QT_TRANSLATE_NOOP("velmarin::Design", "組 成"),                                          kPanelFont,                           {},                          {},                               -1, kLabel},
+    {ControlKind::Label,        "Label3",   "Picture1", {6600, 120, 825, 315},    QT_TRANSLATE_NOOP("velmarin::Design", "密 度"),                                          kPanelFont,                           {},                          {},                               -1, kLabel},
+    {ControlKind::Label,        "Label1",   "Picture1", {600, 360, 1980, 315},    QT_TRANSLATE_NOOP("velmarin::Design", "物質の名称等"),                                    kPanelFont,                           {},                          {},                               -1, kLabel},
+    {ControlKind::Label,        "Label4",   "Picture1", {3600, 480, 1980, 315},   QT_TRANSLATE_NOOP("velmarin::Design", "元素　重量比"),                                    kPanelFont,                           {},                          {},                               -1, kLabel},
     {ControlKind::Label,        "Label5",   "Picture1", {6720, 480, 660, 315},    "g/cm",                                           kPanelFont,                           {},                          {},                               -1, kLabel},
     {ControlKind::Label,        "Label6",   "Picture1", {7440, 480, 120, 240},    "3",                                              {u"ＭＳ ゴシック", 12, Charset::ShiftJis}, {},                      {},                               -1, kLabel},
     // Lines: x1, y1, x2, y2. They run past the panel's edges, across it whole.
     {ControlKind::Line,         "Line1",    "Picture1", {0, panel::kHeaderRuleTwips, panel::kRuleEndXTwips, panel::kHeaderRuleTwips}},
     {ControlKind::Line,         "Line3",    "Picture1", {panel::kNameRuleTwips, 0, panel::kNameRuleTwips, panel::kRuleEndYTwips}},
     {ControlKind::Line,         "Line2",    "Picture1", {panel::kDensityRuleTwips, 0, panel::kDensityRuleTwips, panel::kRuleEndYTwips}},
-    {ControlKind::CommandButton, "Command2", nullptr,   {5040, 6960, 2175, 615},  "データ出典",                                      kCaption,                             {},                          kButtonFace,                      14, ControlFlag::Graphical},
+    {ControlKind::CommandButton, "Command2", nullptr,   {5040, 6960, 2175, 615},  QT_TRANSLATE_NOOP("velmarin::Design", "データ出典"),                                      kCaption,                             {},                          kButtonFace,                      14, ControlFlag::Graphical},
     {ControlKind::Label,        "Label11",  nullptr,    {8160, 7200, 2295, 255},  version::kCreditLine,                             {u"Times New Roman", 11.25, Charset::Western}, Colour::rgb(128, 128, 128), {},                   -1, kLabel},
     {ControlKind::PictureBox,   "Picture2", nullptr,    {10800, 7080, 480, 480},  "",                                               {},                                   {},                          Colour::sys(Colour::System::Window), 13},
     {ControlKind::CommandButton, "Command1", nullptr,   {11760, 6960, 1575, 615}, "END",                                            {u"メイリオ", 14.25, Charset::Western}, {},                        kButtonFace,                      8, ControlFlag::Graphical},
@@ -236,9 +236,9 @@ void Form1::connectComparison()
                 return;
             const QByteArray name = list->fileNameAt(list->row(item));
             QMenu menu(list);
-            menu.setAccessibleName(QStringLiteral("ファイル一覧のメニュー"));
-            QAction *add = menu.addAction(QStringLiteral("比較に追加"));
-            add->setStatusTip(QStringLiteral("このファイルの材料を減弱係数の比較に加えます"));
+            menu.setAccessibleName(tr("ファイル一覧のメニュー"));
+            QAction *add = menu.addAction(tr("比較に追加"));
+            add->setStatusTip(tr("このファイルの材料を減弱係数の比較に加えます"));
             connect(add, &QAction::triggered, this,
                     [this, id, name] { addToComparison(id, name); });
             menu.exec(list->viewport()->mapToGlobal(at));
@@ -262,7 +262,7 @@ void Form1::addToComparison(CategoryId id, const QByteArray &name)
     m_attenuation->raise();
     m_attenuation->activateWindow();
     if (!why.isEmpty())
-        QMessageBox::warning(m_attenuation, QStringLiteral("比較に追加"), why);
+        QMessageBox::warning(m_attenuation, tr("比較に追加"), why);
 }
 
 void Form1::resolveControls()
@@ -312,8 +312,8 @@ void Form1::decorate()
     const QPixmap dog = QPixmap::fromImage(resources::picture(Picture::Dog32));
     m_ui.Picture2->setPicture(dog);
     m_ui.Picture2->setFixedSize(dog.deviceIndependentSize().toSize());
-    m_ui.Picture2->setAccessibleName(QStringLiteral("犬"));
-    m_ui.Picture1->setAccessibleName(QStringLiteral("物質の組成と密度"));
+    m_ui.Picture2->setAccessibleName(tr("犬"));
+    m_ui.Picture1->setAccessibleName(tr("物質の組成と密度"));
 }
 
 void Form1::connectCategories()
@@ -323,8 +323,8 @@ void Form1::connectCategories()
         connect(optionButton(id), &QRadioButton::clicked, this, [this, id] { selectCategory(id); });
         // Lists have no caption; a screen reader says which category a list holds.
         fileList(id)->setAccessibleName(
-            QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size())) +
-            QStringLiteral(" のデータファイル"));
+            tr("%1 のデータファイル")
+                .arg(QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size()))));
         connect(fileList(id), &window_toolkit::FileListBox::fileClicked, this,
                 [this, id] { showChosenFile(id); });
     }

@@ -49,7 +49,7 @@ QMenu *addSubmenu(QMenu *menu, const QString &title)
 PanelMenu::PanelMenu(QWidget *panel, ShownMaterial *shown, QObject *parent)
     : QObject(parent), m_panel(panel), m_shown(shown), m_menu(new QMenu(panel))
 {
-    m_menu->setAccessibleName(QStringLiteral("組成表のメニュー"));
+    m_menu->setAccessibleName(tr("組成表のメニュー"));
     m_menu->setToolTipsVisible(false);
 
     m_reason = m_menu->addAction(QString());
@@ -57,52 +57,50 @@ PanelMenu::PanelMenu(QWidget *panel, ShownMaterial *shown, QObject *parent)
     m_reasonSeparator = m_menu->addSeparator();
 
     QAction *copyText =
-        addEntry(m_menu, QStringLiteral("表をコピー"),
-                 QStringLiteral("表示中の表をパネルのとおりテキストでコピーします"));
+        addEntry(m_menu, tr("表をコピー"), tr("表示中の表をパネルのとおりテキストでコピーします"));
     copyText->setShortcut(QKeySequence::Copy);
     copyText->setShortcutContext(Qt::WidgetShortcut);
     // On the panel too, so that Ctrl+C works while the menu is closed.
     m_panel->addAction(copyText);
     m_copy[Format::Text] = copyText;
     m_copy[Format::Tsv] =
-        addEntry(m_menu, QStringLiteral("表計算ソフト用にコピー (TSV)"),
-                 QStringLiteral("元素、原子番号、重量比、原子数比の表をタブ区切りでコピーします"));
+        addEntry(m_menu, tr("表計算ソフト用にコピー (TSV)"),
+                 tr("元素、原子番号、重量比、原子数比の表をタブ区切りでコピーします"));
 
-    m_copyDefinition = addSubmenu(m_menu, QStringLiteral("物質定義をコピー"));
+    m_copyDefinition = addSubmenu(m_menu, tr("物質定義をコピー"));
     for (const FormatInfo &info : material_export::formats()) {
         if (info.format == Format::Text || info.format == Format::Tsv)
             continue;
-        m_copy[info.format] =
-            addEntry(m_copyDefinition, QStringLiteral("%1 用").arg(qs(info.label)),
-                     QStringLiteral("%1 の物質定義としてコピーします").arg(qs(info.label)));
+        m_copy[info.format] = addEntry(m_copyDefinition, tr("%1 用").arg(qs(info.label)),
+                                       tr("%1 の物質定義としてコピーします").arg(qs(info.label)));
     }
 
-    m_saveMenu = addSubmenu(m_menu, QStringLiteral("ファイルに保存"));
+    m_saveMenu = addSubmenu(m_menu, tr("ファイルに保存"));
     for (const FormatInfo &info : material_export::formats())
         m_save[info.format] =
             addEntry(m_saveMenu, QStringLiteral("%1 (.%2)…").arg(qs(info.label), qs(info.suffix)),
-                     QStringLiteral("%1 の形でファイルに保存します").arg(qs(info.label)));
+                     tr("%1 の形でファイルに保存します").arg(qs(info.label)));
 
-    m_number = addEntry(m_menu, QString(),
-                        QStringLiteral("MCNP、PHITS、OpenMC の物質定義に付ける材料番号を選びます"));
+    m_number =
+        addEntry(m_menu, QString(), tr("MCNP、PHITS、OpenMC の物質定義に付ける材料番号を選びます"));
     connect(m_number, &QAction::triggered, this, &PanelMenu::chooseNumber);
     setNextNumber(1);
 
     m_menu->addSeparator();
-    m_attenuation = addEntry(m_menu, QStringLiteral("減弱係数…"),
-                             QStringLiteral("表示中の物質の減弱係数を別のウィンドウで表示します"));
+    m_attenuation =
+        addEntry(m_menu, tr("減弱係数…"), tr("表示中の物質の減弱係数を別のウィンドウで表示します"));
     // Queued, as the entries below: the window each opens is raised and
     // activated once the menu has given back the keyboard, not while the
     // menu's grab still holds it (the window manager then leaves it behind).
     connect(m_attenuation, &QAction::triggered, this, &PanelMenu::attenuationRequested,
             Qt::QueuedConnection);
-    m_electrons = addEntry(m_menu, QStringLiteral("電子の阻止能…"),
-                           QStringLiteral("表示中の物質の電子の阻止能 (ESTAR) を別のウィンドウで"
-                                          "表示します"));
+    m_electrons = addEntry(m_menu, tr("電子の阻止能…"),
+                           tr("表示中の物質の電子の阻止能 (ESTAR) を別のウィンドウで"
+                              "表示します"));
     connect(m_electrons, &QAction::triggered, this, &PanelMenu::electronsRequested,
             Qt::QueuedConnection);
-    m_makeMaterial = addEntry(m_menu, QStringLiteral("この組成から物質を作る…"),
-                              QStringLiteral("表示中の組成と密度から始めて、自分の物質を作ります"));
+    m_makeMaterial = addEntry(m_menu, tr("この組成から物質を作る…"),
+                              tr("表示中の組成と密度から始めて、自分の物質を作ります"));
     connect(m_makeMaterial, &QAction::triggered, this, &PanelMenu::makeMaterialRequested,
             Qt::QueuedConnection);
 
@@ -181,7 +179,7 @@ bool PanelMenu::eventFilter(QObject *watched, QEvent *event)
 void PanelMenu::setNextNumber(int number)
 {
     m_nextNumber = std::clamp(number, 1, kLargestNumber);
-    m_number->setText(QStringLiteral("材料番号: %1…").arg(m_nextNumber));
+    m_number->setText(tr("材料番号: %1…").arg(m_nextNumber));
 }
 
 void PanelMenu::numberUsed(Format format)
@@ -200,13 +198,13 @@ void PanelMenu::chooseNumber()
         // As after the save dialog: the window takes the focus back itself.
         const auto refocus = qScopeGuard([this] { m_panel->window()->activateWindow(); });
         bool ok = false;
-        const int number = QInputDialog::getInt(
-            m_panel->window(), QStringLiteral("材料番号"),
-            QStringLiteral("次にコピー・保存する物質定義の材料番号 (1〜%1):\n"
-                           "MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、"
-                           "1 つ使うごとに 1 増えます。")
-                .arg(kLargestNumber),
-            m_nextNumber, 1, kLargestNumber, 1, &ok);
+        const int number =
+            QInputDialog::getInt(m_panel->window(), tr("材料番号"),
+                                 tr("次にコピー・保存する物質定義の材料番号 (1〜%1):\n"
+                                    "MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、"
+                                    "1 つ使うごとに 1 増えます。")
+                                     .arg(kLargestNumber),
+                                 m_nextNumber, 1, kLargestNumber, 1, &ok);
         if (ok)
             chosen = number;
     }
@@ -227,13 +225,13 @@ QString PanelMenu::chooseSavePath(const FormatInfo &format, const QString &sugge
 {
     if (m_choosePath)
         return m_choosePath(format, suggested);
-    QFileDialog dialog(m_panel->window(), QStringLiteral("%1 の形で保存").arg(qs(format.label)));
+    QFileDialog dialog(m_panel->window(), tr("%1 の形で保存").arg(qs(format.label)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The dialog asks before it replaces an existing file (no DontConfirmOverwrite).
     dialog.setDefaultSuffix(qs(format.suffix));
     dialog.setNameFilters({QStringLiteral("%1 (*.%2)").arg(qs(format.label), qs(format.suffix)),
-                           QStringLiteral("すべてのファイル (*)")});
+                           tr("すべてのファイル (*)")});
     dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

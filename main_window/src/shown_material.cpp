@@ -34,11 +34,11 @@ void ShownMaterial::show(const QByteArray &path, std::vector<std::u16string> lin
 QString ShownMaterial::whyNoComposition() const
 {
     if (!m_shown)
-        return QStringLiteral("ファイルが表示されていません");
+        return tr("ファイルが表示されていません");
     if (composition())
         return {};
     const std::string &reason = m_result.error.message;
-    return QStringLiteral("組成表として読めません: %1")
+    return tr("組成表として読めません: %1")
         .arg(QString::fromUtf8(reason.data(), qsizetype(reason.size())));
 }
 

@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -55,9 +56,12 @@ std::string utf8(const QString &text)
 enum Mode { FormulaMode, MixtureMode, FractionsMode };
 
 const char *const kPlaceholders[] = {
-    "例: Lu1.8Y0.2SiO5、CaSO4·2H2O、Ca5(PO4)3OH",
-    "例: Data-2/03_ポリエチレン PE.txt:95, B:5 (成分:量、体積比では 成分@密度:量)",
-    "例: H:0.111898, O:0.888102",
+    QT_TRANSLATE_NOOP("velmarin::material_window::MaterialWindow",
+                      "例: Lu1.8Y0.2SiO5、CaSO4·2H2O、Ca5(PO4)3OH"),
+    QT_TRANSLATE_NOOP(
+        "velmarin::material_window::MaterialWindow",
+        "例: Data-2/03_ポリエチレン PE.txt:95, B:5 (成分:量、体積比では 成分@密度:量)"),
+    QT_TRANSLATE_NOOP("velmarin::material_window::MaterialWindow", "例: H:0.111898, O:0.888102"),
 };
 
 // The input with the character at `position` marked, as rich text.
@@ -97,11 +101,11 @@ std::optional<material::MixPart> partWithoutDensity(const std::string &text)
 
 // The elements of the made material, as the material library derived them.
 class AtomsModel : public window_toolkit::TextTableModel {
+    Q_DECLARE_TR_FUNCTIONS(AtomsModel)
+
 public:
     explicit AtomsModel(QObject *parent)
-        : TextTableModel({QStringLiteral("元素"), QStringLiteral("Z"), QStringLiteral("重量比"),
-                          QStringLiteral("原子数比")},
-                         parent)
+        : TextTableModel({tr("元素"), QStringLiteral("Z"), tr("重量比"), tr("原子数比")}, parent)
     {
     }
 
@@ -144,21 +148,20 @@ private:
 
 MaterialWindow::MaterialWindow(QWidget *parent)
     : QWidget(parent), m_mode(new QComboBox), m_basis(new QComboBox), m_text(new QLineEdit),
-      m_density(new QLineEdit), m_ideal(new QCheckBox(QStringLiteral("理想混合値を使う"))),
+      m_density(new QLineEdit), m_ideal(new QCheckBox(tr("理想混合値を使う"))),
       m_name(new QLineEdit), m_englishName(new QLineEdit), m_message(new QLabel),
       m_result(new ResultView), m_quantities(new QLabel), m_atoms(new QTableView),
-      m_atomsModel(new AtomsModel(this)),
-      m_copyTable(new QPushButton(QStringLiteral("表をコピー"))),
-      m_copyTsv(new QPushButton(QStringLiteral("TSV をコピー"))),
-      m_copyDefinition(new QPushButton(QStringLiteral("物質定義をコピー"))),
-      m_saveAs(new QPushButton(QStringLiteral("ファイルに保存"))),
-      m_saveDataFile(new QPushButton(QStringLiteral("データファイルとして保存…"))),
-      m_attenuationButton(new QPushButton(QStringLiteral("減弱係数…"))),
-      m_electronsButton(new QPushButton(QStringLiteral("電子の阻止能…"))),
-      m_definitionMenu(new QMenu(this)), m_saveMenu(new QMenu(this))
+      m_atomsModel(new AtomsModel(this)), m_copyTable(new QPushButton(tr("表をコピー"))),
+      m_copyTsv(new QPushButton(tr("TSV をコピー"))),
+      m_copyDefinition(new QPushButton(tr("物質定義をコピー"))),
+      m_saveAs(new QPushButton(tr("ファイルに保存"))),
+      m_saveDataFile(new QPushButton(tr("データファイルとして保存…"))),
+      m_attenuationButton(new QPushButton(tr("減弱係数…"))),
+      m_electronsButton(new QPushButton(tr("電子の阻止能…"))), m_definitionMenu(new QMenu(this)),
+      m_saveMenu(new QMenu(this))
 {
     setWindowFlag(Qt::Window);
-    setWindowTitle(QStringLiteral("物質を作る"));
+    setWindowTitle(tr("物質を作る"));
     const std::pair<QWidget *, const char *> names[] = {{m_mode, "mode"},
                                                         {m_basis, "basis"},
                                                         {m_text, "text"},
@@ -180,16 +183,15 @@ MaterialWindow::MaterialWindow(QWidget *parent)
     for (const auto &[widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
-    m_mode->addItems({QStringLiteral("化学式"), QStringLiteral("混合"), QStringLiteral("重量比")});
-    m_basis->addItems(
-        {QStringLiteral("質量比"), QStringLiteral("体積比"), QStringLiteral("物質量比 (mol)")});
+    m_mode->addItems({tr("化学式"), tr("混合"), tr("重量比")});
+    m_basis->addItems({tr("質量比"), tr("体積比"), tr("物質量比 (mol)")});
     m_text->setClearButtonEnabled(true);
     // Longer than the model's limit (in UTF-16 units, two for some characters),
     // so that what is too long is refused with the reason rather than cut here.
     m_text->setMaxLength(int(2 * material::kMaxTypedCharacters + 2));
-    m_density->setPlaceholderText(QStringLiteral("例: 7.1 (なくても可)"));
-    m_name->setPlaceholderText(QStringLiteral("なければ化学式"));
-    m_englishName->setPlaceholderText(QStringLiteral("English name (optional)"));
+    m_density->setPlaceholderText(tr("例: 7.1 (なくても可)"));
+    m_name->setPlaceholderText(tr("なければ化学式"));
+    m_englishName->setPlaceholderText(tr("English name (optional)"));
     m_message->setWordWrap(true);
     m_message->setTextFormat(Qt::RichText);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -197,16 +199,16 @@ MaterialWindow::MaterialWindow(QWidget *parent)
     m_quantities->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // Names for screen readers.
-    m_mode->setAccessibleName(QStringLiteral("作り方"));
-    m_basis->setAccessibleName(QStringLiteral("混合の比"));
-    m_text->setAccessibleName(QStringLiteral("組成の入力"));
-    m_density->setAccessibleName(QStringLiteral("密度"));
-    m_ideal->setAccessibleName(QStringLiteral("理想混合値を使う"));
-    m_name->setAccessibleName(QStringLiteral("名前"));
-    m_englishName->setAccessibleName(QStringLiteral("英語名"));
-    m_message->setAccessibleName(QStringLiteral("入力の誤り"));
-    m_result->setAccessibleName(QStringLiteral("できた物質の表"));
-    m_atoms->setAccessibleName(QStringLiteral("原子数比"));
+    m_mode->setAccessibleName(tr("作り方"));
+    m_basis->setAccessibleName(tr("混合の比"));
+    m_text->setAccessibleName(tr("組成の入力"));
+    m_density->setAccessibleName(tr("密度"));
+    m_ideal->setAccessibleName(tr("理想混合値を使う"));
+    m_name->setAccessibleName(tr("名前"));
+    m_englishName->setAccessibleName(tr("英語名"));
+    m_message->setAccessibleName(tr("入力の誤り"));
+    m_result->setAccessibleName(tr("できた物質の表"));
+    m_atoms->setAccessibleName(tr("原子数比"));
 
     auto *form = new QFormLayout;
     const auto labelled = [&](const QString &text, QWidget *field) {
@@ -214,25 +216,24 @@ MaterialWindow::MaterialWindow(QWidget *parent)
         label->setBuddy(field);
         form->addRow(label, field);
     };
-    labelled(QStringLiteral("作り方(&M):"), m_mode);
-    labelled(QStringLiteral("混合の比(&B):"), m_basis);
-    labelled(QStringLiteral("組成(&C):"), m_text);
+    labelled(tr("作り方(&M):"), m_mode);
+    labelled(tr("混合の比(&B):"), m_basis);
+    labelled(tr("組成(&C):"), m_text);
     auto *densityRow = new QHBoxLayout;
     densityRow->addWidget(m_density, 1);
     densityRow->addWidget(new QLabel(QStringLiteral("g/cm³")));
     densityRow->addWidget(m_ideal);
-    auto *densityLabel = new QLabel(QStringLiteral("密度(&D):"));
+    auto *densityLabel = new QLabel(tr("密度(&D):"));
     densityLabel->setBuddy(m_density);
     form->addRow(densityLabel, densityRow);
-    labelled(QStringLiteral("名前(&N):"), m_name);
-    labelled(QStringLiteral("英語名(&E):"), m_englishName);
+    labelled(tr("名前(&N):"), m_name);
+    labelled(tr("英語名(&E):"), m_englishName);
 
     window_toolkit::setUpDataTable(m_atoms, m_atomsModel);
 
     for (const material_export::FormatInfo &info : material_export::formats()) {
         if (info.format != Format::Text && info.format != Format::Tsv) {
-            QAction *copy =
-                m_definitionMenu->addAction(QStringLiteral("%1 用").arg(qs(info.label)));
+            QAction *copy = m_definitionMenu->addAction(tr("%1 用").arg(qs(info.label)));
             copy->setData(int(info.format));
             connect(copy, &QAction::triggered, this,
                     [this, f = info.format] { copyFormat(int(f)); });
@@ -311,7 +312,7 @@ void MaterialWindow::modeChanged()
         const QSignalBlocker quiet(m_ideal);
         m_ideal->setChecked(false);
     }
-    m_text->setPlaceholderText(QString::fromUtf8(kPlaceholders[std::max(0, mode)]));
+    m_text->setPlaceholderText(tr(kPlaceholders[std::max(0, mode)]));
     rebuild();
 }
 
@@ -359,14 +360,14 @@ void MaterialWindow::rebuild()
         }
     }
     if (r.text.find_first_not_of(" \t") == std::string::npos) {
-        m_message->setText(QStringLiteral("組成を入力してください。"));
+        m_message->setText(tr("組成を入力してください。"));
     } else {
         auto made = material::makeMaterial(r);
         if (auto *error = std::get_if<material::RequestError>(&made)) {
             const bool inText = error->field == material::RequestError::Field::Text;
             const QLineEdit *field = inText ? m_text : m_density;
-            m_error = QStringLiteral("%1の %2 文字目: %3")
-                          .arg(inText ? QStringLiteral("組成") : QStringLiteral("密度"))
+            m_error = tr("%1の %2 文字目: %3")
+                          .arg(inText ? tr("組成") : tr("密度"))
                           .arg(error->error.position + 1)
                           .arg(qs(error->error.message));
             const material::TypedExcerpt around =
@@ -389,17 +390,16 @@ void MaterialWindow::rebuild()
     // box says why, and the message points at the part without a density.
     const bool ideal = m_made && m_made->idealDensity;
     m_ideal->setEnabled(ideal);
-    m_ideal->setText(
-        ideal ? QStringLiteral("理想混合値 %1 を使う").arg(qs(m_made->idealDensity->text))
-              : QStringLiteral("理想混合値を使う"));
+    m_ideal->setText(ideal ? tr("理想混合値 %1 を使う").arg(qs(m_made->idealDensity->text))
+                           : tr("理想混合値を使う"));
     QString noIdeal;
     if (m_made && !ideal && m_mode->currentIndex() == MixtureMode) {
         if (r.basis == material::MixBasis::AmountOfSubstance) {
-            noIdeal = QStringLiteral("物質量比の混合には理想混合の密度がありません。");
+            noIdeal = tr("物質量比の混合には理想混合の密度がありません。");
         } else if (const auto part = partWithoutDensity(r.text)) {
-            noIdeal = QStringLiteral("理想混合値を使うには、どの成分にも密度が要ります: "
-                                     "組成の %1 文字目の「%2」にはありません (「%2@密度:量」と"
-                                     "書けます)。")
+            noIdeal = tr("理想混合値を使うには、どの成分にも密度が要ります: "
+                         "組成の %1 文字目の「%2」にはありません (「%2@密度:量」と"
+                         "書けます)。")
                           .arg(part->position + 1)
                           .arg(qs(part->text));
             if (m_error.isEmpty())
@@ -418,19 +418,19 @@ void MaterialWindow::rebuild()
     if (m_made) {
         const material::Composition &c = m_made->composition;
         if (std::isnan(c.zOverA())) {
-            quantities = QStringLiteral("⟨Z/A⟩: 標準原子量のない元素があり計算できません");
+            quantities = tr("⟨Z/A⟩: 標準原子量のない元素があり計算できません");
         } else {
             quantities =
                 QStringLiteral("⟨Z/A⟩ = %1 mol/g").arg(qs(material::formatFixed(c.zOverA(), 5)));
             if (c.density().text.empty())
-                quantities += QStringLiteral("\n電子密度: 密度がないと計算できません");
+                quantities += tr("\n電子密度: 密度がないと計算できません");
             else
-                quantities += QStringLiteral("\n電子密度 = %1 /cm³\n原子密度 = %2 /(barn·cm)")
+                quantities += tr("\n電子密度 = %1 /cm³\n原子密度 = %2 /(barn·cm)")
                                   .arg(qs(material::formatSignificant(c.electronDensity(), 5)),
                                        qs(material::formatSignificant(c.atomDensity(), 5)));
         }
         if (m_made->densityIsIdeal)
-            quantities += QStringLiteral("\n密度は理想混合の計算値 (1/ρ = Σ wᵢ/ρᵢ) です");
+            quantities += tr("\n密度は理想混合の計算値 (1/ρ = Σ wᵢ/ρᵢ) です");
     }
     m_quantities->setText(quantities);
 
@@ -441,10 +441,10 @@ void MaterialWindow::rebuild()
     for (QAction *action : m_definitionMenu->actions() + m_saveMenu->actions()) {
         const bool needs = material_export::needsDensity(Format(action->data().toInt()));
         action->setEnabled(made && (density || !needs));
-        action->setToolTip(needs && !density ? QStringLiteral("密度が要ります") : QString());
+        action->setToolTip(needs && !density ? tr("密度が要ります") : QString());
     }
     m_saveDataFile->setEnabled(density && !m_lines.empty());
-    m_saveDataFile->setToolTip(made && !density ? QStringLiteral("データファイルには密度が要ります")
+    m_saveDataFile->setToolTip(made && !density ? tr("データファイルには密度が要ります")
                                                 : QString());
     m_attenuationButton->setEnabled(made);
     m_electronsButton->setEnabled(made);
@@ -494,7 +494,7 @@ QString MaterialWindow::choosePath(const QString &title, const QString &suggeste
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The dialog asks before it replaces an existing file (no DontConfirmOverwrite).
-    dialog.setNameFilters({filter, QStringLiteral("すべてのファイル (*)")});
+    dialog.setNameFilters({filter, tr("すべてのファイル (*)")});
     // The category folders of the working directory, where the viewer lists files.
     const QDir here = QDir::current();
     QList<QUrl> places = dialog.sidebarUrls();
@@ -520,7 +520,7 @@ QString MaterialWindow::suggestedName() const
     if (m_made && !m_made->composition.nameLines.empty())
         name = window_toolkit::fileNameFrom(
             qs(material::joinNameLines(m_made->composition.nameLines)));
-    return name.trimmed().isEmpty() ? QStringLiteral("物質") : name.trimmed();
+    return name.trimmed().isEmpty() ? tr("物質") : name.trimmed();
 }
 
 void MaterialWindow::saveFormat(int format)
@@ -545,7 +545,7 @@ void MaterialWindow::saveFormat(int format)
 QString MaterialWindow::saveDataFile(const QString &path)
 {
     if (!m_made)
-        return m_error.isEmpty() ? QStringLiteral("物質ができていません。") : m_error;
+        return m_error.isEmpty() ? tr("物質ができていません。") : m_error;
     auto bytes = material::dataFileBytes(m_made->composition);
     if (const auto *no = std::get_if<material::Error>(&bytes))
         return qs(no->message);
@@ -560,34 +560,33 @@ QString MaterialWindow::dataFileChangesText() const
         return {};
     // The name lines are the name fields that are not empty, in order.
     QStringList fields;
-    for (const auto &[edit, label] : {std::pair{m_name, QStringLiteral("名前")},
-                                      std::pair{m_englishName, QStringLiteral("英語名")}})
+    for (const auto &[edit, label] :
+         {std::pair{m_name, tr("名前")}, std::pair{m_englishName, tr("英語名")}})
         if (!edit->text().trimmed().isEmpty())
             fields << label;
     const auto shown = [](char32_t c) {
         const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
         if (c == U'\t')
-            return QStringLiteral("タブ (%1)").arg(code);
+            return tr("タブ (%1)").arg(code);
         if (c == U' ')
-            return QStringLiteral("空白 (%1)").arg(code);
-        return QStringLiteral("「%1」(%2)").arg(QString::fromUcs4(&c, 1), code);
+            return tr("空白 (%1)").arg(code);
+        return tr("「%1」(%2)").arg(QString::fromUcs4(&c, 1), code);
     };
     QStringList lines;
     for (const material::CharacterChange &change : material::dataFileChanges(m_made->composition)) {
         const QString where = change.text == material::CharacterChange::Text::Note
-                                  ? QStringLiteral("注記 %1 行目").arg(change.line + 1)
+                                  ? tr("注記 %1 行目").arg(change.line + 1)
                               : change.line < std::size_t(fields.size())
                                   ? fields[qsizetype(change.line)]
-                                  : QStringLiteral("名前");
-        lines << QStringLiteral("%1の %2 文字目: %3 → %4")
+                                  : tr("名前");
+        lines << tr("%1の %2 文字目: %3 → %4")
                      .arg(where)
                      .arg(change.position + 1)
                      .arg(shown(change.from), shown(change.to));
     }
     if (lines.isEmpty())
         return {};
-    return QStringLiteral(
-               "データファイル (コードページ 932) では、次の文字が別の文字になります。\n") +
+    return tr("データファイル (コードページ 932) では、次の文字が別の文字になります。\n") +
            lines.join(QLatin1Char('\n'));
 }
 
@@ -595,10 +594,9 @@ bool MaterialWindow::confirmChanges(const QString &text)
 {
     if (m_confirmChanges)
         return m_confirmChanges(text);
-    return QMessageBox::question(this, QStringLiteral("データファイルとして保存"),
-                                 text + QStringLiteral("\n\nこのまま保存しますか?"),
-                                 QMessageBox::Save | QMessageBox::Cancel,
-                                 QMessageBox::Save) == QMessageBox::Save;
+    return QMessageBox::question(
+               this, tr("データファイルとして保存"), text + tr("\n\nこのまま保存しますか?"),
+               QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save) == QMessageBox::Save;
 }
 
 void MaterialWindow::askAndSaveDataFile()
@@ -607,9 +605,9 @@ void MaterialWindow::askAndSaveDataFile()
     if (const QString changes = dataFileChangesText();
         !changes.isEmpty() && !confirmChanges(changes))
         return;
-    const QString path = choosePath(QStringLiteral("データファイルとして保存"),
-                                    suggestedName() + QStringLiteral(".txt"),
-                                    QStringLiteral("データファイル (*.txt)"));
+    const QString path =
+        choosePath(tr("データファイルとして保存"), suggestedName() + QStringLiteral(".txt"),
+                   tr("データファイル (*.txt)"));
     if (path.isEmpty())
         return;
     const QString why = saveDataFile(path);
@@ -647,9 +645,9 @@ void MaterialWindow::follow(const Follower &follower) const
     if (m_made)
         follower.show(m_made->composition,
                       qs(material::joinNameLines(m_made->composition.nameLines)),
-                      QStringLiteral("物質を作る"));
+                      tr("物質を作る"));
     else
-        follower.clear(m_error.isEmpty() ? QStringLiteral("組成がありません") : m_error);
+        follower.clear(m_error.isEmpty() ? tr("組成がありません") : m_error);
 }
 
 } // namespace velmarin::material_window

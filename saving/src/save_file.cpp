@@ -4,6 +4,7 @@
 #include "velmarin/saving/system_error.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -125,7 +126,8 @@ QByteArray chainEnd(QByteArray name, int &error)
 
 QString counted(qint64 expected, qint64 size)
 {
-    return QStringLiteral("書き込んだ %1 バイトのうち %2 バイトしかファイルにありません。")
+    return QCoreApplication::translate(
+               "velmarin::saving", "書き込んだ %1 バイトのうち %2 バイトしかファイルにありません。")
         .arg(expected)
         .arg(size);
 }
@@ -233,8 +235,9 @@ std::optional<SaveFailure> saveFile(const QString &path, std::string_view bytes,
         if (S_ISDIR(status.st_mode))
             return failure(EISDIR);
         if (!S_ISREG(status.st_mode))
-            return SaveFailure{0, QStringLiteral("通常のファイルでも、文字デバイスや FIFO "
-                                                 "でもないので、保存しません。")};
+            return SaveFailure{0, QCoreApplication::translate(
+                                      "velmarin::saving", "通常のファイルでも、文字デバイスや FIFO "
+                                                          "でもないので、保存しません。")};
         if (existing == Existing::Keep)
             return failure(EEXIST);
     } else if (errno != ENOENT) {

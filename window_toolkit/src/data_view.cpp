@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSplitter>
@@ -140,7 +141,8 @@ void setUpDataTable(QTableView *table, TextTableModel *model)
                             2 * table->frameWidth());
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setStretchLastSection(true);
-    auto *copy = new QAction(QStringLiteral("コピー"), table);
+    auto *copy =
+        new QAction(QCoreApplication::translate("velmarin::window_toolkit", "コピー"), table);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     table->addAction(copy);

@@ -10,6 +10,7 @@
 #include "velmarin/window_toolkit/text.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,15 +19,28 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace velmarin::window_toolkit {
 
 namespace {
 
+// The designed captions are marked with QT_TRANSLATE_NOOP in this one context
+// (design.h); an installed translator turns them into the interface's language.
+constexpr char kDesignContext[] = "velmarin::Design";
+
+QString designCaption(const ControlDesign &c)
+{
+    if (c.caption.empty())
+        return {};
+    const std::string source(c.caption);
+    return QCoreApplication::translate(kDesignContext, source.c_str());
+}
+
 QWidget *createControl(const ControlDesign &c, QWidget *container)
 {
-    const QString caption = qs(c.caption);
+    const QString caption = designCaption(c);
     switch (c.kind) {
     case ControlKind::Frame:
         return new Frame(caption, container);
@@ -202,7 +216,7 @@ DesignedForm::DesignedForm(const FormDesign &form, std::span<const ControlDesign
         QWidget *w = createControl(c, container);
         w->setObjectName(QLatin1String(c.name));
         if (!c.caption.empty())
-            w->setAccessibleName(qs(c.caption));
+            w->setAccessibleName(designCaption(c));
         applyLook(c, w, this);
         const QRect r = designRect(c);
         if (c.kind == ControlKind::Label && c.flags.testFlag(ControlFlag::AutoSize))

@@ -42,10 +42,11 @@ QString errorDescription(ErrorNumber number)
 
 QString runtimeErrorText(const composition_data::FileError &error, const QString &detail)
 {
-    QString text = QStringLiteral("実行時エラー '%1':\n\n%2\n\n%3")
-                       .arg(int(error.number))
-                       .arg(window_toolkit::errorDescription(error.number),
-                            QFile::decodeName(QByteArray::fromStdString(error.path)));
+    QString text =
+        QCoreApplication::translate("velmarin::window_toolkit", "実行時エラー '%1':\n\n%2\n\n%3")
+            .arg(int(error.number))
+            .arg(window_toolkit::errorDescription(error.number),
+                 QFile::decodeName(QByteArray::fromStdString(error.path)));
     if (error.sysErrno != 0)
         text += QStringLiteral("\n(%1)").arg(systemErrorText(error.sysErrno));
     else if (!error.reason.empty())

@@ -4,6 +4,7 @@
 #include "velmarin/window_toolkit/runtime_error.h"
 #include "velmarin/window_toolkit/text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 
@@ -31,7 +32,8 @@ QString fileNameFrom(QString name)
 
 QString saveFailureText(const QString &path, const saving::SaveFailure &failure)
 {
-    return QStringLiteral("%1 に保存できませんでした。\n%2")
+    return QCoreApplication::translate("velmarin::window_toolkit",
+                                       "%1 に保存できませんでした。\n%2")
         .arg(QDir::toNativeSeparators(path), failure.reason);
 }
 
@@ -43,7 +45,9 @@ void reportSaveFailure(QWidget *parent, const QString &path, const saving::SaveF
         handler(text);
         return;
     }
-    QMessageBox::warning(parent, QStringLiteral("保存できませんでした"), text);
+    QMessageBox::warning(
+        parent, QCoreApplication::translate("velmarin::window_toolkit", "保存できませんでした"),
+        text);
 }
 
 bool saveOrReport(QWidget *parent, const QString &path, std::string_view bytes)
@@ -57,9 +61,10 @@ bool saveOrReport(QWidget *parent, const QString &path, std::string_view bytes)
 bool exportToFile(QWidget *parent, std::string_view label, std::string_view suffix,
                   const QString &base, std::string_view bytes, const SavePathChooser &choosePath)
 {
-    const QString path = choosePath(QStringLiteral("%1 の形で保存").arg(qs(label)),
-                                    base + QLatin1Char('.') + qs(suffix),
-                                    QStringLiteral("%1 (*.%2)").arg(qs(label), qs(suffix)));
+    const QString path = choosePath(
+        QCoreApplication::translate("velmarin::window_toolkit", "%1 の形で保存").arg(qs(label)),
+        base + QLatin1Char('.') + qs(suffix),
+        QStringLiteral("%1 (*.%2)").arg(qs(label), qs(suffix)));
     return !path.isEmpty() && saveOrReport(parent, path, bytes);
 }
 

@@ -55,7 +55,8 @@ struct ControlDesign {
     const char *container; // design name of the container, nullptr for the form
     // Left, top, width, height in twips; for a Line: x1, y1, x2, y2.
     TwipsRect rect;
-    std::string_view caption = {}; // UTF-8
+    // UTF-8; a Japanese one is marked QT_TRANSLATE_NOOP("velmarin::Design", ...).
+    std::string_view caption = {};
     FontSpec font = {};
     Colour foreground = {};
     Colour background = {};

@@ -1,0 +1,1457 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ja">
+<context>
+    <name>AtomsModel</name>
+    <message>
+        <source>元素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重量比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原子数比</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonModel</name>
+    <message>
+        <source>材料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エネルギー (MeV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>透過率 exp(−μx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目標の厚さ (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目標の厚さ (g/cm²)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下側</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上側</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GridModel</name>
+    <message>
+        <source>エネルギー (MeV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>吸収端</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出典</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoppingModel</name>
+    <message>
+        <source>運動エネルギー (MeV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>衝突阻止能 (MeV cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放射阻止能 (MeV cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全阻止能 (MeV cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSDA 飛程 (g/cm²)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放射収率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度効果補正 δ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSDA 飛程 (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::Design</name>
+    <message>
+        <source>物質の分類</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放射線計測，被ばく評価に関係する各種物質の組成・密度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組 成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密 度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>物質の名称等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元素&#x3000;重量比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データ出典</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>その他</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::app</name>
+    <message>
+        <source>velmarin: cannot open display %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(DISPLAY is not set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>作業フォルダ: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (基準: %1: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: 注: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the data files whose names contain TEXT, one per line: category, path, first name. Exit status 0 if any, 1 if none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the compositions of the data files FILE... to standard output as FORMAT (below) and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --export: number the materials from N (m N, mat[N], material_id=N ...) instead of 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the photon attenuation coefficients (NIST SRD 126, mixture rule) of the data file FILE as tab-separated text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --attenuation: only the row(s) at photon energy E, in MeV unless it ends in keV; may be given several times. With --electrons: the one kinetic energy E.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --attenuation: print each material&apos;s mu/rho and mu_en/rho divided by those of the data file FILE (water, air ...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --attenuation: add the narrow-beam transmission through X (cm, mm or g/cm2; cm if no unit) and the half- and tenth-value layers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the electron stopping powers, CSDA range, radiation yield and density-effect delta (NIST ESTAR, SRD 124, or its method) of the data file FILE as tab-separated text; --energy=T (MeV unless it ends in keV, 10 keV to 1 GeV) for one kinetic energy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --electrons: the mean excitation energy I in eV (or ending in keV), 10 eV to 2 keV, for a file that gives none (it replaces the file&apos;s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: velmarin [OPTION]
+       velmarin --export=FORMAT [--first-number=N] FILE...
+       velmarin --attenuation FILE... [--energy=E]...
+           [--ratio-to=FILE] [--thickness=X[cm|mm|g/cm2]]
+       velmarin --electrons FILE [--energy=T] [--mean-excitation=EV]
+       velmarin --find=TEXT
+       velmarin (--export=FORMAT | --attenuation | --electrons |
+                 --data-file=OUT)
+                (--formula=TEXT | --mix=PARTS | --fractions=PAIRS)
+                [--density=D] [--name=NAME] [the command&apos;s options]
+Shows the compositions and densities of the data files in the
+folders Data-1, Data-2 and Data-3 of the working directory.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Export formats: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+A material of your own takes the place of FILE, with the command&apos;s options:
+  --formula=Lu1.8Y0.2SiO5 --density=7.1
+  --mix=&quot;Data-2/03_ポリエチレン PE.txt:95,B:5&quot;   (parts by mass)
+  --mix=&quot;H2O@1.0:70,C2H5OH@0.789:30&quot; --mix-by=volume --density=ideal
+  --mix=&quot;Ar:90,CH4:10&quot; --mix-by=mol
+  --fractions=&quot;H:0.111898,O:0.888102&quot; --density=1
+  --attenuation --formula=Pb --density=11.35 --thickness=5mm
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages are in the locale&apos;s codeset; data output is UTF-8.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--energy is given more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--first-number needs --export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--energy needs --attenuation FILE or --electrons FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--mean-excitation needs --electrons FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 needs --attenuation FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ratio-to and --thickness go alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export, --attenuation, --electrons, --find and --version go alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown export format &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export needs a data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--first-number: &apos;%1&apos; is not a whole number from 1 to 99999999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--first-number: the last material would be past 99999999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--attenuation needs a data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--electrons needs a data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--electrons takes one data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--find needs a text to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: %1: 実行時エラー &apos;%2&apos;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: unknown export format &apos;%1&apos;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: --export needs a data file
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: %1: 注: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 文字目: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>タブ (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空白 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: %1: この名前のファイルは書けません (UTF-8 でない名前)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: 注: %1 %2 行目 %3 文字目の %4 は %5 として書きます (コードページ 932)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注記</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: %1: もうあります。置き換えるには --force を付けてください
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: %1: 書けません: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: 注: 理想混合の密度は %1 g/cm3 です (--density=ideal で使えます)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: --electrons: 電子の阻止能の計算には密度が要ります (--density=D)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: 注: 密度がないので μ と平均自由行程は空欄です (--density=D)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: --export=%1: %2 の物質定義には密度が要ります (--density=D)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of FILE: the material of chemical formula TEXT (&quot;NaI&quot;, &quot;Ca5(PO4)3OH&quot;, &quot;CaSO4*2H2O&quot;, &quot;Lu1.8Y0.2SiO5&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of FILE: a mixture, parts separated by &apos;,&apos;, each PART[@DENSITY]:AMOUNT with PART a formula, an element or a data file (&quot;CH2:95,B:5&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --mix: the amounts are parts by mass (the default), by volume or by amount of substance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of FILE: mass fractions typed in (&quot;H:0.111898,O:0.888102&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The density of that material in g/cm3; &quot;ideal&quot; takes the ideal-mixture value of a mixture whose parts all have one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name of that material (default: the formula).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write that material as a data file OUT (code page 932, CR LF) the viewer reads, whole or not at all; an existing file only with --force (through a symbolic link, the file it leads to). A character device or FIFO (/dev/stdout) is written into; a folder is refused. Characters code page 932 holds only as others (〜 as ～) are named on stderr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --data-file: replace OUT if it is an existing file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: write error: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::attenuation_window</name>
+    <message>
+        <source>   μ = %1 cm⁻¹   平均自由行程 = %2 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>減弱係数(&amp;1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比較と遮蔽(&amp;2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::attenuation_window::AttenuationPlot</name>
+    <message>
+        <source>光子エネルギー (MeV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::attenuation_window::AttenuationWindow</name>
+    <message>
+        <source>CSV で保存…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>減弱係数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>減弱係数のグラフ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エネルギー格子の減弱係数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エネルギー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エネルギーの単位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>このエネルギーでの値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出典</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例: 662</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エネルギー(&amp;E):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材料が選ばれていません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この材料の減弱係数は出せません: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出典: NIST SRD 126 Table 4「%1」(組成が Table 2 と同じため公表値をそのまま示します)。格子点の間は混合則 (mixture rule) です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出典: NIST SRD 126 Table 3 (Z = %1、元素そのものの公表値)。格子点の間は両対数補間です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出典: 混合則 (mixture rule)。NIST SRD 126 Table 3 の元素の値を質量分率で重み付けして足したものです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度 %1 g/cm³: μ = (μ/ρ)·ρ、平均自由行程 = 1/μ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度がないため μ と平均自由行程は出せません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エネルギーを入れると、その値での μ/ρ、μen/ρ、μ、平均自由行程を示します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (例: 662、0.662 MeV、1,25)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MeV は吸収端 %2 です。
+下側: %3
+上側: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光子の減弱係数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示している物質がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>減弱係数を CSV で保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 減弱係数.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::attenuation_window::ComparisonPanel</name>
+    <message>
+        <source>水 (液体)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>乾燥空気</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材料を追加(&amp;A)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルから…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比較を CSV で保存…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比較する材料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基準の材料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>係数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電子密度と Z/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>透過のエネルギー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>厚さ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目標の透過率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>厚さの単位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>線源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>透過の注意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>透過率と価層</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>係数(&amp;K)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基準との比(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基準(&amp;B):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>透過のエネルギーの単位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>線源から…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光子のエネルギーの出典: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例: 662; 1173.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例: 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例: 1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エネルギー(&amp;N):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>厚さ(&amp;T):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目標の透過率(&amp;G):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エネルギーの誤り</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>厚さの誤り</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目標の透過率の誤り</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>線源の光子エネルギー: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>透過 (ナロービーム)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比較する材料を追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材料を検索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名前の一部 (例: PMMA、骨、concrete)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加できる材料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比較する材料のファイル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (表示中)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 色 %2、%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、電子密度 (%1 に対する比) = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エネルギー: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>厚さ: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目標の透過率: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読めない欄があるため保存できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エネルギーを入れるか線源を選ぶと、各材料の透過率、半価層 (HVL)、1/10 価層 (TVL) を示します。表はいま %1 の格子点の値です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組み込みの組成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の格子点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光子の減弱係数の比較と遮蔽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比較する材料がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読めない欄があります。欄の下の説明に従って直してください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比較を CSV で保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>減弱係数の比較.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::attenuation_window::ComparisonPlot</name>
+    <message>
+        <source>比較のグラフ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光子エネルギー (MeV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>破線</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点線</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一点鎖線</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>二点鎖線</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>実線</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2: 色 %3、%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1) / (%1)基準: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::electrons_window</name>
+    <message>
+        <source>CSDA 飛程 %1 g/cm²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阻止能 (MeV cm²/g): 衝突 %1   放射 %2   全 %3
+%4   放射収率 %5   密度効果補正 δ = %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::electrons_window::ElectronsWindow</name>
+    <message>
+        <source>CSV で保存…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電子の阻止能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阻止能と CSDA 飛程のグラフ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESTAR の 81 エネルギーの値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平均励起エネルギー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エネルギー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エネルギーの単位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>このエネルギーでの値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出典</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例: 75</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平均励起エネルギー I (eV)(&amp;I):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例: 1000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>運動エネルギー(&amp;E):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材料が選ばれていません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入力値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この材料は ESTAR (NIST SRD 124) の物質ではなく、ファイルに平均励起エネルギー I の行 (I = … eV) もありません。推定値で済ませず、使う I を下に入れてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この I では計算できません: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I は ICRU 37 などの文献値か、材料の出典の値を使ってください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平均励起エネルギー I が決まると、このエネルギーでの値を示します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この材料の電子の阻止能は出せません: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出典: %1。平均励起エネルギー %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、密度 %1 g/cm³</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルに I がないため、入れた値で計算しています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>運動エネルギーを入れると、その値での阻止能、CSDA 飛程、放射収率、密度効果補正を示します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (例: 1000、1 MeV、0,5 MeV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示している物質がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電子の阻止能を CSV で保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 電子の阻止能.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::electrons_window::StoppingPlot</name>
+    <message>
+        <source>電子の運動エネルギー (MeV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阻止能 (MeV cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSDA 飛程 (g/cm²)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>衝突</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放射</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T = %1 MeV   衝突 %2   放射 %3   全 %4 MeV cm²/g   CSDA 飛程 %5 g/cm²</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::main_window::FindField</name>
+    <message>
+        <source>検索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み込み中…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>残り %1 件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み込み中（残り %1 件）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 件中 %2 件目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>見つかりません</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::main_window::Form1</name>
+    <message>
+        <source>ファイル一覧のメニュー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比較に追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>このファイルの材料を減弱係数の比較に加えます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>犬</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>物質の組成と密度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 のデータファイル</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::main_window::PanelMenu</name>
+    <message>
+        <source>組成表のメニュー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表をコピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示中の表をパネルのとおりテキストでコピーします</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表計算ソフト用にコピー (TSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元素、原子番号、重量比、原子数比の表をタブ区切りでコピーします</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>物質定義をコピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の物質定義としてコピーします</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルに保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の形でファイルに保存します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCNP、PHITS、OpenMC の物質定義に付ける材料番号を選びます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>減弱係数…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示中の物質の減弱係数を別のウィンドウで表示します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電子の阻止能…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示中の物質の電子の阻止能 (ESTAR) を別のウィンドウで表示します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この組成から物質を作る…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示中の組成と密度から始めて、自分の物質を作ります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材料番号: %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材料番号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>次にコピー・保存する物質定義の材料番号 (1〜%1):
+MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使うごとに 1 増えます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の形で保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::main_window::ShownMaterial</name>
+    <message>
+        <source>ファイルが表示されていません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組成表として読めません: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::material_window::MaterialWindow</name>
+    <message>
+        <source>例: Lu1.8Y0.2SiO5、CaSO4·2H2O、Ca5(PO4)3OH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例: Data-2/03_ポリエチレン PE.txt:95, B:5 (成分:量、体積比では 成分@密度:量)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例: H:0.111898, O:0.888102</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>理想混合値を使う</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表をコピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TSV をコピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>物質定義をコピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルに保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データファイルとして保存…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>減弱係数…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電子の阻止能…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>物質を作る</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>化学式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>混合</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重量比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>質量比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体積比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>物質量比 (mol)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例: 7.1 (なくても可)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>なければ化学式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>作り方</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>混合の比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組成の入力</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>英語名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入力の誤り</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>できた物質の表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原子数比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>作り方(&amp;M):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>混合の比(&amp;B):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組成(&amp;C):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度(&amp;D):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名前(&amp;N):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>英語名(&amp;E):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組成を入力してください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1の %2 文字目: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>理想混合値 %1 を使う</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>物質量比の混合には理想混合の密度がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>理想混合値を使うには、どの成分にも密度が要ります: 組成の %1 文字目の「%2」にはありません (「%2@密度:量」と書けます)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⟨Z/A⟩: 標準原子量のない元素があり計算できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+電子密度: 密度がないと計算できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+電子密度 = %1 /cm³
+原子密度 = %2 /(barn·cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+密度は理想混合の計算値 (1/ρ = Σ wᵢ/ρᵢ) です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度が要ります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データファイルには密度が要ります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>物質</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>物質ができていません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>タブ (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空白 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注記 %1 行目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1の %2 文字目: %3 → %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データファイル (コードページ 932) では、次の文字が別の文字になります。
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データファイルとして保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+このまま保存しますか?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データファイル (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組成がありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English name (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::saving</name>
+    <message>
+        <source>書き込んだ %1 バイトのうち %2 バイトしかファイルにありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通常のファイルでも、文字デバイスや FIFO でもないので、保存しません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::window_toolkit</name>
+    <message>
+        <source>コピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>実行時エラー &apos;%1&apos;:
+
+%2
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 に保存できませんでした。
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存できませんでした</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の形で保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
