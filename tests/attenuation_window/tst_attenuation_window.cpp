@@ -374,14 +374,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto *plot = child<AttenuationPlot>(w, "plot");
-        // Find the column nearest 1 MeV (in log E, whatever the plot's width) and move there.
-        int x = 0;
-        double nearest = HUGE_VAL;
-        for (int i = 0; i < plot->width(); ++i)
-            if (const auto e = plot->energyAt(i); e && std::abs(std::log(*e)) < nearest) {
-                nearest = std::abs(std::log(*e));
-                x = i;
-            }
+        const int x = columnNearest(*plot, 1.0); // 1 MeV
         QTest::mouseMove(plot, QPoint(x, plot->height() / 2));
         const QString text = child<QLabel>(w, "pointer")->text();
         QVERIFY2(text.contains(QStringLiteral("μ/ρ = 7.0")) &&

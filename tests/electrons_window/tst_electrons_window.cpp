@@ -441,13 +441,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto *plot = child<StoppingPlot>(w, "plot");
-        int x = 0;
-        double nearest = HUGE_VAL;
-        for (int i = 0; i < plot->width(); ++i)
-            if (const auto e = plot->energyAt(i); e && std::abs(std::log(*e)) < nearest) {
-                nearest = std::abs(std::log(*e));
-                x = i;
-            }
+        const int x = columnNearest(*plot, 1.0); // 1 MeV
         auto *pointer = child<QLabel>(w, "pointer");
         for (const int y : {plot->height() / 4, plot->height() * 3 / 4}) {
             QTest::mouseMove(plot, QPoint(x, y));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Looking into a window as a test does: a child control by its name, and
-// how much of a picture is drawn in a colour.
+// Looking into a window as a test does: a child control by its name, how
+// much of a picture is drawn in a colour, where a plot shows an energy.
 #pragma once
 
 #include <QColor>
@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdlib>
 
 // The child of that type and name; ends the test program when there is none,
@@ -33,4 +34,18 @@ inline int pixelsOf(const QImage &image, const QColor &colour)
                 ++n;
         }
     return n;
+}
+
+// The column of a plot (anything with energyAt(x) giving an optional energy)
+// nearest `energy` in log E, whatever the plot's width.
+template <typename Plot> int columnNearest(const Plot &plot, double energy)
+{
+    int x = 0;
+    double nearest = HUGE_VAL;
+    for (int i = 0; i < plot.width(); ++i)
+        if (const auto e = plot.energyAt(i); e && std::abs(std::log(*e / energy)) < nearest) {
+            nearest = std::abs(std::log(*e / energy));
+            x = i;
+        }
+    return x;
 }
