@@ -48,6 +48,27 @@
 namespace velmarin::attenuation_window {
 namespace {
 
+// A splitter shares its height out by its children's least sizes, which know
+// nothing of wrapped text: the transmission box under the plot asks, at each
+// width it is given, for the height its wrapped lines need there, so that
+// they never lie over its table.
+class WrappedTextHeight : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            auto *box = static_cast<QWidget *>(watched);
+            if (const int needed = box->layout()->totalHeightForWidth(box->width());
+                needed > 0 && needed != box->minimumHeight())
+                box->setMinimumHeight(needed);
+        }
+        return false;
+    }
+};
+
 using window_toolkit::qs;
 
 // The reference materials bundled as data files; should a data folder lack
@@ -403,6 +424,7 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     saveRow->addStretch(1);
     saveRow->addWidget(m_save);
     shieldLayout->addLayout(saveRow);
+    shield->installEventFilter(new WrappedTextHeight(shield));
 
     auto *split = new QSplitter(Qt::Vertical);
     split->addWidget(top);

@@ -619,6 +619,38 @@ private slots:
         QCOMPARE(w.findChildren<ComparisonPanel *>().size(), 1);
         QCOMPARE(panel->materialName(0), QStringLiteral("別の水"));
     }
+
+    // The transmission box under the plot holds wrapped lines (the hint, the
+    // narrow-beam sentence, the source of the lines): at any width the
+    // window may have, none of them lies over the table.
+    void wrappedLinesKeepClearOfTheTable_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("at its least") << QSize(580, 900);
+        QTest::newRow("narrow and short") << QSize(560, 700);
+        QTest::newRow("wide") << QSize(1200, 900);
+    }
+    void wrappedLinesKeepClearOfTheTable()
+    {
+        QFETCH(QSize, size);
+        AttenuationWindow w;
+        w.showMaterial(velmarin::attenuation::test::water(), QStringLiteral("水 (液体) Water, Liquid"));
+        auto *tabs = child<QTabWidget>(w, "tabs");
+        tabs->setCurrentIndex(tabs->count() - 1);
+        w.resize(size);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        auto *table = child<QTableView>(*w.comparison(), "shielding");
+        auto *narrow = child<QLabel>(*w.comparison(), "narrowBeam");
+        const QRect tableRect(table->mapTo(&w, QPoint(0, 0)), table->size());
+        const QRect narrowRect(narrow->mapTo(&w, QPoint(0, 0)), narrow->size());
+        QVERIFY2(narrowRect.top() >= tableRect.bottom(),
+                 qPrintable(QStringLiteral("table ends at %1, the sentence starts at %2")
+                                .arg(tableRect.bottom())
+                                .arg(narrowRect.top())));
+        QVERIFY(narrow->height() >= narrow->heightForWidth(narrow->width()));
+    }
 };
 
 VELMARIN_WIDGET_TEST_MAIN(TstComparisonPanel)
