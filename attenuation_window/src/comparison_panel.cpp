@@ -986,7 +986,8 @@ QTabWidget *withComparisonTab(QWidget *coefficients)
     scroll->setObjectName(QStringLiteral("comparisonScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    tabs->addTab(scroll, QCoreApplication::translate("velmarin::attenuation_window", "比較と遮蔽(&2)"));
+    tabs->addTab(scroll,
+                 QCoreApplication::translate("velmarin::attenuation_window", "比較と遮蔽(&2)"));
     return tabs;
 }
 

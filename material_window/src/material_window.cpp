@@ -644,8 +644,7 @@ void MaterialWindow::follow(const Follower &follower) const
         return;
     if (m_made)
         follower.show(m_made->composition,
-                      qs(material::joinNameLines(m_made->composition.nameLines)),
-                      tr("物質を作る"));
+                      qs(material::joinNameLines(m_made->composition.nameLines)), tr("物質を作る"));
     else
         follower.clear(m_error.isEmpty() ? tr("組成がありません") : m_error);
 }

@@ -634,7 +634,8 @@ private slots:
     {
         QFETCH(QSize, size);
         AttenuationWindow w;
-        w.showMaterial(velmarin::attenuation::test::water(), QStringLiteral("水 (液体) Water, Liquid"));
+        w.showMaterial(velmarin::attenuation::test::water(),
+                       QStringLiteral("水 (液体) Water, Liquid"));
         auto *tabs = child<QTabWidget>(w, "tabs");
         tabs->setCurrentIndex(tabs->count() - 1);
         w.resize(size);
