@@ -569,17 +569,36 @@ void Material::integrateFrom(std::size_t k, double to, double lnTo, double *rang
     *yield = h / 3 * y;
 }
 
-std::optional<Row> Material::at(double energy) const
+std::optional<Material::Place> Material::place(double energy) const
 {
     if (!(energy >= kMinEnergy && energy <= kMaxEnergy))
         return std::nullopt;
     const auto energies = estar_data::energies();
     const auto it = std::lower_bound(energies.begin(), energies.end(), energy);
     const auto k = static_cast<std::size_t>(it - energies.begin());
-    if (*it == energy)
-        return grid_[k - kFirstStandard];
+    return Place{k, *it == energy ? &grid_[k - kFirstStandard] : nullptr};
+}
+
+Row Material::rowBetween(double energy, std::size_t k, Values values, double range,
+                         double yield) const
+{
     Row row;
     row.energy = energy;
+    row.values = values;
+    row.values.total = values.collision + values.radiative;
+    row.values.csdaRange = range_[k - 1] + range;
+    row.values.radiationYield = (yieldIntegral_[k - 1] + yield) / energy;
+    return row;
+}
+
+std::optional<Row> Material::at(double energy) const
+{
+    const std::optional<Place> p = place(energy);
+    if (!p)
+        return std::nullopt;
+    if (p->onGrid)
+        return *p->onGrid;
+    const std::size_t k = p->k;
     const double lnEnergy = std::log(energy);
     // Newton's method from L^2 interpolated in log-log between the grid
     // energies around, where delta is positive at both.
@@ -596,36 +615,28 @@ std::optional<Row> Material::at(double energy) const
                      (x[2] - x[0]);
         start = Start{l2_[k - 1], std::exp(guess)};
     }
-    row.values.collision = collision(energy, &row.values.densityEffect, start ? &*start : nullptr);
+    Values values;
+    values.collision = collision(energy, &values.densityEffect, start ? &*start : nullptr);
     // As radiativeAt(): the tables' own values sit on printed digits' halves.
-    row.values.radiative = std::exp(lnSpline(lnRadiative_, lnRadiative2_, lnEnergy));
-    row.values.total = row.values.collision + row.values.radiative;
+    values.radiative = std::exp(lnSpline(lnRadiative_, lnRadiative2_, lnEnergy));
     double range = 0, yield = 0;
     integrateFrom(k, energy, lnEnergy, &range, &yield);
-    row.values.csdaRange = range_[k - 1] + range;
-    row.values.radiationYield = (yieldIntegral_[k - 1] + yield) / energy;
-    return row;
+    return rowBetween(energy, k, values, range, yield);
 }
 
 std::optional<Row> Material::atFromScratch(double energy) const
 {
-    if (!(energy >= kMinEnergy && energy <= kMaxEnergy))
+    const std::optional<Place> p = place(energy);
+    if (!p)
         return std::nullopt;
-    const auto energies = estar_data::energies();
-    const auto it = std::lower_bound(energies.begin(), energies.end(), energy);
-    const auto k = static_cast<std::size_t>(it - energies.begin());
-    if (*it == energy)
-        return grid_[k - kFirstStandard];
-    Row row;
-    row.energy = energy;
-    row.values.collision = collision(energy, &row.values.densityEffect);
-    row.values.radiative = radiativeAt(energy);
-    row.values.total = row.values.collision + row.values.radiative;
+    if (p->onGrid)
+        return *p->onGrid;
+    Values values;
+    values.collision = collision(energy, &values.densityEffect);
+    values.radiative = radiativeAt(energy);
     double range = 0, yield = 0;
-    integrate(energies[k - 1], energy, &range, &yield);
-    row.values.csdaRange = range_[k - 1] + range;
-    row.values.radiationYield = (yieldIntegral_[k - 1] + yield) / energy;
-    return row;
+    integrate(estar_data::energies()[p->k - 1], energy, &range, &yield);
+    return rowBetween(energy, p->k, values, range, yield);
 }
 
 std::variant<Table, Error> grid(const MaterialInput &input)

@@ -143,6 +143,16 @@ private:
         double fPerElectron;
     };
     Material() = default;
+    // Where an energy lies among ESTAR's: on a standard energy (its grid
+    // row), or between energies k - 1 and k; nothing outside the tables.
+    struct Place {
+        std::size_t k;
+        const Row *onGrid;
+    };
+    std::optional<Place> place(double energy) const;
+    // What at() and atFromScratch() share once the values between energies
+    // k - 1 and k are there: the total and the ranges from the grid's.
+    Row rowBetween(double energy, std::size_t k, Values values, double range, double yield) const;
     std::optional<Error> prepare(const std::vector<material::Constituent> &constituents,
                                  double density, double meanExcitationEV);
     // Where to look for L^2: a bound it is known to lie above, and a guess.
