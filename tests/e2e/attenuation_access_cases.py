@@ -8,7 +8,6 @@ test as its own entry (e2e.<name>):
     attenuation_access_cases.py AttenuationAccess.test_lines_read_what_they_show
 """
 
-import categories
 from desktop_test import DesktopTestCase, bundled_data, main
 
 PANEL_NAME = "物質の組成と密度"
@@ -23,9 +22,7 @@ class AttenuationAccess(DesktopTestCase):
         prog, main_wid = self.start_main_window(self.workdir(bundled_data()))
         panel = prog.find(name=PANEL_NAME, what="the panel")
         folder, name, title = WATER
-        prog.click(name=categories.caption_of(folder), role="radio button")
-        prog.click(name=name, role="list item", what=f"the entry {name}")
-        prog.wait(lambda: len(self.session.text_of(panel)) > 5, 30, f"{name} in the panel")
+        self.show_in_panel(prog, panel, folder, name)
         prog.choose(prog.context_menu(panel), MENU_ENTRY)
         window = prog.wait_window(title, exclude=(main_wid,))
         return prog, main_wid, window

@@ -11,7 +11,6 @@ entry (e2e.<name>):
 import os
 import re
 
-import categories
 from desktop_test import DesktopTestCase, bundled_data, main, source_dir
 from program import ProgramEnded
 from session import SessionError
@@ -60,11 +59,6 @@ def columns_with(pixels, colour, tolerance=40):
 
 class Attenuation(DesktopTestCase):
 
-    def choose_file(self, prog, panel, folder, name):
-        prog.click(name=categories.caption_of(folder), role="radio button")
-        prog.click(name=name, role="list item", what=f"the entry {name}")
-        prog.wait(lambda: len(self.session.text_of(panel)) > 5, 30, f"{name} in the panel")
-
     def grid_sources(self, prog):
         """The 出典 column of the window's table, one cell per grid row."""
         table = prog.find(name=TABLE_NAME, what="the grid table")
@@ -107,7 +101,7 @@ class Attenuation(DesktopTestCase):
         prog, main_wid = self.start_main_window(self.workdir(bundled_data()))
         panel = prog.find(name=PANEL_NAME, what="the panel")
         folder, name, title = WATER
-        self.choose_file(prog, panel, folder, name)
+        self.show_in_panel(prog, panel, folder, name)
         prog.choose(prog.context_menu(panel), MENU_ENTRY)
         window = prog.wait_window(title, exclude=(main_wid,))
         self.check_plot(prog, window, "water")
@@ -118,7 +112,7 @@ class Attenuation(DesktopTestCase):
 
         folder, name, title = RW1
         self.session.activate(main_wid)  # the attenuation window may lie over the lists
-        self.choose_file(prog, panel, folder, name)
+        self.show_in_panel(prog, panel, folder, name)
         prog.wait(lambda: window in self.session.windows(prog.pid, title), 30,
                   "the window titled with RW-1's name")
         self.check_plot(prog, window, "RW-1")

@@ -14,7 +14,6 @@ own entry (e2e.<name>):
 
 import os
 
-import categories
 from desktop_test import DesktopTestCase, bundled_data, main
 
 PANEL_NAME = "物質の組成と密度"
@@ -37,9 +36,7 @@ class Placement:
         prog, main_wid = self.start_main_window(self.workdir(bundled_data()))
         panel = prog.find(name=PANEL_NAME, what="the panel")
         folder, name, title = WATER
-        prog.click(name=categories.caption_of(folder), role="radio button")
-        prog.click(name=name, role="list item", what=f"the entry {name}")
-        prog.wait(lambda: len(self.session.text_of(panel)) > 5, 30, f"{name} in the panel")
+        self.show_in_panel(prog, panel, folder, name)
         opened = []
         for entry in ("減弱係数…", "電子の阻止能…", None):
             self.session.activate(main_wid)

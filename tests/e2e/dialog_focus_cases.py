@@ -11,7 +11,6 @@ its own entry (e2e.<name>):
 import os
 import time
 
-import categories
 from desktop_test import DesktopTestCase, bundled_data, main
 
 PANEL_NAME = "物質の組成と密度"
@@ -25,9 +24,7 @@ class DialogFocus(DesktopTestCase):
         prog, main_wid = self.start_main_window(work)
         panel = prog.find(name=PANEL_NAME, what="the panel")
         folder, name, title = WATER
-        prog.click(name=categories.caption_of(folder), role="radio button")
-        prog.click(name=name, role="list item", what=f"the entry {name}")
-        prog.wait(lambda: len(self.session.text_of(panel)) > 5, 30, f"{name} in the panel")
+        self.show_in_panel(prog, panel, folder, name)
         prog.choose(prog.context_menu(panel), entry)
         window = prog.wait_window(title, exclude=(main_wid,))
         self.session.activate(window)

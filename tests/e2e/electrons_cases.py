@@ -12,7 +12,6 @@ import os
 
 import pyatspi
 
-import categories
 from desktop_test import DesktopTestCase, bundled_data, main
 
 PANEL_NAME = "物質の組成と密度"
@@ -35,9 +34,7 @@ class Electrons(DesktopTestCase):
         prog, main_wid = self.start_main_window(self.workdir(bundled_data()))
         panel = prog.find(name=PANEL_NAME, what="the panel")
         folder, name, title = WATER
-        prog.click(name=categories.caption_of(folder), role="radio button")
-        prog.click(name=name, role="list item", what=f"the entry {name}")
-        prog.wait(lambda: len(self.session.text_of(panel)) > 5, 30, f"{name} in the panel")
+        self.show_in_panel(prog, panel, folder, name)
         prog.choose(prog.context_menu(panel), MENU_ENTRY)
         window = prog.wait_window(title, exclude=(main_wid,))
 
@@ -74,9 +71,7 @@ class Electrons(DesktopTestCase):
         # The file alone in its folder, so that its entry is in sight.
         prog, main_wid = self.start_main_window(self.workdir(files={"Data-1/" + name: tooth}))
         panel = prog.find(name=PANEL_NAME, what="the panel")
-        prog.click(name=categories.caption_of("Data-1"), role="radio button")
-        prog.click(name=name, role="list item", what=f"the entry {name}")
-        prog.wait(lambda: len(self.session.text_of(panel)) > 5, 30, f"{name} in the panel")
+        self.show_in_panel(prog, panel, "Data-1", name)
         prog.choose(prog.context_menu(panel), MENU_ENTRY)
         window = prog.wait_window("歯", exclude=(main_wid,))
         self.session.activate(window)

@@ -119,9 +119,7 @@ class MakeMaterial(DesktopTestCase):
 
         def show(folder, name):
             self.session.activate(main_wid)
-            prog.click(name=categories.caption_of(folder), role="radio button")
-            prog.click(name=name, role="list item", what=f"the entry {name}")
-            prog.wait(lambda: len(self.session.text_of(panel)) > 5, 30, f"{name} in the panel")
+            self.show_in_panel(prog, panel, folder, name)
             prog.choose(prog.context_menu(panel), MAKE_ENTRY)
 
         show(*WATER)

@@ -25,6 +25,7 @@ import sys
 import unittest
 import warnings
 
+import categories
 from list_cases import test_ids
 from program import Program, make_workdir
 from session import Session, missing_tools
@@ -95,6 +96,13 @@ class DesktopTestCase(unittest.TestCase):
         """Starts velmarin and waits for its main window: (program, X window id)."""
         prog = self.start_velmarin(cwd, args, env)
         return prog, prog.wait_window("^Velmarin$")
+
+    def show_in_panel(self, prog, panel, folder, name):
+        """Chooses the category of `folder` and its entry `name`, as a user
+        does, and waits for the file in the panel."""
+        prog.click(name=categories.caption_of(folder), role="radio button")
+        prog.click(name=name, role="list item", what=f"the entry {name}")
+        prog.wait(lambda: len(self.session.text_of(panel)) > 5, 30, f"{name} in the panel")
 
     def end(self, prog):
         """Ends velmarin with its END button, as a user does: exit status 0."""
