@@ -290,6 +290,9 @@ MaterialWindow::MaterialWindow(QWidget *parent)
     const int line = fontMetrics().height();
     window_toolkit::openBesideParent(this, QSize(1000, 620), QSize(64 * line, 34 * line));
     modeChanged();
+    // What one opens the window for is typing a composition: the keys go
+    // there first, not to the way of making it.
+    m_text->setFocus();
 }
 
 MaterialWindow::~MaterialWindow() = default;

@@ -62,6 +62,16 @@ class TstMaterialWindow : public QObject {
     }
 
 private slots:
+    // The keys typed into a window just opened go to the composition.
+    void opensWithTheCompositionTakingTheKeys()
+    {
+        MaterialWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>(w, "text"));
+    }
+
     void typingShowsTheTableLive()
     {
         MaterialWindow w;
