@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: MIT
 // What went wrong, in one form for the model and every library built on it:
-// a code to act on and a sentence for the user. Each library has its own
-// codes; the windows and the command line show the message.
+// a code to act on, and a reason with its values that the front ends put
+// into words. Each library has its own codes and reasons.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace velmarin::material {
 
 template <class Code> struct Failure {
     Code code{};
-    std::string message; // Japanese, UTF-8, one or two sentences
+    // Japanese, UTF-8: goes once every library fills reason and values.
+    std::string message;
     // Where a typed text goes wrong, in characters (code points) from its
     // start, 0 for the first; 0 where no typed text is concerned.
     std::size_t position = 0;
+    // Which sentence the front ends say for it: a finer cut than the code,
+    // one value per sentence. Each library numbers its own reasons.
+    int reason = 0;
+    // The reason's values, UTF-8, in the order its sentence names them:
+    // texts as typed (already shortened where long), numbers as printed.
+    std::vector<std::string> values{};
 };
 
 // The model's codes.
