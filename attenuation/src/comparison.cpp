@@ -463,7 +463,8 @@ std::optional<material::Composition> table2Composition(std::string_view name)
     std::vector<material::Constituent> constituents;
     for (const srd126::Constituent &part : found->composition)
         constituents.push_back({part.z, {std::string(part.fractionText), part.fraction}});
-    return material::Composition::make(std::move(constituents), {});
+    return material::Composition::make(std::move(constituents),
+                                       {std::string(found->densityText), found->density});
 }
 
 std::string formatRatio(double ratio)

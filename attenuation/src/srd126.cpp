@@ -13,7 +13,8 @@ std::span<const Table4Material> table4()
             out.push_back(
                 {range.name,
                  table2Constituents().subspan(range.firstConstituent, range.constituentCount),
-                 table4Rows().subspan(range.firstRow, range.rowCount)});
+                 table4Rows().subspan(range.firstRow, range.rowCount), range.densityText,
+                 range.density});
         return out;
     }();
     return materials;

@@ -72,25 +72,22 @@ protected:
 using window_toolkit::qs;
 
 // The reference materials bundled as data files; should a data folder lack
-// them, NIST SRD 126 Table 2's compositions, which those files print, with
-// the files' densities.
+// them, NIST SRD 126 Table 2's compositions and densities.
 struct Bundled {
     const char *name;
     const char *path;
     std::string_view table4; // the name Table 4 gives it
-    const char *density;
 };
 const Bundled kBundled[] = {
     {QT_TRANSLATE_NOOP("velmarin::attenuation_window::ComparisonPanel", "水 (液体)"),
-     "Data-2/01_水 液体 NIST.txt", "Water, Liquid", "1.0"},
+     "Data-2/01_水 液体 NIST.txt", "Water, Liquid"},
     {QT_TRANSLATE_NOOP("velmarin::attenuation_window::ComparisonPanel", "乾燥空気"),
-     "Data-3/01_乾燥空気 海面付近.txt", "Air, Dry (near sea level)", "1.20479E-03"},
+     "Data-3/01_乾燥空気 海面付近.txt", "Air, Dry (near sea level)"},
 };
 
 material::Composition builtIn(const Bundled &b)
 {
-    material::Composition c = attenuation::table2Composition(b.table4).value().withDensity(
-        {b.density, std::stod(b.density)});
+    material::Composition c = attenuation::table2Composition(b.table4).value();
     c.nameLines = {
         QCoreApplication::translate("velmarin::attenuation_window::ComparisonPanel", b.name)
             .toStdString()};

@@ -397,11 +397,13 @@ TEST(Tables, Table2CompositionsOfWaterAndAirByName)
     struct Case {
         const char *name;
         std::vector<std::pair<std::string, std::string>> fractions;
+        const char *density; // Table 2's, not ESTAR's 1.20479E-03 for air
     };
     const Case cases[] = {
-        {"Water, Liquid", {{"H", "0.111898"}, {"O", "0.888102"}}},
+        {"Water, Liquid", {{"H", "0.111898"}, {"O", "0.888102"}}, "1.0"},
         {"Air, Dry (near sea level)",
-         {{"C", "0.000124"}, {"N", "0.755268"}, {"O", "0.231781"}, {"Ar", "0.012827"}}},
+         {{"C", "0.000124"}, {"N", "0.755268"}, {"O", "0.231781"}, {"Ar", "0.012827"}},
+         "0.001205"},
     };
     for (const Case &c : cases) {
         const auto found = table2Composition(c.name);
@@ -413,7 +415,9 @@ TEST(Tables, Table2CompositionsOfWaterAndAirByName)
             EXPECT_DOUBLE_EQ(found->components()[i].massFraction.value,
                              std::stod(c.fractions[i].second));
         }
-        EXPECT_TRUE(found->density().text.empty());
+        EXPECT_EQ(found->density().text, c.density);
+        EXPECT_DOUBLE_EQ(found->density().value, std::stod(c.density));
+        EXPECT_GT(found->electronDensity(), 0) << c.name;
     }
     EXPECT_FALSE(table2Composition("Water"));
     EXPECT_FALSE(table2Composition(""));

@@ -150,8 +150,8 @@ std::string comparisonTable(std::span<const Compared> materials, const Material 
 
 // The composition NIST SRD 126 Table 2 gives the Table 4 material of that
 // name ("Water, Liquid", "Air, Dry (near sea level)"), as a data file would
-// hold it: symbols and mass fractions as printed, without a name or a
-// density; empty when Table 4 has no such material.
+// hold it: symbols, mass fractions and density as printed, without a name;
+// empty when Table 4 has no such material.
 std::optional<material::Composition> table2Composition(std::string_view name);
 
 // Ratios as the tables print them: four significant digits, "1.000".

@@ -36,6 +36,9 @@ struct Table4Material {
     std::string_view name; // as NIST's Table 4 index prints it
     std::span<const Constituent> composition;
     std::span<const Row> rows;
+    // Table 2's density, g/cm³, as printed and as a number.
+    std::string_view densityText;
+    double density;
 };
 
 // Table 3 rows of element z in energy order; empty outside 1..92.
@@ -55,6 +58,8 @@ namespace detail {
 struct MaterialRange {
     std::string_view name;
     std::size_t firstRow, rowCount, firstConstituent, constituentCount;
+    std::string_view densityText;
+    double density;
 };
 } // namespace detail
 std::span<const detail::MaterialRange> materialRanges();
