@@ -70,7 +70,7 @@ enum class Reason {
     EnergyBelowTables,    // (energy, lowest energy) MeV
     EnergyAboveTables,    // (energy, highest energy) MeV
     ThicknessNotPositive, // (thickness) cm
-    BeamStopsInSlab,      // (areal density of the slab, CSDA range) g/cm2
+    BeamStopsInSlab,      // (areal density of the slab, CSDA range) g/cm2, 6 digits
 };
 
 using Error = material::Failure<ErrorCode>;
