@@ -57,6 +57,14 @@ TEST(PublishedTables, DefaultEnergiesLeaveOutTwentyTwoAndAHalfMeV)
         EXPECT_EQ(std::find(printed.begin(), printed.end(), 22.5), printed.end());
         EXPECT_EQ(data.front(), kMinEnergy);
         EXPECT_EQ(data.back(), maxEnergy(p));
+        // Its values are there all the same.
+        const Table water(ions::water(), p);
+        const auto k = std::find(data.begin(), data.end(), 22.5) - data.begin();
+        const pstar_data::Columns c =
+            p == Particle::Proton ? pstar_data::protons(72) : pstar_data::alphas(72);
+        const Values v = std::get<Row>(water.at(22.5)).values;
+        EXPECT_NEAR(v.electronic, c.electronic[k], 1e-6 * c.electronic[k]);
+        EXPECT_NEAR(v.csdaRange, c.csdaRange[k], 1e-6 * c.csdaRange[k]);
     }
 }
 
