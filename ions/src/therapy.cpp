@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+#include "velmarin/ions/therapy.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace velmarin::ions {
+
+namespace {
+
+std::string number(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+// A computed depth, to six significant digits: 5.95, not 5.949999999999999.
+std::string depth(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, 6);
+    return std::string(buffer.data(), result.ptr);
+}
+
+Error error(ErrorCode code, Reason reason, std::vector<std::string> values)
+{
+    Error e;
+    e.code = code;
+    e.reason = static_cast<int>(reason);
+    e.values = std::move(values);
+    return e;
+}
+
+StoppingRatio ratioOf(const Table &material, const Row &m, const Row &w)
+{
+    StoppingRatio r;
+    r.energy = m.energy;
+    r.materialStopping = m.values.total * material.record().density;
+    r.waterStopping = w.values.total * water().density;
+    r.ratio = r.materialStopping / r.waterStopping;
+    return r;
+}
+
+} // namespace
+
+std::variant<StoppingRatio, Error> stoppingPowerRatio(const Table &material, double energy)
+{
+    auto m = material.at(energy);
+    if (auto *e = std::get_if<Error>(&m))
+        return std::move(*e);
+    const Table waterTable(water(), material.particle());
+    return ratioOf(material, std::get<Row>(m), std::get<Row>(waterTable.at(energy)));
+}
+
+std::vector<StoppingRatio> stoppingPowerRatios(const Table &material)
+{
+    const Table waterTable(water(), material.particle());
+    const std::vector<Row> m = material.published();
+    const std::vector<Row> w = waterTable.published();
+    std::vector<StoppingRatio> ratios;
+    for (std::size_t i = 0; i < m.size(); ++i)
+        ratios.push_back(ratioOf(material, m[i], w[i]));
+    return ratios;
+}
+
+std::variant<WaterEquivalent, Error> waterEquivalentThickness(const Table &material,
+                                                              double beamEnergy, double thicknessCm)
+{
+    if (!(thicknessCm > 0) || !std::isfinite(thicknessCm))
+        return error(ErrorCode::BadThickness, Reason::ThicknessNotPositive, {number(thicknessCm)});
+    auto entering = material.at(beamEnergy);
+    if (auto *e = std::get_if<Error>(&entering))
+        return std::move(*e);
+    const double density = material.record().density;
+    WaterEquivalent w;
+    w.beamEnergy = beamEnergy;
+    w.thicknessCm = thicknessCm;
+    w.arealDensity = density * thicknessCm;
+    w.materialRange = std::get<Row>(entering).values.csdaRange;
+    w.materialRangeCm = w.materialRange / density;
+    const double residualRange = material.smoothCsdaRange(beamEnergy) - w.arealDensity;
+    const std::optional<double> residual = material.energyOfCsdaRange(residualRange);
+    if (!residual)
+        return error(ErrorCode::BeamStops, Reason::BeamStopsInSlab,
+                     {depth(w.arealDensity), depth(w.materialRange)});
+    w.residualEnergy = *residual;
+    const Table waterTable(water(), material.particle());
+    w.waterRange = std::get<Row>(waterTable.at(beamEnergy)).values.csdaRange;
+    w.wet = waterTable.smoothCsdaRange(beamEnergy) - waterTable.smoothCsdaRange(w.residualEnergy);
+    w.wetCm = w.wet / water().density;
+    return w;
+}
+
+} // namespace velmarin::ions
