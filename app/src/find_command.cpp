@@ -3,14 +3,14 @@
 
 #include "velmarin/composition_data/unicode.h"
 #include "velmarin/material_search/search.h"
-#include "velmarin/text_rules/find_rules.h"
+#include "velmarin/collation/find_rules.h"
 
 namespace velmarin::app {
 
 int runFind(std::u16string_view text, std::ostream &out, std::ostream &err, const std::string &root)
 {
     using material_search::Index;
-    const Index index = Index::build(text_rules::findRules(), root);
+    const Index index = Index::build(collation::findRules(), root);
     for (const composition_data::FileError &error : index.errors())
         err << fileErrorLine(error.path, error);
 

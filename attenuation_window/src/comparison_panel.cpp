@@ -7,7 +7,7 @@
 #include "velmarin/material/numbers.h"
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_search/search.h"
-#include "velmarin/text_rules/find_rules.h"
+#include "velmarin/collation/find_rules.h"
 #include "velmarin/window_toolkit/data_view.h"
 #include "velmarin/window_toolkit/save_file.h"
 #include "velmarin/window_toolkit/text.h"
@@ -577,7 +577,7 @@ std::vector<ComparisonPanel::Offered> offered(const material_search::Index &inde
 std::vector<ComparisonPanel::Offered> ComparisonPanel::offeredFiles(const QString &query) const
 {
     // Read afresh, as the find field does when it opens, so that files added since are offered.
-    return offered(material_search::Index::build(text_rules::findRules(),
+    return offered(material_search::Index::build(collation::findRules(),
                                                  QFile::encodeName(m_root).toStdString()),
                    query);
 }
@@ -600,7 +600,7 @@ void ComparisonPanel::pickFromData()
     layout->addWidget(box);
     // The folders are read once for the dialog, not at every key.
     const auto index = std::make_shared<material_search::Index>(material_search::Index::build(
-        text_rules::findRules(), QFile::encodeName(m_root).toStdString()));
+        collation::findRules(), QFile::encodeName(m_root).toStdString()));
     const auto fill = [index, list](const QString &query) {
         list->clear();
         for (const Offered &o : offered(*index, query)) {

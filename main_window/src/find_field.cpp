@@ -2,7 +2,7 @@
 #include "velmarin/main_window/find_field.h"
 
 #include "velmarin/main_window/form1.h"
-#include "velmarin/text_rules/find_rules.h"
+#include "velmarin/collation/find_rules.h"
 #include "velmarin/window_toolkit/file_list_box.h"
 #include "velmarin/window_toolkit/option_button.h"
 #include "velmarin/window_toolkit/picture_box.h"
@@ -79,7 +79,7 @@ public:
             m_progress = progress;
             m_finished = false;
         }
-        m_thread = std::thread([this, progress, previous, rules = text_rules::findRules(),
+        m_thread = std::thread([this, progress, previous, rules = collation::findRules(),
                                 folder = workingDirectory()] {
             auto built = std::make_shared<const Index>(
                 Index::build(rules, {}, previous.get(), progress.get()));

@@ -13,7 +13,7 @@
 #include "velmarin/main_window/shown_material.h"
 #include "velmarin/material_window/material_window.h"
 #include "velmarin/resources/pictures.h"
-#include "velmarin/text_rules/list_order.h"
+#include "velmarin/collation/list_order.h"
 #include "velmarin/version/version.h"
 #include "velmarin/window_toolkit/file_list_box.h"
 #include "velmarin/window_toolkit/frame.h"
@@ -54,9 +54,9 @@ namespace {
 // The lists show and sort their entries as the find field and the command line expect.
 window_toolkit::ListRules fileListRules()
 {
-    return {text_rules::listedName,
-            [] { return text_rules::listCollator(text_rules::listLocale()); },
-            text_rules::listedBefore};
+    return {collation::listedName,
+            [] { return collation::listCollator(collation::listLocale()); },
+            collation::listedBefore};
 }
 
 namespace panel = composition_data::panel_layout;

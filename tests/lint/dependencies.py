@@ -20,7 +20,7 @@ INCLUDE = re.compile(r'#include\s+"velmarin/(\w+)/')
 # The windows' own layer, which the rules below keep apart.
 WINDOWS = {"attenuation_window", "electrons_window", "material_window", "main_window",
            "data_sources"}
-DOMAIN = {"material", "material_search", "material_export", "text_rules", "attenuation",
+DOMAIN = {"material", "material_search", "material_export", "collation", "attenuation",
           "electrons"}
 
 

@@ -5,8 +5,8 @@
 
 #include "velmarin/material_search/search.h"
 
-namespace velmarin::text_rules {
+namespace velmarin::collation {
 
 material_search::TextRules findRules();
 
-} // namespace velmarin::text_rules
+} // namespace velmarin::collation

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "velmarin/text_rules/list_order.h"
+#include "velmarin/collation/list_order.h"
 
 #include <algorithm>
 #include <numeric>
 
-namespace velmarin::text_rules {
+namespace velmarin::collation {
 
 QString listedName(const QByteArray &raw)
 {
@@ -64,4 +64,4 @@ std::vector<std::size_t> listOrder(const std::vector<std::string> &names)
     return listOrder(names, byName);
 }
 
-} // namespace velmarin::text_rules
+} // namespace velmarin::collation

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "velmarin/text_rules/folding.h"
+#include "velmarin/collation/folding.h"
 
 #include <QString>
 
-namespace velmarin::text_rules {
+namespace velmarin::collation {
 
 std::u16string foldCompatibilityAndCase(std::u16string_view text)
 {
@@ -13,4 +13,4 @@ std::u16string foldCompatibilityAndCase(std::u16string_view text)
     return source.normalized(QString::NormalizationForm_KC).toCaseFolded().toStdU16String();
 }
 
-} // namespace velmarin::text_rules
+} // namespace velmarin::collation

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-namespace velmarin::text_rules {
+namespace velmarin::collation {
 
 // Compatibility forms to their plain ones (NFKC: "ＰＭＭＡ" -> "PMMA", "０" ->
 // "0", half-width "ｶﾞ" -> "ガ", U+3000 -> U+0020), then full case folding.
 std::u16string foldCompatibilityAndCase(std::u16string_view text);
 
-} // namespace velmarin::text_rules
+} // namespace velmarin::collation

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velmarin::text_rules {
+namespace velmarin::collation {
 
 // What a list shows for a raw name: invalid UTF-8 and control characters
 // (a newline, say) become U+FFFD, so every entry stays one readable line.
@@ -40,4 +40,4 @@ std::vector<std::size_t> listOrder(const std::vector<std::string> &names);
 std::vector<std::size_t> listOrder(const std::vector<std::string> &names,
                                    const std::vector<const QCollatorSortKey *> &keys);
 
-} // namespace velmarin::text_rules
+} // namespace velmarin::collation

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "velmarin/text_rules/find_rules.h"
+#include "velmarin/collation/find_rules.h"
 
-#include "velmarin/text_rules/folding.h"
-#include "velmarin/text_rules/list_order.h"
+#include "velmarin/collation/folding.h"
+#include "velmarin/collation/list_order.h"
 
-namespace velmarin::text_rules {
+namespace velmarin::collation {
 
 material_search::TextRules findRules()
 {
@@ -22,4 +22,4 @@ material_search::TextRules findRules()
     return rules;
 }
 
-} // namespace velmarin::text_rules
+} // namespace velmarin::collation
