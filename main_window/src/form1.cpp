@@ -4,7 +4,7 @@
 #include "velmarin/attenuation_window/attenuation_window.h"
 #include "velmarin/composition_data/panel_layout.h"
 #include "velmarin/composition_data/reader.h"
-#include "velmarin/data_sources/data_references.h"
+#include "velmarin/references_window/data_references.h"
 #include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/main_window/composition_panel.h"
 #include "velmarin/main_window/find_field.h"
@@ -139,7 +139,7 @@ Form1::Form1(QWidget *parent) : window_toolkit::DesignedForm(kForm, kControls, p
 {
     resolveControls();
     decorate();
-    m_references = new data_sources::DataReferences(this);
+    m_references = new references_window::DataReferences(this);
     connectCategories();
     connectButtons();
     connectPanel();
@@ -334,7 +334,7 @@ void Form1::connectButtons()
 {
     connect(m_ui.Command1, &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
     connect(m_ui.Command2, &QPushButton::clicked, m_references,
-            &data_sources::DataReferences::open);
+            &references_window::DataReferences::open);
 }
 
 window_toolkit::FileListBox *Form1::fileList(CategoryId id) const

@@ -19,7 +19,7 @@ CALL = re.compile(r"velmarin_library\((\w+)(.*?)\n\)", re.S)
 INCLUDE = re.compile(r'#include\s+"velmarin/(\w+)/')
 # The windows' own layer, which the rules below keep apart.
 WINDOWS = {"attenuation_window", "electrons_window", "material_window", "main_window",
-           "data_sources"}
+           "references_window"}
 DOMAIN = {"material", "material_search", "material_export", "collation", "attenuation",
           "electrons"}
 

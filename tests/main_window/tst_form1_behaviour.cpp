@@ -17,7 +17,7 @@
 
 #include "data_folders.h"
 #include "form_helpers.h"
-#include "velmarin/data_sources/data_references.h"
+#include "velmarin/references_window/data_references.h"
 #include "velmarin/main_window/form1.h"
 
 using velmarin::composition_data::CategoryId;

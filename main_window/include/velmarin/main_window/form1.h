@@ -33,7 +33,7 @@ namespace velmarin::electrons_window {
 class ElectronsWindow;
 }
 
-namespace velmarin::data_sources {
+namespace velmarin::references_window {
 class DataReferences;
 }
 
@@ -80,7 +80,7 @@ public:
     window_toolkit::PictureBox *panel() const { return m_ui.Picture1; }
     window_toolkit::FileListBox *fileList(composition_data::CategoryId id) const;
     window_toolkit::OptionButton *optionButton(composition_data::CategoryId id) const;
-    data_sources::DataReferences *references() const { return m_references; }
+    references_window::DataReferences *references() const { return m_references; }
     // What the panel shows, its context menu, and the attenuation window
     // (null until first opened).
     ShownMaterial *shownMaterial() const { return m_shownMaterial; }
@@ -113,7 +113,7 @@ private:
     // By category, in the order of the category table.
     std::array<window_toolkit::OptionButton *, 3> m_options{};
     std::array<window_toolkit::FileListBox *, 3> m_lists{};
-    data_sources::DataReferences *m_references = nullptr;
+    references_window::DataReferences *m_references = nullptr;
     ShownMaterial *m_shownMaterial = nullptr;
     PanelMenu *m_panelMenu = nullptr;
     attenuation_window::AttenuationWindow *m_attenuation = nullptr;

@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace velmarin::data_sources {
+namespace velmarin::references_window {
 
 // Hosts of the cited web addresses, kept in one place; the paths are fixed.
 struct ReferenceHosts {
@@ -70,4 +70,4 @@ private:
     QPointer<Form2> m_window;
 };
 
-} // namespace velmarin::data_sources
+} // namespace velmarin::references_window

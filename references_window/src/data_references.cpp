@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "velmarin/data_sources/data_references.h"
+#include "velmarin/references_window/data_references.h"
 
 #include "velmarin/resources/pictures.h"
 
@@ -11,7 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-namespace velmarin::data_sources {
+namespace velmarin::references_window {
 
 using window_toolkit::Charset;
 using window_toolkit::Colour;
@@ -146,4 +146,4 @@ void DataReferences::open()
     m_window->activateWindow();
 }
 
-} // namespace velmarin::data_sources
+} // namespace velmarin::references_window

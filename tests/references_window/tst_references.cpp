@@ -16,13 +16,13 @@
 #include "data_folders.h"
 #include "design_checks.h"
 #include "form_helpers.h"
-#include "velmarin/data_sources/data_references.h"
+#include "velmarin/references_window/data_references.h"
 #include "velmarin/main_window/form1.h"
 #include "velmarin/window_toolkit/fonts.h"
 
 using velmarin::composition_data::CategoryId;
-using velmarin::data_sources::DataReferences;
-using velmarin::data_sources::Form2;
+using velmarin::references_window::DataReferences;
+using velmarin::references_window::Form2;
 using velmarin::main_window::Form1;
 using velmarin::window_toolkit::ControlDesign;
 
@@ -58,9 +58,9 @@ int loadedReferenceWindows()
 
 void checkDesignedAddresses(const Form2 *window)
 {
-    QCOMPARE(address(window, 1)->text(), velmarin::data_sources::stoppingPowerAddress());
-    QCOMPARE(address(window, 2)->text(), velmarin::data_sources::attenuationAddress());
-    QCOMPARE(address(window, 3)->text(), velmarin::data_sources::trs398Address());
+    QCOMPARE(address(window, 1)->text(), velmarin::references_window::stoppingPowerAddress());
+    QCOMPARE(address(window, 2)->text(), velmarin::references_window::attenuationAddress());
+    QCOMPARE(address(window, 3)->text(), velmarin::references_window::trs398Address());
 }
 
 } // namespace
@@ -146,7 +146,7 @@ private slots:
         QPointer<Form2> guard(window);
         QTest::keyClicks(address(window, 3), QStringLiteral(" (see page 12)"));
         const QString typed = address(window, 3)->text();
-        QVERIFY(typed != velmarin::data_sources::trs398Address());
+        QVERIFY(typed != velmarin::references_window::trs398Address());
         address(window, 1)->setText(QStringLiteral("edited 1"));
 
         pressClose(window);
@@ -157,8 +157,8 @@ private slots:
 
         QCOMPARE(pressReferences(), window);
         QVERIFY(window->isVisible());
-        QCOMPARE(address(window, 1)->text(), velmarin::data_sources::stoppingPowerAddress());
-        QCOMPARE(address(window, 2)->text(), velmarin::data_sources::attenuationAddress());
+        QCOMPARE(address(window, 1)->text(), velmarin::references_window::stoppingPowerAddress());
+        QCOMPARE(address(window, 2)->text(), velmarin::references_window::attenuationAddress());
         QCOMPARE(address(window, 3)->text(), typed);
     }
 
@@ -313,11 +313,11 @@ private slots:
 
     void addresses()
     {
-        QCOMPARE(velmarin::data_sources::stoppingPowerAddress(),
+        QCOMPARE(velmarin::references_window::stoppingPowerAddress(),
                  QStringLiteral("https://physics.nist.gov/PhysRefData/Star/Text/ESTAR.html"));
-        QCOMPARE(velmarin::data_sources::attenuationAddress(),
+        QCOMPARE(velmarin::references_window::attenuationAddress(),
                  QStringLiteral("https://www.nist.gov/pml/x-ray-mass-attenuation-coefficients"));
-        QCOMPARE(velmarin::data_sources::trs398Address(),
+        QCOMPARE(velmarin::references_window::trs398Address(),
                  QStringLiteral("https://www-pub.iaea.org/MTCD/publications/PDF/TRS398_scr.pdf"));
     }
 
