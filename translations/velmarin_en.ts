@@ -137,7 +137,7 @@
     </message>
 </context>
 <context>
-    <name>velmarin::app</name>
+    <name>velmarin::command_line</name>
     <message>
         <source>velmarin: cannot open display %1
 </source>

@@ -3,7 +3,7 @@
 // translations/velmarin_en.ts into ‹text›: a Japanese text left on screen is
 // one whose tr() context lupdate and the running program do not share, or one
 // that bypasses the translation system.
-#include "velmarin/app/commands.h"
+#include "velmarin/command_line/commands.h"
 #include "velmarin/attenuation/comparison.h"
 #include "velmarin/attenuation_window/attenuation_window.h"
 #include "velmarin/composition_data/categories.h"
@@ -139,7 +139,7 @@ private slots:
         const auto run = [](std::vector<std::string> arguments) {
             arguments.insert(arguments.begin(), "velmarin");
             std::ostringstream out, err;
-            velmarin::app::runCommandLine(arguments, out, err);
+            velmarin::command_line::runCommandLine(arguments, out, err);
             return QString::fromStdString(err.str());
         };
         QCOMPARE(run({"--electrons", "--formula=H2O"}),

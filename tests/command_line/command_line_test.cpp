@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "run_command.h"
-#include "velmarin/app/commands.h"
+#include "velmarin/command_line/commands.h"
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 namespace {
 
 using composition_data::test::TempDir;
@@ -211,4 +211,4 @@ TEST(CommandLine, NoArgumentsStartsTheViewer)
 }
 
 } // namespace
-} // namespace velmarin::app
+} // namespace velmarin::command_line

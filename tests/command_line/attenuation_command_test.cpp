@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "run_command.h"
-#include "velmarin/app/commands.h"
+#include "velmarin/command_line/commands.h"
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 namespace {
 
 using composition_data::test::TempDir;
@@ -221,4 +221,4 @@ TEST_F(AttenuationCommand, Faults)
 }
 
 } // namespace
-} // namespace velmarin::app
+} // namespace velmarin::command_line

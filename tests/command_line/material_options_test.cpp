@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "run_command.h"
-#include "velmarin/app/commands.h"
+#include "velmarin/command_line/commands.h"
 #include "velmarin/material/shown_table.h"
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 namespace {
 
 using composition_data::test::TempDir;
@@ -354,4 +354,4 @@ TEST(MaterialOptions, DataFileIsWrittenOnceAndReadsBack)
 }
 
 } // namespace
-} // namespace velmarin::app
+} // namespace velmarin::command_line

@@ -16,7 +16,7 @@
 #include <langinfo.h>
 #include <unistd.h>
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 
 namespace {
 
@@ -132,7 +132,7 @@ std::ostream &standardError()
 
 std::string sentence(const char *source, std::initializer_list<std::string_view> args)
 {
-    const std::string text = QCoreApplication::translate("velmarin::app", source).toStdString();
+    const std::string text = QCoreApplication::translate("velmarin::command_line", source).toStdString();
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -147,4 +147,4 @@ std::string sentence(const char *source, std::initializer_list<std::string_view>
     return out;
 }
 
-} // namespace velmarin::app
+} // namespace velmarin::command_line

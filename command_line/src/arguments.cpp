@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "arguments.h"
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::string toArgument(const QString &text)
     return bytes;
 }
 
-} // namespace velmarin::app
+} // namespace velmarin::command_line

@@ -3,7 +3,7 @@
 
 #include "arguments.h"
 #include "messages.h"
-#include "velmarin/app/commands.h"
+#include "velmarin/command_line/commands.h"
 #include "velmarin/composition_data/columns.h"
 #include "velmarin/composition_data/unicode.h"
 #include "velmarin/material/data_file.h"
@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <utility>
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 
 namespace {
 
@@ -31,7 +31,7 @@ void inputError(std::ostream &err, std::string_view option, std::string_view typ
 {
     err << "velmarin: --" << option << ": ";
     if (withPosition)
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "%1 文字目: "),
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "%1 文字目: "),
                         {std::to_string(error.position + 1)});
     err << error.message << '\n';
     if (!withPosition || typed.empty())
@@ -65,11 +65,11 @@ std::string characterText(char32_t c)
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
     if (c == U'\t')
-        return sentence(QT_TRANSLATE_NOOP("velmarin::app", "タブ (%1)"), {code});
+        return sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "タブ (%1)"), {code});
     if (c == U' ')
-        return sentence(QT_TRANSLATE_NOOP("velmarin::app", "空白 (%1)"), {code});
+        return sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "空白 (%1)"), {code});
     const char32_t one[] = {c};
-    return sentence(QT_TRANSLATE_NOOP("velmarin::app", "「%1」(%2)"),
+    return sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "「%1」(%2)"),
                     {QString::fromUcs4(one, 1).toStdString(), code});
 }
 
@@ -87,7 +87,7 @@ int writeDataFile(const material::Composition &composition, const std::string &p
     const QString name = QFile::decodeName(QByteArray::fromStdString(path));
     if (QFile::encodeName(name).toStdString() != path) {
         err << sentence(
-            QT_TRANSLATE_NOOP("velmarin::app",
+            QT_TRANSLATE_NOOP("velmarin::command_line",
                               "velmarin: %1: この名前のファイルは書けません (UTF-8 でない名前)\n"),
             {path});
         return 1;
@@ -95,12 +95,12 @@ int writeDataFile(const material::Composition &composition, const std::string &p
     // What will read back otherwise is said first; the file is still written.
     for (const material::CharacterChange &change : material::dataFileChanges(composition))
         err << sentence(
-            QT_TRANSLATE_NOOP("velmarin::app",
+            QT_TRANSLATE_NOOP("velmarin::command_line",
                               "velmarin: 注: %1 %2 行目 %3 文字目の %4 は %5 として書きます "
                               "(コードページ 932)\n"),
             {change.text == material::CharacterChange::Text::Name
-                 ? sentence(QT_TRANSLATE_NOOP("velmarin::app", "名前"))
-                 : sentence(QT_TRANSLATE_NOOP("velmarin::app", "注記")),
+                 ? sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "名前"))
+                 : sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "注記")),
              std::to_string(change.line + 1), std::to_string(change.position + 1),
              characterText(change.from), characterText(change.to)});
     const auto failure =
@@ -109,13 +109,13 @@ int writeDataFile(const material::Composition &composition, const std::string &p
     if (failure && !force && failure->sysErrno == EEXIST) {
         err << sentence(
             QT_TRANSLATE_NOOP(
-                "velmarin::app",
+                "velmarin::command_line",
                 "velmarin: %1: もうあります。置き換えるには --force を付けてください\n"),
             {path});
         return 1;
     }
     if (failure) {
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: %1: 書けません: %2\n"),
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 書けません: %2\n"),
                         {path, failure->reason.toStdString()});
         return 1;
     }
@@ -244,7 +244,7 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
     if (composition.density().text.empty() && material.idealDensity)
         err << sentence(
             QT_TRANSLATE_NOOP(
-                "velmarin::app",
+                "velmarin::command_line",
                 "velmarin: 注: 理想混合の密度は %1 g/cm3 です (--density=ideal で使えます)\n"),
             {material.idealDensity->text});
 
@@ -255,7 +255,7 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
         // ESTAR's density effect needs one; the library would only say that 0 is not positive.
         if (composition.density().text.empty()) {
             err << sentence(QT_TRANSLATE_NOOP(
-                "velmarin::app",
+                "velmarin::command_line",
                 "velmarin: --electrons: 電子の阻止能の計算には密度が要ります (--density=D)\n"));
             return 2;
         }
@@ -280,14 +280,14 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
         // A ratio of mass coefficients needs no density.
         if (status == 0 && composition.density().text.empty() && !attenuationRequest.ratioTo)
             err << sentence(QT_TRANSLATE_NOOP(
-                "velmarin::app",
+                "velmarin::command_line",
                 "velmarin: 注: 密度がないので μ と平均自由行程は空欄です (--density=D)\n"));
         return status;
     }
     if (material_export::needsDensity(*format) && composition.density().text.empty()) {
         err << sentence(
             QT_TRANSLATE_NOOP(
-                "velmarin::app",
+                "velmarin::command_line",
                 "velmarin: --export=%1: %2 の物質定義には密度が要ります (--density=D)\n"),
             {material_export::formatInfo(*format).name,
              material_export::formatInfo(*format).label});
@@ -307,4 +307,4 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
     return 0;
 }
 
-} // namespace velmarin::app
+} // namespace velmarin::command_line

@@ -17,47 +17,47 @@
 
 #include "velmarin/material/composition.h"
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 
 struct MaterialOptions {
     QCommandLineOption formula{
         QStringLiteral("formula"),
         QCoreApplication::translate(
-            "velmarin::app", "In place of FILE: the material of chemical formula TEXT "
+            "velmarin::command_line", "In place of FILE: the material of chemical formula TEXT "
                              "(\"NaI\", \"Ca5(PO4)3OH\", \"CaSO4*2H2O\", \"Lu1.8Y0.2SiO5\")."),
         QStringLiteral("TEXT")};
     QCommandLineOption mix{
         QStringLiteral("mix"),
         QCoreApplication::translate(
-            "velmarin::app", "In place of FILE: a mixture, parts separated by ',', each "
+            "velmarin::command_line", "In place of FILE: a mixture, parts separated by ',', each "
                              "PART[@DENSITY]:AMOUNT with PART a formula, an element or a data file "
                              "(\"CH2:95,B:5\")."),
         QStringLiteral("PARTS")};
     QCommandLineOption mixBy{QStringLiteral("mix-by"),
                              QCoreApplication::translate(
-                                 "velmarin::app", "With --mix: the amounts are parts by mass (the "
+                                 "velmarin::command_line", "With --mix: the amounts are parts by mass (the "
                                                   "default), by volume or by amount of substance."),
                              QStringLiteral("mass|volume|mol")};
     QCommandLineOption fractions{
         QStringLiteral("fractions"),
         QCoreApplication::translate(
-            "velmarin::app",
+            "velmarin::command_line",
             "In place of FILE: mass fractions typed in (\"H:0.111898,O:0.888102\")."),
         QStringLiteral("PAIRS")};
     QCommandLineOption density{
         QStringLiteral("density"),
-        QCoreApplication::translate("velmarin::app",
+        QCoreApplication::translate("velmarin::command_line",
                                     "The density of that material in g/cm3; \"ideal\" takes the "
                                     "ideal-mixture value of a mixture whose parts all have one."),
         QStringLiteral("D")};
     QCommandLineOption name{
         QStringLiteral("name"),
-        QCoreApplication::translate("velmarin::app",
+        QCoreApplication::translate("velmarin::command_line",
                                     "The name of that material (default: the formula)."),
         QStringLiteral("NAME")};
     QCommandLineOption dataFile{
         QStringLiteral("data-file"),
-        QCoreApplication::translate("velmarin::app", "Write that material as a data file OUT (code page 932, CR LF) the "
+        QCoreApplication::translate("velmarin::command_line", "Write that material as a data file OUT (code page 932, CR LF) the "
                        "viewer reads, whole or not at all; an existing file only with --force "
                        "(through a symbolic link, the file it leads to). A character device "
                        "or FIFO (/dev/stdout) is written into; a folder is refused. Characters "
@@ -65,7 +65,7 @@ struct MaterialOptions {
         QStringLiteral("OUT")};
     QCommandLineOption force{
         QStringLiteral("force"),
-        QCoreApplication::translate("velmarin::app",
+        QCoreApplication::translate("velmarin::command_line",
                                     "With --data-file: replace OUT if it is an existing file.")};
 
     std::vector<const QCommandLineOption *> all() const
@@ -95,4 +95,4 @@ int runElectronsOf(const material::Composition &composition, std::string_view la
                    const std::optional<std::string> &meanExcitation, std::ostream &out,
                    std::ostream &err);
 
-} // namespace velmarin::app
+} // namespace velmarin::command_line

@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "run_command.h"
-#include "velmarin/app/commands.h"
+#include "velmarin/command_line/commands.h"
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 namespace {
 
 using composition_data::test::TempDir;
@@ -244,4 +244,4 @@ TEST(ElectronsCommand, UsageAndFileFaults)
 }
 
 } // namespace
-} // namespace velmarin::app
+} // namespace velmarin::command_line

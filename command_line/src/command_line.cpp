@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The options that print, and the usage: they run without a display.
-#include "velmarin/app/commands.h"
+#include "velmarin/command_line/commands.h"
 
 #include "arguments.h"
 #include "material_options.h"
@@ -17,58 +17,58 @@
 #include <utility>
 #include <vector>
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 
 namespace {
 
 struct Options {
     QCommandLineOption help{
         {QStringLiteral("h"), QStringLiteral("help")},
-        QCoreApplication::translate("velmarin::app", "Show this help and exit.")};
+        QCoreApplication::translate("velmarin::command_line", "Show this help and exit.")};
     QCommandLineOption version{
         {QStringLiteral("v"), QStringLiteral("version")},
-        QCoreApplication::translate("velmarin::app", "Show the version and exit.")};
+        QCoreApplication::translate("velmarin::command_line", "Show the version and exit.")};
     QCommandLineOption find{
         QStringLiteral("find"),
-        QCoreApplication::translate("velmarin::app",
+        QCoreApplication::translate("velmarin::command_line",
                                     "Print the data files whose names contain TEXT, one per "
                                     "line: category, path, first name. Exit status 0 if any, "
                                     "1 if none."),
         QStringLiteral("TEXT")};
     QCommandLineOption exportAs{
         QStringLiteral("export"),
-        QCoreApplication::translate("velmarin::app",
+        QCoreApplication::translate("velmarin::command_line",
                                     "Write the compositions of the data files FILE... "
                                     "to standard output as FORMAT (below) and exit."),
         QStringLiteral("FORMAT")};
     QCommandLineOption firstNumber{
         QStringLiteral("first-number"),
-        QCoreApplication::translate("velmarin::app",
+        QCoreApplication::translate("velmarin::command_line",
                                     "With --export: number the materials from N (m N, mat[N], "
                                     "material_id=N ...) instead of 1."),
         QStringLiteral("N")};
     QCommandLineOption attenuation{
         QStringLiteral("attenuation"),
         QCoreApplication::translate(
-            "velmarin::app", "Print the photon attenuation coefficients (NIST SRD 126, mixture "
+            "velmarin::command_line", "Print the photon attenuation coefficients (NIST SRD 126, mixture "
                              "rule) of the data file FILE as tab-separated text.")};
     QCommandLineOption energy{
         QStringLiteral("energy"),
         QCoreApplication::translate(
-            "velmarin::app", "With --attenuation: only the row(s) at photon energy E, in MeV "
+            "velmarin::command_line", "With --attenuation: only the row(s) at photon energy E, in MeV "
                              "unless it ends in keV; may be given several times. With --electrons: "
                              "the one kinetic energy E."),
         QStringLiteral("E")};
     QCommandLineOption ratioTo{QStringLiteral("ratio-to"),
                                QCoreApplication::translate(
-                                   "velmarin::app",
+                                   "velmarin::command_line",
                                    "With --attenuation: print each material's mu/rho and mu_en/rho "
                                    "divided by those of the data file FILE (water, air ...)."),
                                QStringLiteral("FILE")};
     QCommandLineOption thickness{
         QStringLiteral("thickness"),
         QCoreApplication::translate(
-            "velmarin::app", "With --attenuation: add the narrow-beam transmission through X "
+            "velmarin::command_line", "With --attenuation: add the narrow-beam transmission through X "
                              "(cm, mm or g/cm2; cm if no unit) and the half- and tenth-value "
                              "layers."),
         QStringLiteral("X")};
@@ -76,7 +76,7 @@ struct Options {
     QCommandLineOption electrons{
         QStringLiteral("electrons"),
         QCoreApplication::translate(
-            "velmarin::app",
+            "velmarin::command_line",
             "Print the electron stopping powers, CSDA range, radiation yield and "
             "density-effect delta (NIST ESTAR, SRD 124, or its method) of the data "
             "file FILE as tab-separated text; --energy=T (MeV unless it ends in keV, "
@@ -84,7 +84,7 @@ struct Options {
     QCommandLineOption meanExcitation{
         QStringLiteral("mean-excitation"),
         QCoreApplication::translate(
-            "velmarin::app", "With --electrons: the mean excitation energy I in eV (or ending in "
+            "velmarin::command_line", "With --electrons: the mean excitation energy I in eV (or ending in "
                              "keV), 10 eV to 2 keV, for a file that gives none (it replaces the "
                              "file's)."),
         QStringLiteral("EV")};
@@ -105,7 +105,7 @@ struct Options {
 QString usageText(const QCommandLineParser &parser)
 {
     return QCoreApplication::translate(
-               "velmarin::app",
+               "velmarin::command_line",
                "Usage: velmarin [OPTION]\n"
                "       velmarin --export=FORMAT [--first-number=N] FILE...\n"
                "       velmarin --attenuation FILE... [--energy=E]...\n"
@@ -119,10 +119,10 @@ QString usageText(const QCommandLineParser &parser)
                "Shows the compositions and densities of the data files in the\n"
                "folders Data-1, Data-2 and Data-3 of the working directory.\n\n") +
            parser.helpText().section(QLatin1Char('\n'), 2) +
-           QCoreApplication::translate("velmarin::app", "\nExport formats: %1\n")
+           QCoreApplication::translate("velmarin::command_line", "\nExport formats: %1\n")
                .arg(QString::fromStdString(material_export::formatList())) +
            QCoreApplication::translate(
-               "velmarin::app",
+               "velmarin::command_line",
                "\nA material of your own takes the place of FILE, with the "
                "command's options:\n"
                "  --formula=Lu1.8Y0.2SiO5 --density=7.1\n"
@@ -132,7 +132,7 @@ QString usageText(const QCommandLineParser &parser)
                "  --fractions=\"H:0.111898,O:0.888102\" --density=1\n"
                "  --attenuation --formula=Pb --density=11.35 --thickness=5mm\n") +
            QCoreApplication::translate(
-               "velmarin::app", "Messages are in the locale's codeset; data output is UTF-8.\n");
+               "velmarin::command_line", "Messages are in the locale's codeset; data output is UTF-8.\n");
 }
 
 } // namespace
@@ -181,7 +181,7 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
         });
         if (times > 1)
             return usage(
-                QCoreApplication::translate("velmarin::app", "--%1 is given more than once")
+                QCoreApplication::translate("velmarin::command_line", "--%1 is given more than once")
                     .arg(option->names().last()));
     }
 
@@ -194,7 +194,7 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
     // other commands take one.
     if (parser.values(options.energy).size() > 1 && !parser.isSet(options.attenuation))
         return usage(
-            QCoreApplication::translate("velmarin::app", "--energy is given more than once"));
+            QCoreApplication::translate("velmarin::command_line", "--energy is given more than once"));
     // A material of the user's own takes the place of FILE.
     if (options.material.anySet(parser))
         return runMaterialOptions(parser, options.material,
@@ -209,39 +209,39 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
         paths.push_back(toArgument(path));
 
     if (parser.isSet(options.firstNumber) && !parser.isSet(options.exportAs))
-        return usage(QCoreApplication::translate("velmarin::app", "--first-number needs --export"));
+        return usage(QCoreApplication::translate("velmarin::command_line", "--first-number needs --export"));
     if (parser.isSet(options.energy) && !parser.isSet(options.attenuation) &&
         !parser.isSet(options.electrons))
         return usage(QCoreApplication::translate(
-            "velmarin::app", "--energy needs --attenuation FILE or --electrons FILE"));
+            "velmarin::command_line", "--energy needs --attenuation FILE or --electrons FILE"));
     if (parser.isSet(options.meanExcitation) && !parser.isSet(options.electrons))
-        return usage(QCoreApplication::translate("velmarin::app",
+        return usage(QCoreApplication::translate("velmarin::command_line",
                                                  "--mean-excitation needs --electrons FILE"));
     for (const QCommandLineOption *option : {&options.ratioTo, &options.thickness})
         if (parser.isSet(*option) && !parser.isSet(options.attenuation))
             return usage(
-                QCoreApplication::translate("velmarin::app", "--%1 needs --attenuation FILE")
+                QCoreApplication::translate("velmarin::command_line", "--%1 needs --attenuation FILE")
                     .arg(option->names().last()));
     if (parser.isSet(options.ratioTo) && parser.isSet(options.thickness))
         return usage(
-            QCoreApplication::translate("velmarin::app", "--ratio-to and --thickness go alone"));
+            QCoreApplication::translate("velmarin::command_line", "--ratio-to and --thickness go alone"));
     const int commands = int(parser.isSet(options.exportAs)) +
                          int(parser.isSet(options.attenuation)) +
                          int(parser.isSet(options.electrons)) + int(parser.isSet(options.find)) +
                          int(parser.isSet(options.version));
     if (commands > 1)
         return usage(QCoreApplication::translate(
-            "velmarin::app",
+            "velmarin::command_line",
             "--export, --attenuation, --electrons, --find and --version go alone"));
 
     if (parser.isSet(options.exportAs)) {
         const std::string format = toArgument(parser.value(options.exportAs));
         if (!material_export::formatByName(format))
-            return usage(QCoreApplication::translate("velmarin::app", "unknown export format '%1'")
+            return usage(QCoreApplication::translate("velmarin::command_line", "unknown export format '%1'")
                              .arg(parser.value(options.exportAs)));
         if (paths.empty())
             return usage(
-                QCoreApplication::translate("velmarin::app", "--export needs a data file"));
+                QCoreApplication::translate("velmarin::command_line", "--export needs a data file"));
         int first = 1;
         if (parser.isSet(options.firstNumber)) {
             const std::string text = toArgument(parser.value(options.firstNumber));
@@ -250,13 +250,13 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
             if (ec != std::errc() || end != text.data() + text.size() || first < 1 ||
                 first > 99'999'999)
                 return usage(
-                    QCoreApplication::translate("velmarin::app",
+                    QCoreApplication::translate("velmarin::command_line",
                                                 "--first-number: '%1' is not a whole number from 1 "
                                                 "to 99999999")
                         .arg(parser.value(options.firstNumber)));
             if (first + std::int64_t(paths.size()) - 1 > 99'999'999)
                 return usage(QCoreApplication::translate(
-                    "velmarin::app", "--first-number: the last material would be past "
+                    "velmarin::command_line", "--first-number: the last material would be past "
                                      "99999999"));
         }
         return runExport(format, paths, first, out, err);
@@ -264,7 +264,7 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
     if (parser.isSet(options.attenuation)) {
         if (paths.empty())
             return usage(
-                QCoreApplication::translate("velmarin::app", "--attenuation needs a data file"));
+                QCoreApplication::translate("velmarin::command_line", "--attenuation needs a data file"));
         AttenuationRequest request;
         request.paths = paths;
         for (const QString &energy : parser.values(options.energy))
@@ -278,10 +278,10 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
     if (parser.isSet(options.electrons)) {
         if (paths.empty())
             return usage(
-                QCoreApplication::translate("velmarin::app", "--electrons needs a data file"));
+                QCoreApplication::translate("velmarin::command_line", "--electrons needs a data file"));
         if (paths.size() > 1)
             return usage(
-                QCoreApplication::translate("velmarin::app", "--electrons takes one data file"));
+                QCoreApplication::translate("velmarin::command_line", "--electrons takes one data file"));
         std::optional<std::string> energy, meanExcitation;
         if (parser.isSet(options.energy))
             energy = toArgument(parser.value(options.energy));
@@ -290,7 +290,7 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
         return runElectrons(paths.front(), energy, meanExcitation, out, err);
     }
     if (!positional.isEmpty())
-        return usage(QCoreApplication::translate("velmarin::app", "unexpected argument '%1'")
+        return usage(QCoreApplication::translate("velmarin::command_line", "unexpected argument '%1'")
                          .arg(positional.constFirst()));
     if (parser.isSet(options.version)) {
         out << version::kNameAndVersion << '\n';
@@ -302,10 +302,10 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
             QString::fromStdString(fromLocaleCodeset(toArgument(parser.value(options.find))));
         if (text.trimmed().isEmpty())
             return usage(
-                QCoreApplication::translate("velmarin::app", "--find needs a text to find"));
+                QCoreApplication::translate("velmarin::command_line", "--find needs a text to find"));
         return runFind(text.toStdU16String(), out, err);
     }
     return std::nullopt;
 }
 
-} // namespace velmarin::app
+} // namespace velmarin::command_line

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "velmarin/app/commands.h"
+#include "velmarin/command_line/commands.h"
 
 #include "material_options.h"
 #include "messages.h"
@@ -9,7 +9,7 @@
 #include "velmarin/material/names.h"
 #include "velmarin/material/shown_table.h"
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 namespace {
 
 using namespace velmarin::attenuation;
@@ -117,7 +117,7 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
         if (named) {
             out << "# " << path << ": " << m.name;
             if (reference)
-                out << sentence(QT_TRANSLATE_NOOP("velmarin::app", " (基準: %1: %2)"),
+                out << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", " (基準: %1: %2)"),
                                 {*request.ratioTo, reference->name});
             if (thickness)
                 out << " (" << thickness->text << ")";
@@ -136,15 +136,15 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
     // The notes go beside the tables, not into them, so that the tables stay
     // plain tab-separated text for whatever reads them.
     if (caveat)
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"),
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"),
                         {mixtureRuleCaveat()});
     if (noDensity)
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"),
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"),
                         {noDensitySentence()});
     if (thickness && !first)
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"),
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"),
                         {narrowBeamSentence()});
     return status;
 }
 
-} // namespace velmarin::app
+} // namespace velmarin::command_line

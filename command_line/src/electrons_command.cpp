@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "velmarin/app/commands.h"
+#include "velmarin/command_line/commands.h"
 
 #include "material_options.h"
 #include "messages.h"
@@ -9,7 +9,7 @@
 #include "velmarin/material/energy.h"
 #include "velmarin/material/shown_table.h"
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 
 namespace {
 
@@ -60,7 +60,7 @@ int electronsOf(const material::Composition *composition, const std::string &pat
     }
     // Said first: it may be why an I is missing below.
     if (!typedI && !composition->meanExcitation && !composition->implausibleMeanExcitation.empty())
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"),
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"),
                         {el::implausibleNoteSentence(composition->implausibleMeanExcitation)});
     const el::MaterialInput input = el::inputFromComposition(*composition, typedI);
     const auto made = el::Material::make(input);
@@ -85,10 +85,10 @@ int electronsOf(const material::Composition *composition, const std::string &pat
         out << el::stoppingTable(description, material.grid(), '\t');
     }
     // Notes beside the table, so that it stays plain TSV for whatever reads it.
-    err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"),
+    err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"),
                     {el::meanExcitationLine(description)});
     for (const std::string &note : description.notes)
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"), {note});
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"), {note});
     return 0;
 }
 
@@ -109,4 +109,4 @@ int runElectronsOf(const material::Composition &composition, std::string_view la
     return electronsOf(&composition, {}, label, energy, meanExcitation, out, err);
 }
 
-} // namespace velmarin::app
+} // namespace velmarin::command_line

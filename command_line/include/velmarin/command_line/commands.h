@@ -14,7 +14,7 @@
 #include "velmarin/composition_data/errors.h"
 #include "velmarin/material/composition.h"
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 
 // "velmarin: a.txt: 実行時エラー '53': ファイルが見つかりません。" and a newline.
 std::string fileErrorLine(std::string_view path, const composition_data::FileError &error);
@@ -77,4 +77,4 @@ std::ostream &standardError();
 // "velmarin: write error: <reason>" and turns `status` into 1.
 int closeStandardOutput(int status);
 
-} // namespace velmarin::app
+} // namespace velmarin::command_line

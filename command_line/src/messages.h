@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 
 // "velmarin: a.txt: <why it is not a composition> (<where text was left out>)".
 // A sentence of the command line in the interface's language, UTF-8. Its
-// source is marked QT_TRANSLATE_NOOP("velmarin::app", ...) for lupdate; the
+// source is marked QT_TRANSLATE_NOOP("velmarin::command_line", ...) for lupdate; the
 // arguments fill its %1 to %9 in one pass, so that one holding "%2" stays as
 // it is.
 std::string sentence(const char *source, std::initializer_list<std::string_view> args = {});
@@ -31,4 +31,4 @@ std::string systemReason(int sysErrno);
 std::string toLocaleCodeset(std::string_view utf8);
 std::string fromLocaleCodeset(std::string_view bytes);
 
-} // namespace velmarin::app
+} // namespace velmarin::command_line

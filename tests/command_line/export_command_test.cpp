@@ -7,9 +7,9 @@
 #include <sstream>
 #include <tuple>
 
-#include "velmarin/app/commands.h"
+#include "velmarin/command_line/commands.h"
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 namespace {
 
 using composition_data::test::TempDir;
@@ -109,4 +109,4 @@ TEST(RunExport, FirstNumberNumbersEveryCode)
 }
 
 } // namespace
-} // namespace velmarin::app
+} // namespace velmarin::command_line

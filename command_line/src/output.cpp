@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "velmarin/app/commands.h"
+#include "velmarin/command_line/commands.h"
 
 #include "messages.h"
 
@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 
 namespace {
 
@@ -99,9 +99,9 @@ int closeStandardOutput(int status)
     if (error == 0)
         return status;
     const std::string line =
-        sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: write error: %1\n"), {std::strerror(error)});
+        sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: write error: %1\n"), {std::strerror(error)});
     std::fputs(line.c_str(), stderr);
     return 1;
 }
 
-} // namespace velmarin::app
+} // namespace velmarin::command_line

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 
 QString fromArgument(std::string_view bytes);
 std::string toArgument(const QString &text);
 
-} // namespace velmarin::app
+} // namespace velmarin::command_line

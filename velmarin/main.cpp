@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Velmarin: compositions and densities of materials for radiation
 // measurement and exposure assessment.
-#include "velmarin/app/commands.h"
+#include "velmarin/command_line/commands.h"
 #include "velmarin/main_window/form1.h"
 #include "velmarin/version/version.h"
 #include "velmarin/window_toolkit/runtime_error.h"
@@ -59,10 +59,10 @@ private:
         if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
             const char *display = std::getenv("DISPLAY");
             const QByteArray line =
-                QCoreApplication::translate("velmarin::app", "velmarin: cannot open display %1\n")
+                QCoreApplication::translate("velmarin::command_line", "velmarin: cannot open display %1\n")
                     .arg(display && *display
                              ? QString::fromLocal8Bit(display)
-                             : QCoreApplication::translate("velmarin::app", "(DISPLAY is not set)"))
+                             : QCoreApplication::translate("velmarin::command_line", "(DISPLAY is not set)"))
                     .toLocal8Bit();
             std::fputs(line.constData(), stderr);
             std::fflush(stderr);
@@ -83,9 +83,9 @@ int main(int argc, char **argv)
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
     const std::vector<std::string> arguments(argv, argv + argc);
-    if (const std::optional<int> status = velmarin::app::runCommandLine(
-            arguments, velmarin::app::standardOutput(), velmarin::app::standardError()))
-        return velmarin::app::closeStandardOutput(*status);
+    if (const std::optional<int> status = velmarin::command_line::runCommandLine(
+            arguments, velmarin::command_line::standardOutput(), velmarin::command_line::standardError()))
+        return velmarin::command_line::closeStandardOutput(*status);
 
     DisplayCheck displayCheck;
     QApplication app(argc, argv);
@@ -114,7 +114,7 @@ int main(int argc, char **argv)
         // Without its data folders the program has nothing to show.
         velmarin::window_toolkit::reportRuntimeError(
             nullptr, *error,
-            QCoreApplication::translate("velmarin::app", "作業フォルダ: %1")
+            QCoreApplication::translate("velmarin::command_line", "作業フォルダ: %1")
                 .arg(QDir::toNativeSeparators(QDir::currentPath())));
         return 1;
     }

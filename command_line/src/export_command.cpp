@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "velmarin/app/commands.h"
+#include "velmarin/command_line/commands.h"
 
 #include "messages.h"
 
@@ -8,12 +8,12 @@
 
 #include <vector>
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 
 std::string fileErrorLine(std::string_view path, const composition_data::FileError &error)
 {
     std::string line =
-        sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: %1: 実行時エラー '%2': %3"),
+        sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 実行時エラー '%2': %3"),
                  {path, std::to_string(int(error.number)),
                   composition_data::errorDescription(error.number)});
     // The system's own reason says which of the many causes it was.
@@ -38,11 +38,11 @@ int runExport(std::string_view formatName, std::span<const std::string> paths, i
     using material_export::Format;
     const std::optional<Format> format = material_export::formatByName(formatName);
     if (!format) {
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: unknown export format '%1'\n"), {formatName});
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: unknown export format '%1'\n"), {formatName});
         return 2;
     }
     if (paths.empty()) {
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: --export needs a data file\n"));
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: --export needs a data file\n"));
         return 2;
     }
 
@@ -63,7 +63,7 @@ int runExport(std::string_view formatName, std::span<const std::string> paths, i
             text += material_export::writeText(result.shownLines);
             // As the panel shows it, but the reader must know it is not all.
             if (!result.cut.empty())
-                err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: %1: 注: %2\n"),
+                err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 注: %2\n"),
                                 {paths[i], result.cut});
         } else if (!result) {
             err << notACompositionLine(paths[i], result);
@@ -79,4 +79,4 @@ int runExport(std::string_view formatName, std::span<const std::string> paths, i
     return status;
 }
 
-} // namespace velmarin::app
+} // namespace velmarin::command_line

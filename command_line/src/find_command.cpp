@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "velmarin/app/commands.h"
+#include "velmarin/command_line/commands.h"
 
 #include "velmarin/composition_data/unicode.h"
 #include "velmarin/material_search/search.h"
 #include "velmarin/collation/find_rules.h"
 
-namespace velmarin::app {
+namespace velmarin::command_line {
 
 int runFind(std::u16string_view text, std::ostream &out, std::ostream &err, const std::string &root)
 {
@@ -28,4 +28,4 @@ int runFind(std::u16string_view text, std::ostream &out, std::ostream &err, cons
     return found.empty() ? 1 : 0;
 }
 
-} // namespace velmarin::app
+} // namespace velmarin::command_line
