@@ -4,8 +4,8 @@
 #include "velmarin/command_line/commands.h"
 #include "velmarin/main_window/form1.h"
 #include "velmarin/version/version.h"
-#include "velmarin/window_toolkit/runtime_error.h"
-#include "velmarin/window_toolkit/save_file.h"
+#include "velmarin/file_dialogs/runtime_error.h"
+#include "velmarin/file_dialogs/save_file.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -95,9 +95,9 @@ int main(int argc, char **argv)
     // report is on standard error already and stays there alone.
     if (const QString platform = QGuiApplication::platformName();
         platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
-        velmarin::window_toolkit::setRuntimeErrorHandler(
+        velmarin::file_dialogs::setRuntimeErrorHandler(
             [](const velmarin::composition_data::FileError &, const QString &) {});
-        velmarin::window_toolkit::setSaveFailureHandler([](const QString &) {});
+        velmarin::file_dialogs::setSaveFailureHandler([](const QString &) {});
     }
     QApplication::setApplicationName(QString::fromLatin1(velmarin::version::kName));
     QApplication::setApplicationVersion(QString::fromLatin1(velmarin::version::kVersion));
@@ -112,7 +112,7 @@ int main(int argc, char **argv)
     velmarin::main_window::Form1 form;
     if (const auto error = form.load()) {
         // Without its data folders the program has nothing to show.
-        velmarin::window_toolkit::reportRuntimeError(
+        velmarin::file_dialogs::reportRuntimeError(
             nullptr, *error,
             QCoreApplication::translate("velmarin::command_line", "作業フォルダ: %1")
                 .arg(QDir::toNativeSeparators(QDir::currentPath())));

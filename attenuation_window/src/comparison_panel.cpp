@@ -8,9 +8,9 @@
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_search/search.h"
 #include "velmarin/collation/find_rules.h"
-#include "velmarin/window_toolkit/data_view.h"
-#include "velmarin/window_toolkit/save_file.h"
-#include "velmarin/window_toolkit/text.h"
+#include "velmarin/data_window_parts/data_view.h"
+#include "velmarin/file_dialogs/save_file.h"
+#include "velmarin/designed_forms/text.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -69,7 +69,7 @@ protected:
     }
 };
 
-using window_toolkit::qs;
+using designed_forms::qs;
 
 // The reference materials bundled as data files; should a data folder lack
 // them, NIST SRD 126 Table 2's compositions, which those files print, with
@@ -154,7 +154,7 @@ QString value(const std::optional<double> &v)
 
 // The rows of the transmission table as the core computes them, for the
 // materials compared; the view shows them and the CSV is written from them.
-class ComparisonModel : public window_toolkit::TextTableModel {
+class ComparisonModel : public data_window_parts::TextTableModel {
     Q_DECLARE_TR_FUNCTIONS(ComparisonModel)
 
 public:
@@ -402,7 +402,7 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     m_thicknessError->setAccessibleName(tr("厚さの誤り"));
     m_targetError->setAccessibleName(tr("目標の透過率の誤り"));
 
-    window_toolkit::setUpDataTable(m_results, m_model);
+    data_window_parts::setUpDataTable(m_results, m_model);
 
     m_message->setWordWrap(true);
     auto *narrow = new QLabel(qs(attenuation::narrowBeamSentence()));
@@ -904,7 +904,7 @@ void ComparisonPanel::showTransmission()
 
 std::string ComparisonPanel::comparisonCsv() const
 {
-    window_toolkit::Facts facts;
+    data_window_parts::Facts facts;
     for (const auto &e : m_entries) {
         if (!e->material)
             continue;
@@ -941,7 +941,7 @@ std::string ComparisonPanel::comparisonCsv() const
     if (typed.target)
         facts.emplace_back(QStringLiteral("target_transmission"), m_target->text().trimmed());
     facts.emplace_back(QStringLiteral("geometry"), qs(attenuation::narrowBeamSentence()));
-    return window_toolkit::commentLines(tr("光子の減弱係数の比較と遮蔽"), facts) + m_model->csv();
+    return data_window_parts::commentLines(tr("光子の減弱係数の比較と遮蔽"), facts) + m_model->csv();
 }
 
 bool ComparisonPanel::saveCsv(const QString &path, QString *reason)
@@ -971,7 +971,7 @@ void ComparisonPanel::askAndSave()
         return;
     QString reason;
     if (!saveCsv(path, &reason))
-        window_toolkit::reportSaveFailure(this, path, {0, reason});
+        file_dialogs::reportSaveFailure(this, path, {0, reason});
 }
 
 QTabWidget *withComparisonTab(QWidget *coefficients)

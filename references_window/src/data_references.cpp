@@ -13,13 +13,13 @@
 
 namespace velmarin::references_window {
 
-using window_toolkit::Charset;
-using window_toolkit::Colour;
-using window_toolkit::ControlDesign;
-using window_toolkit::ControlFlag;
-using window_toolkit::ControlFlags;
-using window_toolkit::ControlKind;
-using window_toolkit::FontSpec;
+using designed_forms::Charset;
+using designed_forms::Colour;
+using designed_forms::ControlDesign;
+using designed_forms::ControlFlag;
+using designed_forms::ControlFlags;
+using designed_forms::ControlKind;
+using designed_forms::FontSpec;
 
 namespace {
 
@@ -57,7 +57,7 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-constexpr window_toolkit::FormDesign kForm{"Data references", 13635, 6210, kWindowFont};
+constexpr designed_forms::FormDesign kForm{"Data references", 13635, 6210, kWindowFont};
 constexpr int kLeftTwips = 150;
 constexpr int kTopTwips = 495;
 
@@ -83,7 +83,7 @@ std::span<const ControlDesign> Form2::controlDesign()
     return kControls;
 }
 
-Form2::Form2(QWidget *parent) : window_toolkit::DesignedForm(kForm, kControls, parent)
+Form2::Form2(QWidget *parent) : designed_forms::DesignedForm(kForm, kControls, parent)
 {
     m_ui.Label1 = designed<QLabel>("Label1");
     m_ui.Command1 = designed<QPushButton>("Command1");
@@ -113,7 +113,7 @@ Form2::Form2(QWidget *parent) : window_toolkit::DesignedForm(kForm, kControls, p
         box->setCursorPosition(0);
     }
     // setGeometry places the client area, not the frame, at the designed point.
-    setGeometry(QRect(window_toolkit::toPixels(kLeftTwips, kTopTwips), size()));
+    setGeometry(QRect(designed_forms::toPixels(kLeftTwips, kTopTwips), size()));
 }
 
 DataReferences::DataReferences(QObject *parent) : QObject(parent) {}
@@ -134,7 +134,7 @@ void DataReferences::open()
                 &QWidget::hide);
         // It has no parent, so that it is a window of its own: its owner is
         // told to take the focus back when it closes.
-        if (auto *owner = qobject_cast<window_toolkit::DesignedForm *>(
+        if (auto *owner = qobject_cast<designed_forms::DesignedForm *>(
                 qobject_cast<QWidget *>(parent()) ? static_cast<QWidget *>(parent())->window()
                                                   : nullptr))
             owner->takeFocusBackFrom(m_window);

@@ -4,7 +4,7 @@
 // decimal fractions by value; this test lists every bundled folder through
 // the real list control and checks that its order is also the reader's.
 #include "velmarin/collation/list_order.h"
-#include "velmarin/window_toolkit/file_list_box.h"
+#include "velmarin/designed_forms/file_list_box.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -51,7 +51,7 @@ std::optional<QString> firstMisorder(const QStringList &shown, const QLocale &lo
 QStringList listed(const QString &folder, const QLocale &locale)
 {
     QLocale::setDefault(locale);
-    velmarin::window_toolkit::FileListBox list;
+    velmarin::designed_forms::FileListBox list;
     // The rules the main window gives its lists.
     list.setRules(
         {velmarin::collation::listedName,

@@ -23,8 +23,8 @@
 using velmarin::composition_data::CategoryId;
 using velmarin::composition_data::ErrorNumber;
 using velmarin::main_window::Form1;
-using velmarin::window_toolkit::FileListBox;
-using velmarin::window_toolkit::PictureBox;
+using velmarin::designed_forms::FileListBox;
+using velmarin::designed_forms::PictureBox;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "velmarin/material_window/material_window.h"
 #include "velmarin/material_window/result_view.h"
 #include "velmarin/saving/system_error.h"
-#include "velmarin/window_toolkit/save_file.h"
+#include "velmarin/file_dialogs/save_file.h"
 
 #include "full_disk.h"
 #include "widget_probes.h"

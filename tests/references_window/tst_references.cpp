@@ -18,13 +18,13 @@
 #include "form_helpers.h"
 #include "velmarin/references_window/data_references.h"
 #include "velmarin/main_window/form1.h"
-#include "velmarin/window_toolkit/fonts.h"
+#include "velmarin/designed_forms/fonts.h"
 
 using velmarin::composition_data::CategoryId;
 using velmarin::references_window::DataReferences;
 using velmarin::references_window::Form2;
 using velmarin::main_window::Form1;
-using velmarin::window_toolkit::ControlDesign;
+using velmarin::designed_forms::ControlDesign;
 
 namespace {
 
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(found);
         const ControlDesign &row = *found;
         checkPlacement(row, place, window.control(QString::fromLatin1(row.name)), &window);
-        if (row.kind == velmarin::window_toolkit::ControlKind::TextBox)
+        if (row.kind == velmarin::designed_forms::ControlKind::TextBox)
             return; // their text is the address, checked below
         QCOMPARE(shownText(window.control(QString::fromLatin1(row.name))),
                  QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size())));
@@ -307,8 +307,8 @@ private slots:
         // Citations are set in the serif face at 14.25 pt.
         QCOMPARE(label->font().pixelSize(), 19);
         QCOMPARE(label->font().families(),
-                 QStringList{velmarin::window_toolkit::installedFamilyFor(
-                     u"Times New Roman", velmarin::window_toolkit::Charset::Western)});
+                 QStringList{velmarin::designed_forms::installedFamilyFor(
+                     u"Times New Roman", velmarin::designed_forms::Charset::Western)});
     }
 
     void addresses()

@@ -9,7 +9,7 @@
 
 #include <span>
 
-#include "velmarin/window_toolkit/designed_form.h"
+#include "velmarin/designed_forms/designed_form.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,7 +28,7 @@ QString stoppingPowerAddress(); // Text1
 QString attenuationAddress();   // Text2
 QString trs398Address();        // Text3
 
-class Form2 : public window_toolkit::DesignedForm {
+class Form2 : public designed_forms::DesignedForm {
     Q_OBJECT
 public:
     // The controls of the design table, under their design names.
@@ -46,7 +46,7 @@ public:
 
     explicit Form2(QWidget *parent = nullptr);
 
-    static std::span<const window_toolkit::ControlDesign> controlDesign();
+    static std::span<const designed_forms::ControlDesign> controlDesign();
 
     const Controls &controls() const { return m_ui; }
 
