@@ -2,10 +2,10 @@
 // Velmarin: compositions and densities of materials for radiation
 // measurement and exposure assessment.
 #include "velmarin/command_line/commands.h"
-#include "velmarin/main_window/form1.h"
-#include "velmarin/version/version.h"
 #include "velmarin/file_dialogs/runtime_error.h"
 #include "velmarin/file_dialogs/save_file.h"
+#include "velmarin/main_window/form1.h"
+#include "velmarin/version/version.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -59,10 +59,11 @@ private:
         if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
             const char *display = std::getenv("DISPLAY");
             const QByteArray line =
-                QCoreApplication::translate("velmarin::command_line", "velmarin: cannot open display %1\n")
-                    .arg(display && *display
-                             ? QString::fromLocal8Bit(display)
-                             : QCoreApplication::translate("velmarin::command_line", "(DISPLAY is not set)"))
+                QCoreApplication::translate("velmarin::command_line",
+                                            "velmarin: cannot open display %1\n")
+                    .arg(display && *display ? QString::fromLocal8Bit(display)
+                                             : QCoreApplication::translate("velmarin::command_line",
+                                                                           "(DISPLAY is not set)"))
                     .toLocal8Bit();
             std::fputs(line.constData(), stderr);
             std::fflush(stderr);
@@ -84,7 +85,8 @@ int main(int argc, char **argv)
     std::setlocale(LC_MESSAGES, "");
     const std::vector<std::string> arguments(argv, argv + argc);
     if (const std::optional<int> status = velmarin::command_line::runCommandLine(
-            arguments, velmarin::command_line::standardOutput(), velmarin::command_line::standardError()))
+            arguments, velmarin::command_line::standardOutput(),
+            velmarin::command_line::standardError()))
         return velmarin::command_line::closeStandardOutput(*status);
 
     DisplayCheck displayCheck;

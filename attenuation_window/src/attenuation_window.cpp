@@ -5,9 +5,9 @@
 #include "velmarin/attenuation_window/attenuation_plot.h"
 #include "velmarin/attenuation_window/comparison_panel.h"
 #include "velmarin/data_window_parts/data_view.h"
-#include "velmarin/file_dialogs/save_file.h"
 #include "velmarin/designed_forms/text.h"
 #include "velmarin/desktop/window_placement.h"
+#include "velmarin/file_dialogs/save_file.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,15 +2,15 @@
 #include "velmarin/attenuation_window/comparison_panel.h"
 
 #include "velmarin/attenuation_window/comparison_plot.h"
+#include "velmarin/collation/find_rules.h"
+#include "velmarin/data_window_parts/data_view.h"
+#include "velmarin/designed_forms/text.h"
+#include "velmarin/file_dialogs/save_file.h"
 #include "velmarin/material/elements.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_search/search.h"
-#include "velmarin/collation/find_rules.h"
-#include "velmarin/data_window_parts/data_view.h"
-#include "velmarin/file_dialogs/save_file.h"
-#include "velmarin/designed_forms/text.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -941,7 +941,8 @@ std::string ComparisonPanel::comparisonCsv() const
     if (typed.target)
         facts.emplace_back(QStringLiteral("target_transmission"), m_target->text().trimmed());
     facts.emplace_back(QStringLiteral("geometry"), qs(attenuation::narrowBeamSentence()));
-    return data_window_parts::commentLines(tr("光子の減弱係数の比較と遮蔽"), facts) + m_model->csv();
+    return data_window_parts::commentLines(tr("光子の減弱係数の比較と遮蔽"), facts) +
+           m_model->csv();
 }
 
 bool ComparisonPanel::saveCsv(const QString &path, QString *reason)

@@ -50,14 +50,16 @@ struct Options {
     QCommandLineOption attenuation{
         QStringLiteral("attenuation"),
         QCoreApplication::translate(
-            "velmarin::command_line", "Print the photon attenuation coefficients (NIST SRD 126, mixture "
-                             "rule) of the data file FILE as tab-separated text.")};
+            "velmarin::command_line",
+            "Print the photon attenuation coefficients (NIST SRD 126, mixture "
+            "rule) of the data file FILE as tab-separated text.")};
     QCommandLineOption energy{
         QStringLiteral("energy"),
         QCoreApplication::translate(
-            "velmarin::command_line", "With --attenuation: only the row(s) at photon energy E, in MeV "
-                             "unless it ends in keV; may be given several times. With --electrons: "
-                             "the one kinetic energy E."),
+            "velmarin::command_line",
+            "With --attenuation: only the row(s) at photon energy E, in MeV "
+            "unless it ends in keV; may be given several times. With --electrons: "
+            "the one kinetic energy E."),
         QStringLiteral("E")};
     QCommandLineOption ratioTo{QStringLiteral("ratio-to"),
                                QCoreApplication::translate(
@@ -68,9 +70,10 @@ struct Options {
     QCommandLineOption thickness{
         QStringLiteral("thickness"),
         QCoreApplication::translate(
-            "velmarin::command_line", "With --attenuation: add the narrow-beam transmission through X "
-                             "(cm, mm or g/cm2; cm if no unit) and the half- and tenth-value "
-                             "layers."),
+            "velmarin::command_line",
+            "With --attenuation: add the narrow-beam transmission through X "
+            "(cm, mm or g/cm2; cm if no unit) and the half- and tenth-value "
+            "layers."),
         QStringLiteral("X")};
 
     QCommandLineOption electrons{
@@ -84,9 +87,10 @@ struct Options {
     QCommandLineOption meanExcitation{
         QStringLiteral("mean-excitation"),
         QCoreApplication::translate(
-            "velmarin::command_line", "With --electrons: the mean excitation energy I in eV (or ending in "
-                             "keV), 10 eV to 2 keV, for a file that gives none (it replaces the "
-                             "file's)."),
+            "velmarin::command_line",
+            "With --electrons: the mean excitation energy I in eV (or ending in "
+            "keV), 10 eV to 2 keV, for a file that gives none (it replaces the "
+            "file's)."),
         QStringLiteral("EV")};
 
     MaterialOptions material;
@@ -132,7 +136,8 @@ QString usageText(const QCommandLineParser &parser)
                "  --fractions=\"H:0.111898,O:0.888102\" --density=1\n"
                "  --attenuation --formula=Pb --density=11.35 --thickness=5mm\n") +
            QCoreApplication::translate(
-               "velmarin::command_line", "Messages are in the locale's codeset; data output is UTF-8.\n");
+               "velmarin::command_line",
+               "Messages are in the locale's codeset; data output is UTF-8.\n");
 }
 
 } // namespace
@@ -180,9 +185,9 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
             return option->names().contains(name);
         });
         if (times > 1)
-            return usage(
-                QCoreApplication::translate("velmarin::command_line", "--%1 is given more than once")
-                    .arg(option->names().last()));
+            return usage(QCoreApplication::translate("velmarin::command_line",
+                                                     "--%1 is given more than once")
+                             .arg(option->names().last()));
     }
 
     if (parser.isSet(options.help)) {
@@ -193,8 +198,8 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
     // Several energies are rows of --attenuation's tables of data files; the
     // other commands take one.
     if (parser.values(options.energy).size() > 1 && !parser.isSet(options.attenuation))
-        return usage(
-            QCoreApplication::translate("velmarin::command_line", "--energy is given more than once"));
+        return usage(QCoreApplication::translate("velmarin::command_line",
+                                                 "--energy is given more than once"));
     // A material of the user's own takes the place of FILE.
     if (options.material.anySet(parser))
         return runMaterialOptions(parser, options.material,
@@ -209,7 +214,8 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
         paths.push_back(toArgument(path));
 
     if (parser.isSet(options.firstNumber) && !parser.isSet(options.exportAs))
-        return usage(QCoreApplication::translate("velmarin::command_line", "--first-number needs --export"));
+        return usage(
+            QCoreApplication::translate("velmarin::command_line", "--first-number needs --export"));
     if (parser.isSet(options.energy) && !parser.isSet(options.attenuation) &&
         !parser.isSet(options.electrons))
         return usage(QCoreApplication::translate(
@@ -219,12 +225,12 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
                                                  "--mean-excitation needs --electrons FILE"));
     for (const QCommandLineOption *option : {&options.ratioTo, &options.thickness})
         if (parser.isSet(*option) && !parser.isSet(options.attenuation))
-            return usage(
-                QCoreApplication::translate("velmarin::command_line", "--%1 needs --attenuation FILE")
-                    .arg(option->names().last()));
+            return usage(QCoreApplication::translate("velmarin::command_line",
+                                                     "--%1 needs --attenuation FILE")
+                             .arg(option->names().last()));
     if (parser.isSet(options.ratioTo) && parser.isSet(options.thickness))
-        return usage(
-            QCoreApplication::translate("velmarin::command_line", "--ratio-to and --thickness go alone"));
+        return usage(QCoreApplication::translate("velmarin::command_line",
+                                                 "--ratio-to and --thickness go alone"));
     const int commands = int(parser.isSet(options.exportAs)) +
                          int(parser.isSet(options.attenuation)) +
                          int(parser.isSet(options.electrons)) + int(parser.isSet(options.find)) +
@@ -237,11 +243,12 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
     if (parser.isSet(options.exportAs)) {
         const std::string format = toArgument(parser.value(options.exportAs));
         if (!material_export::formatByName(format))
-            return usage(QCoreApplication::translate("velmarin::command_line", "unknown export format '%1'")
-                             .arg(parser.value(options.exportAs)));
-        if (paths.empty())
             return usage(
-                QCoreApplication::translate("velmarin::command_line", "--export needs a data file"));
+                QCoreApplication::translate("velmarin::command_line", "unknown export format '%1'")
+                    .arg(parser.value(options.exportAs)));
+        if (paths.empty())
+            return usage(QCoreApplication::translate("velmarin::command_line",
+                                                     "--export needs a data file"));
         int first = 1;
         if (parser.isSet(options.firstNumber)) {
             const std::string text = toArgument(parser.value(options.firstNumber));
@@ -257,14 +264,14 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
             if (first + std::int64_t(paths.size()) - 1 > 99'999'999)
                 return usage(QCoreApplication::translate(
                     "velmarin::command_line", "--first-number: the last material would be past "
-                                     "99999999"));
+                                              "99999999"));
         }
         return runExport(format, paths, first, out, err);
     }
     if (parser.isSet(options.attenuation)) {
         if (paths.empty())
-            return usage(
-                QCoreApplication::translate("velmarin::command_line", "--attenuation needs a data file"));
+            return usage(QCoreApplication::translate("velmarin::command_line",
+                                                     "--attenuation needs a data file"));
         AttenuationRequest request;
         request.paths = paths;
         for (const QString &energy : parser.values(options.energy))
@@ -277,11 +284,11 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
     }
     if (parser.isSet(options.electrons)) {
         if (paths.empty())
-            return usage(
-                QCoreApplication::translate("velmarin::command_line", "--electrons needs a data file"));
+            return usage(QCoreApplication::translate("velmarin::command_line",
+                                                     "--electrons needs a data file"));
         if (paths.size() > 1)
-            return usage(
-                QCoreApplication::translate("velmarin::command_line", "--electrons takes one data file"));
+            return usage(QCoreApplication::translate("velmarin::command_line",
+                                                     "--electrons takes one data file"));
         std::optional<std::string> energy, meanExcitation;
         if (parser.isSet(options.energy))
             energy = toArgument(parser.value(options.energy));
@@ -290,8 +297,9 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
         return runElectrons(paths.front(), energy, meanExcitation, out, err);
     }
     if (!positional.isEmpty())
-        return usage(QCoreApplication::translate("velmarin::command_line", "unexpected argument '%1'")
-                         .arg(positional.constFirst()));
+        return usage(
+            QCoreApplication::translate("velmarin::command_line", "unexpected argument '%1'")
+                .arg(positional.constFirst()));
     if (parser.isSet(options.version)) {
         out << version::kNameAndVersion << '\n';
         return 0;
@@ -301,8 +309,8 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
         const QString text =
             QString::fromStdString(fromLocaleCodeset(toArgument(parser.value(options.find))));
         if (text.trimmed().isEmpty())
-            return usage(
-                QCoreApplication::translate("velmarin::command_line", "--find needs a text to find"));
+            return usage(QCoreApplication::translate("velmarin::command_line",
+                                                     "--find needs a text to find"));
         return runFind(text.toStdU16String(), out, err);
     }
     return std::nullopt;

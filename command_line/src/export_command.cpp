@@ -38,11 +38,14 @@ int runExport(std::string_view formatName, std::span<const std::string> paths, i
     using material_export::Format;
     const std::optional<Format> format = material_export::formatByName(formatName);
     if (!format) {
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: unknown export format '%1'\n"), {formatName});
+        err << sentence(
+            QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: unknown export format '%1'\n"),
+            {formatName});
         return 2;
     }
     if (paths.empty()) {
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: --export needs a data file\n"));
+        err << sentence(
+            QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: --export needs a data file\n"));
         return 2;
     }
 
@@ -63,8 +66,9 @@ int runExport(std::string_view formatName, std::span<const std::string> paths, i
             text += material_export::writeText(result.shownLines);
             // As the panel shows it, but the reader must know it is not all.
             if (!result.cut.empty())
-                err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 注: %2\n"),
-                                {paths[i], result.cut});
+                err << sentence(
+                    QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 注: %2\n"),
+                    {paths[i], result.cut});
         } else if (!result) {
             err << notACompositionLine(paths[i], result);
             status = 1;

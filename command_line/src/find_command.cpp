@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/command_line/commands.h"
 
+#include "velmarin/collation/find_rules.h"
 #include "velmarin/composition_data/unicode.h"
 #include "velmarin/material_search/search.h"
-#include "velmarin/collation/find_rules.h"
 
 namespace velmarin::command_line {
 

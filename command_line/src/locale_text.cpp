@@ -132,7 +132,8 @@ std::ostream &standardError()
 
 std::string sentence(const char *source, std::initializer_list<std::string_view> args)
 {
-    const std::string text = QCoreApplication::translate("velmarin::command_line", source).toStdString();
+    const std::string text =
+        QCoreApplication::translate("velmarin::command_line", source).toStdString();
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -115,8 +115,9 @@ int writeDataFile(const material::Composition &composition, const std::string &p
         return 1;
     }
     if (failure) {
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 書けません: %2\n"),
-                        {path, failure->reason.toStdString()});
+        err << sentence(
+            QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 書けません: %2\n"),
+            {path, failure->reason.toStdString()});
         return 1;
     }
     return 0;

@@ -23,21 +23,24 @@ struct MaterialOptions {
     QCommandLineOption formula{
         QStringLiteral("formula"),
         QCoreApplication::translate(
-            "velmarin::command_line", "In place of FILE: the material of chemical formula TEXT "
-                             "(\"NaI\", \"Ca5(PO4)3OH\", \"CaSO4*2H2O\", \"Lu1.8Y0.2SiO5\")."),
+            "velmarin::command_line",
+            "In place of FILE: the material of chemical formula TEXT "
+            "(\"NaI\", \"Ca5(PO4)3OH\", \"CaSO4*2H2O\", \"Lu1.8Y0.2SiO5\")."),
         QStringLiteral("TEXT")};
     QCommandLineOption mix{
         QStringLiteral("mix"),
         QCoreApplication::translate(
-            "velmarin::command_line", "In place of FILE: a mixture, parts separated by ',', each "
-                             "PART[@DENSITY]:AMOUNT with PART a formula, an element or a data file "
-                             "(\"CH2:95,B:5\")."),
+            "velmarin::command_line",
+            "In place of FILE: a mixture, parts separated by ',', each "
+            "PART[@DENSITY]:AMOUNT with PART a formula, an element or a data file "
+            "(\"CH2:95,B:5\")."),
         QStringLiteral("PARTS")};
-    QCommandLineOption mixBy{QStringLiteral("mix-by"),
-                             QCoreApplication::translate(
-                                 "velmarin::command_line", "With --mix: the amounts are parts by mass (the "
-                                                  "default), by volume or by amount of substance."),
-                             QStringLiteral("mass|volume|mol")};
+    QCommandLineOption mixBy{
+        QStringLiteral("mix-by"),
+        QCoreApplication::translate("velmarin::command_line",
+                                    "With --mix: the amounts are parts by mass (the "
+                                    "default), by volume or by amount of substance."),
+        QStringLiteral("mass|volume|mol")};
     QCommandLineOption fractions{
         QStringLiteral("fractions"),
         QCoreApplication::translate(
@@ -57,11 +60,13 @@ struct MaterialOptions {
         QStringLiteral("NAME")};
     QCommandLineOption dataFile{
         QStringLiteral("data-file"),
-        QCoreApplication::translate("velmarin::command_line", "Write that material as a data file OUT (code page 932, CR LF) the "
-                       "viewer reads, whole or not at all; an existing file only with --force "
-                       "(through a symbolic link, the file it leads to). A character device "
-                       "or FIFO (/dev/stdout) is written into; a folder is refused. Characters "
-                       "code page 932 holds only as others (〜 as ～) are named on stderr."),
+        QCoreApplication::translate(
+            "velmarin::command_line",
+            "Write that material as a data file OUT (code page 932, CR LF) the "
+            "viewer reads, whole or not at all; an existing file only with --force "
+            "(through a symbolic link, the file it leads to). A character device "
+            "or FIFO (/dev/stdout) is written into; a folder is refused. Characters "
+            "code page 932 holds only as others (〜 as ～) are named on stderr."),
         QStringLiteral("OUT")};
     QCommandLineOption force{
         QStringLiteral("force"),

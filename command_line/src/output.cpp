@@ -99,7 +99,8 @@ int closeStandardOutput(int status)
     if (error == 0)
         return status;
     const std::string line =
-        sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: write error: %1\n"), {std::strerror(error)});
+        sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: write error: %1\n"),
+                 {std::strerror(error)});
     std::fputs(line.c_str(), stderr);
     return 1;
 }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/designed_forms/designed_form.h"
 
-#include "velmarin/desktop/skip_taskbar.h"
 #include "velmarin/designed_forms/file_list_box.h"
 #include "velmarin/designed_forms/frame.h"
 #include "velmarin/designed_forms/line_control.h"
 #include "velmarin/designed_forms/option_button.h"
 #include "velmarin/designed_forms/picture_box.h"
 #include "velmarin/designed_forms/text.h"
+#include "velmarin/desktop/skip_taskbar.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/electrons_window/electrons_window.h"
 
+#include "velmarin/data_window_parts/data_view.h"
+#include "velmarin/designed_forms/text.h"
+#include "velmarin/desktop/window_placement.h"
 #include "velmarin/electrons/energy_range.h"
 #include "velmarin/electrons/from_composition.h"
 #include "velmarin/electrons_window/stopping_plot.h"
-#include "velmarin/material/energy.h"
-#include "velmarin/data_window_parts/data_view.h"
 #include "velmarin/file_dialogs/save_file.h"
-#include "velmarin/designed_forms/text.h"
-#include "velmarin/desktop/window_placement.h"
+#include "velmarin/material/energy.h"
 
 #include <QApplication>
 #include <QComboBox>

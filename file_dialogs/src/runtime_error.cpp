@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/file_dialogs/runtime_error.h"
 
-#include "velmarin/saving/system_error.h"
 #include "velmarin/designed_forms/text.h"
+#include "velmarin/saving/system_error.h"
 
 #include <QCoreApplication>
 #include <QFile>

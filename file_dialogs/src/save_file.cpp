@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/file_dialogs/save_file.h"
 
-#include "velmarin/file_dialogs/runtime_error.h"
 #include "velmarin/designed_forms/text.h"
+#include "velmarin/file_dialogs/runtime_error.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,8 +34,7 @@ QString fileNameFrom(QString name)
 
 QString saveFailureText(const QString &path, const saving::SaveFailure &failure)
 {
-    return QCoreApplication::translate("velmarin::file_dialogs",
-                                       "%1 に保存できませんでした。\n%2")
+    return QCoreApplication::translate("velmarin::file_dialogs", "%1 に保存できませんでした。\n%2")
         .arg(QDir::toNativeSeparators(path), failure.reason);
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/main_window/find_field.h"
 
-#include "velmarin/main_window/form1.h"
 #include "velmarin/collation/find_rules.h"
 #include "velmarin/designed_forms/file_list_box.h"
 #include "velmarin/designed_forms/option_button.h"
 #include "velmarin/designed_forms/picture_box.h"
+#include "velmarin/main_window/form1.h"
 
 #include <QApplication>
 #include <QFontMetrics>

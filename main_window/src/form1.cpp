@@ -2,26 +2,26 @@
 #include "velmarin/main_window/form1.h"
 
 #include "velmarin/attenuation_window/attenuation_window.h"
+#include "velmarin/collation/list_order.h"
 #include "velmarin/composition_data/panel_layout.h"
 #include "velmarin/composition_data/reader.h"
-#include "velmarin/references_window/data_references.h"
+#include "velmarin/designed_forms/file_list_box.h"
+#include "velmarin/designed_forms/frame.h"
+#include "velmarin/designed_forms/line_control.h"
+#include "velmarin/designed_forms/option_button.h"
+#include "velmarin/designed_forms/picture_box.h"
+#include "velmarin/desktop/window_placement.h"
 #include "velmarin/electrons_window/electrons_window.h"
+#include "velmarin/file_dialogs/runtime_error.h"
 #include "velmarin/main_window/composition_panel.h"
 #include "velmarin/main_window/find_field.h"
 #include "velmarin/main_window/material_followers.h"
 #include "velmarin/main_window/panel_menu.h"
 #include "velmarin/main_window/shown_material.h"
 #include "velmarin/material_window/material_window.h"
+#include "velmarin/references_window/data_references.h"
 #include "velmarin/resources/pictures.h"
-#include "velmarin/collation/list_order.h"
 #include "velmarin/version/version.h"
-#include "velmarin/designed_forms/file_list_box.h"
-#include "velmarin/designed_forms/frame.h"
-#include "velmarin/designed_forms/line_control.h"
-#include "velmarin/designed_forms/option_button.h"
-#include "velmarin/designed_forms/picture_box.h"
-#include "velmarin/file_dialogs/runtime_error.h"
-#include "velmarin/desktop/window_placement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -54,8 +54,7 @@ namespace {
 // The lists show and sort their entries as the find field and the command line expect.
 designed_forms::ListRules fileListRules()
 {
-    return {collation::listedName,
-            [] { return collation::listCollator(collation::listLocale()); },
+    return {collation::listedName, [] { return collation::listCollator(collation::listLocale()); },
             collation::listedBefore};
 }
 

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/material_window/material_window.h"
 
+#include "velmarin/data_window_parts/data_view.h"
+#include "velmarin/designed_forms/text.h"
+#include "velmarin/desktop/window_placement.h"
+#include "velmarin/file_dialogs/runtime_error.h"
+#include "velmarin/file_dialogs/save_file.h"
 #include "velmarin/material/data_file.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
 #include "velmarin/material_export/writers.h"
 #include "velmarin/material_window/result_view.h"
 #include "velmarin/saving/save_file.h"
-#include "velmarin/data_window_parts/data_view.h"
-#include "velmarin/file_dialogs/runtime_error.h"
-#include "velmarin/file_dialogs/save_file.h"
-#include "velmarin/designed_forms/text.h"
-#include "velmarin/desktop/window_placement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -521,8 +521,8 @@ QString MaterialWindow::suggestedName() const
 {
     QString name;
     if (m_made && !m_made->composition.nameLines.empty())
-        name = file_dialogs::fileNameFrom(
-            qs(material::joinNameLines(m_made->composition.nameLines)));
+        name =
+            file_dialogs::fileNameFrom(qs(material::joinNameLines(m_made->composition.nameLines)));
     return name.trimmed().isEmpty() ? tr("物質") : name.trimmed();
 }
 

@@ -284,8 +284,9 @@ private slots:
         const QColor muen = AttenuationPlot::muenColor(base);
         QVERIFY2(velmarin::data_window_parts::contrastRatio(mu, base) >= 3.0,
                  qPrintable(QString::number(velmarin::data_window_parts::contrastRatio(mu, base))));
-        QVERIFY2(velmarin::data_window_parts::contrastRatio(muen, base) >= 3.0,
-                 qPrintable(QString::number(velmarin::data_window_parts::contrastRatio(muen, base))));
+        QVERIFY2(
+            velmarin::data_window_parts::contrastRatio(muen, base) >= 3.0,
+            qPrintable(QString::number(velmarin::data_window_parts::contrastRatio(muen, base))));
 
         AttenuationWindow w;
         auto *plot = child<AttenuationPlot>(w, "plot");
@@ -310,8 +311,9 @@ private slots:
         QCOMPARE(velmarin::data_window_parts::contrastRatio(Qt::black, Qt::white), 21.0);
         QCOMPARE(velmarin::data_window_parts::contrastRatio(Qt::white, Qt::white), 1.0);
         // #767676 on white is the well-known 4.54:1.
-        QVERIFY(qAbs(velmarin::data_window_parts::contrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) -
-                     4.54) < 0.01);
+        QVERIFY(
+            qAbs(velmarin::data_window_parts::contrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) -
+                 4.54) < 0.01);
     }
 
     // The result and source lines are read out with what they show.

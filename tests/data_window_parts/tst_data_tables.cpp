@@ -19,9 +19,9 @@
 #include <set>
 
 #include "velmarin/attenuation_window/attenuation_window.h"
+#include "velmarin/data_window_parts/data_view.h"
 #include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/material_window/material_window.h"
-#include "velmarin/data_window_parts/data_view.h"
 
 #include "test_compositions.h"
 #include "widget_test_main.h"
@@ -148,7 +148,8 @@ private slots:
         QFETCH(WindowMaker, make);
         const std::unique_ptr<QWidget> window(make());
         for (QTableView *table : window->findChildren<QTableView *>()) {
-            auto *model = qobject_cast<velmarin::data_window_parts::TextTableModel *>(table->model());
+            auto *model =
+                qobject_cast<velmarin::data_window_parts::TextTableModel *>(table->model());
             QVERIFY(model);
             QTableView ours, qts;
             velmarin::data_window_parts::setUpDataTable(&ours, model);

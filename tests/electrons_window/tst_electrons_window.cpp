@@ -2,11 +2,11 @@
 // The electron stopping-power window on the offscreen platform: what it
 // shows for a composition and the next one, the energy box, a material
 // without an I, copying, the CSV file and the plot.
+#include "velmarin/data_window_parts/contrast.h"
 #include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/electrons_window/stopping_plot.h"
-#include "velmarin/material/mean_excitation.h"
-#include "velmarin/data_window_parts/contrast.h"
 #include "velmarin/file_dialogs/runtime_error.h"
+#include "velmarin/material/mean_excitation.h"
 
 #include "full_disk.h"
 

@@ -55,8 +55,8 @@ private slots:
             asked = {title, suggested, filter};
             return chosen;
         };
-        QVERIFY(velmarin::file_dialogs::exportToFile(nullptr, "MCNP", "mcnp",
-                                                       QStringLiteral("水"), "m1 1000", choose));
+        QVERIFY(velmarin::file_dialogs::exportToFile(nullptr, "MCNP", "mcnp", QStringLiteral("水"),
+                                                     "m1 1000", choose));
         QCOMPARE(asked, (QStringList{QStringLiteral("MCNP の形で保存"), QStringLiteral("水.mcnp"),
                                      QStringLiteral("MCNP (*.mcnp)")}));
         QFile saved(chosen);
@@ -65,7 +65,7 @@ private slots:
 
         chosen.clear();
         QVERIFY(!velmarin::file_dialogs::exportToFile(nullptr, "CSV", "csv", QStringLiteral("b"),
-                                                        "x", choose));
+                                                      "x", choose));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
                  QStringList{QStringLiteral("water.mcnp")});
     }
@@ -100,7 +100,7 @@ private slots:
         const velmarin::test_support::SaveReports saveReports;
         const QStringList &reports = saveReports.texts();
         QVERIFY(!velmarin::file_dialogs::saveOrReport(nullptr, disk.filePath(name),
-                                                        std::string(std::size_t(size), 'n')));
+                                                      std::string(std::size_t(size), 'n')));
         QCOMPARE(reports, QStringList{velmarin::file_dialogs::saveFailureText(
                               disk.filePath(name), {ENOSPC, systemErrorText(ENOSPC)})});
         QCOMPARE(disk.entries(), old.isEmpty() ? QStringList() : QStringList{name});

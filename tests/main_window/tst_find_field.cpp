@@ -21,9 +21,9 @@
 #include "velmarin/main_window/form1.h"
 
 using velmarin::composition_data::CategoryId;
+using velmarin::designed_forms::FileListBox;
 using velmarin::main_window::FindField;
 using velmarin::main_window::Form1;
-using velmarin::designed_forms::FileListBox;
 
 namespace {
 

@@ -15,19 +15,19 @@
 
 #include "data_folders.h"
 #include "design_checks.h"
-#include "velmarin/main_window/form1.h"
-#include "velmarin/resources/pictures.h"
-#include "velmarin/version/version.h"
 #include "velmarin/designed_forms/file_list_box.h"
 #include "velmarin/designed_forms/fonts.h"
 #include "velmarin/designed_forms/frame.h"
 #include "velmarin/designed_forms/line_control.h"
 #include "velmarin/designed_forms/option_button.h"
 #include "velmarin/designed_forms/picture_box.h"
+#include "velmarin/main_window/form1.h"
+#include "velmarin/resources/pictures.h"
+#include "velmarin/version/version.h"
 #include "widget_test_main.h"
 
-using velmarin::main_window::Form1;
 using velmarin::designed_forms::ControlDesign;
+using velmarin::main_window::Form1;
 
 namespace {
 

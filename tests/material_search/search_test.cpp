@@ -3,9 +3,9 @@
 // and the list order the program itself hands the core.
 #include "../composition_data/test_support.h"
 
+#include "velmarin/collation/find_rules.h"
 #include "velmarin/composition_data/columns.h"
 #include "velmarin/material_search/search.h"
-#include "velmarin/collation/find_rules.h"
 
 #include <QList>
 #include <QString>

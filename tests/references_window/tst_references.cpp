@@ -16,15 +16,15 @@
 #include "data_folders.h"
 #include "design_checks.h"
 #include "form_helpers.h"
-#include "velmarin/references_window/data_references.h"
-#include "velmarin/main_window/form1.h"
 #include "velmarin/designed_forms/fonts.h"
+#include "velmarin/main_window/form1.h"
+#include "velmarin/references_window/data_references.h"
 
 using velmarin::composition_data::CategoryId;
+using velmarin::designed_forms::ControlDesign;
+using velmarin::main_window::Form1;
 using velmarin::references_window::DataReferences;
 using velmarin::references_window::Form2;
-using velmarin::main_window::Form1;
-using velmarin::designed_forms::ControlDesign;
 
 namespace {
 

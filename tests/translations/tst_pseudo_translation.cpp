@@ -3,14 +3,14 @@
 // translations/velmarin_en.ts into ‹text›: a Japanese text left on screen is
 // one whose tr() context lupdate and the running program do not share, or one
 // that bypasses the translation system.
-#include "velmarin/command_line/commands.h"
 #include "velmarin/attenuation/comparison.h"
 #include "velmarin/attenuation_window/attenuation_window.h"
+#include "velmarin/command_line/commands.h"
 #include "velmarin/composition_data/categories.h"
-#include "velmarin/references_window/data_references.h"
 #include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/main_window/form1.h"
 #include "velmarin/material_window/material_window.h"
+#include "velmarin/references_window/data_references.h"
 
 #include "data_folders.h"
 #include "widget_test_main.h"
