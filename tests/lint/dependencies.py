@@ -7,7 +7,7 @@ Read from every velmarin_library call and from the #include lines:
   - a public header includes only what its library links PUBLIC, and a
     velmarin library linked PUBLIC is one a public header includes;
   - a library linked PRIVATE is one a file of the library includes;
-  - the toolkit reaches no domain library, and no window links another window.
+  - the toolkit's parts reach no domain library, and no window links another window.
 
     dependencies.py SOURCE_DIR"""
 
