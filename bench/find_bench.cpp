@@ -18,9 +18,9 @@
 #include "timing.h"
 #include "velmarin/composition_data/categories.h"
 #include "velmarin/composition_data/listing.h"
+#include "velmarin/designed_forms/option_button.h"
 #include "velmarin/main_window/find_field.h"
 #include "velmarin/main_window/form1.h"
-#include "velmarin/window_toolkit/option_button.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,9 +11,9 @@
 // Both print "name ours_ms floor_ms" lines, or "rss_kib N", for run.sh.
 #include "timing.h"
 #include "velmarin/composition_data/categories.h"
+#include "velmarin/designed_forms/file_list_box.h"
+#include "velmarin/designed_forms/picture_box.h"
 #include "velmarin/main_window/form1.h"
-#include "velmarin/window_toolkit/file_list_box.h"
-#include "velmarin/window_toolkit/picture_box.h"
 
 #include <QApplication>
 #include <QDir>

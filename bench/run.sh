@@ -37,7 +37,7 @@ PY
 
 # Start-up to the first painted window, under Xvfb; the noisiest figure, so
 # at least 11 runs of each.
-"${PYTHON:-/usr/bin/python3}" "$root/bench/startup.py" "$build/app/velmarin" "$build/bench/minimal_window" \
+"${PYTHON:-/usr/bin/python3}" "$root/bench/startup.py" "$build/velmarin/velmarin" "$build/bench/minimal_window" \
     "$root/data" "$((runs > 11 ? runs : 11))" >"$scratch/startup.out"
 read -r _ ours floor < <(grep '^startup ' "$scratch/startup.out")
 echo "start-up to first paint|$ours ms|$floor ms|$(ratio "$ours" "$floor")|<= 1.10" >>"$results"

@@ -11,4 +11,4 @@ build=${VELMARIN_BUILD_DIR:-$root/build/release}
 cmake --build "$build" --target velmarin
 # The program finds Data-1..3 in its working directory.
 cd "$root/data"
-exec "$build/app/velmarin" "$@"
+exec "$build/velmarin/velmarin" "$@"

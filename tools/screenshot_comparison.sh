@@ -10,7 +10,7 @@ set -euo pipefail
 # shellcheck source=tools/harness_python.sh
 . "$(dirname "$0")/harness_python.sh" "${1:-}"
 
-harness_python "$build/app/velmarin" "$root/data" "$root/docs" <<'PY'
+harness_python "$build/velmarin/velmarin" "$root/data" "$root/docs" <<'PY'
 import os
 import subprocess
 import sys

@@ -137,303 +137,6 @@
     </message>
 </context>
 <context>
-    <name>velmarin::app</name>
-    <message>
-        <source>velmarin: cannot open display %1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(DISPLAY is not set)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>作業フォルダ: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (基準: %1: %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>velmarin: 注: %1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print the data files whose names contain TEXT, one per line: category, path, first name. Exit status 0 if any, 1 if none.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write the compositions of the data files FILE... to standard output as FORMAT (below) and exit.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>With --export: number the materials from N (m N, mat[N], material_id=N ...) instead of 1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print the photon attenuation coefficients (NIST SRD 126, mixture rule) of the data file FILE as tab-separated text.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>With --attenuation: only the row(s) at photon energy E, in MeV unless it ends in keV; may be given several times. With --electrons: the one kinetic energy E.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>With --attenuation: print each material&apos;s mu/rho and mu_en/rho divided by those of the data file FILE (water, air ...).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>With --attenuation: add the narrow-beam transmission through X (cm, mm or g/cm2; cm if no unit) and the half- and tenth-value layers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print the electron stopping powers, CSDA range, radiation yield and density-effect delta (NIST ESTAR, SRD 124, or its method) of the data file FILE as tab-separated text; --energy=T (MeV unless it ends in keV, 10 keV to 1 GeV) for one kinetic energy.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>With --electrons: the mean excitation energy I in eV (or ending in keV), 10 eV to 2 keV, for a file that gives none (it replaces the file&apos;s).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: velmarin [OPTION]
-       velmarin --export=FORMAT [--first-number=N] FILE...
-       velmarin --attenuation FILE... [--energy=E]...
-           [--ratio-to=FILE] [--thickness=X[cm|mm|g/cm2]]
-       velmarin --electrons FILE [--energy=T] [--mean-excitation=EV]
-       velmarin --find=TEXT
-       velmarin (--export=FORMAT | --attenuation | --electrons |
-                 --data-file=OUT)
-                (--formula=TEXT | --mix=PARTS | --fractions=PAIRS)
-                [--density=D] [--name=NAME] [the command&apos;s options]
-Shows the compositions and densities of the data files in the
-folders Data-1, Data-2 and Data-3 of the working directory.
-
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-Export formats: %1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-A material of your own takes the place of FILE, with the command&apos;s options:
-  --formula=Lu1.8Y0.2SiO5 --density=7.1
-  --mix=&quot;Data-2/03_ポリエチレン PE.txt:95,B:5&quot;   (parts by mass)
-  --mix=&quot;H2O@1.0:70,C2H5OH@0.789:30&quot; --mix-by=volume --density=ideal
-  --mix=&quot;Ar:90,CH4:10&quot; --mix-by=mol
-  --fractions=&quot;H:0.111898,O:0.888102&quot; --density=1
-  --attenuation --formula=Pb --density=11.35 --thickness=5mm
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Messages are in the locale&apos;s codeset; data output is UTF-8.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--%1 is given more than once</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--energy is given more than once</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--first-number needs --export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--energy needs --attenuation FILE or --electrons FILE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--mean-excitation needs --electrons FILE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--%1 needs --attenuation FILE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--ratio-to and --thickness go alone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--export, --attenuation, --electrons, --find and --version go alone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unknown export format &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--export needs a data file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--first-number: &apos;%1&apos; is not a whole number from 1 to 99999999</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--first-number: the last material would be past 99999999</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--attenuation needs a data file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--electrons needs a data file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--electrons takes one data file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--find needs a text to find</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>velmarin: %1: 実行時エラー &apos;%2&apos;: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>velmarin: unknown export format &apos;%1&apos;
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>velmarin: --export needs a data file
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>velmarin: %1: 注: %2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 文字目: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>タブ (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>空白 (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>「%1」(%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>velmarin: %1: この名前のファイルは書けません (UTF-8 でない名前)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>velmarin: 注: %1 %2 行目 %3 文字目の %4 は %5 として書きます (コードページ 932)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>名前</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>注記</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>velmarin: %1: もうあります。置き換えるには --force を付けてください
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>velmarin: %1: 書けません: %2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>velmarin: 注: 理想混合の密度は %1 g/cm3 です (--density=ideal で使えます)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>velmarin: --electrons: 電子の阻止能の計算には密度が要ります (--density=D)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>velmarin: 注: 密度がないので μ と平均自由行程は空欄です (--density=D)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>velmarin: --export=%1: %2 の物質定義には密度が要ります (--density=D)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In place of FILE: the material of chemical formula TEXT (&quot;NaI&quot;, &quot;Ca5(PO4)3OH&quot;, &quot;CaSO4*2H2O&quot;, &quot;Lu1.8Y0.2SiO5&quot;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In place of FILE: a mixture, parts separated by &apos;,&apos;, each PART[@DENSITY]:AMOUNT with PART a formula, an element or a data file (&quot;CH2:95,B:5&quot;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>With --mix: the amounts are parts by mass (the default), by volume or by amount of substance.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In place of FILE: mass fractions typed in (&quot;H:0.111898,O:0.888102&quot;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The density of that material in g/cm3; &quot;ideal&quot; takes the ideal-mixture value of a mixture whose parts all have one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name of that material (default: the formula).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write that material as a data file OUT (code page 932, CR LF) the viewer reads, whole or not at all; an existing file only with --force (through a symbolic link, the file it leads to). A character device or FIFO (/dev/stdout) is written into; a folder is refused. Characters code page 932 holds only as others (〜 as ～) are named on stderr.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>With --data-file: replace OUT if it is an existing file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>velmarin: write error: %1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>velmarin::attenuation_window</name>
     <message>
         <source>   μ = %1 cm⁻¹   平均自由行程 = %2 cm</source>
@@ -835,6 +538,310 @@ A material of your own takes the place of FILE, with the command&apos;s options:
     </message>
 </context>
 <context>
+    <name>velmarin::command_line</name>
+    <message>
+        <source>velmarin: cannot open display %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(DISPLAY is not set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>作業フォルダ: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (基準: %1: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: 注: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the data files whose names contain TEXT, one per line: category, path, first name. Exit status 0 if any, 1 if none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the compositions of the data files FILE... to standard output as FORMAT (below) and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --export: number the materials from N (m N, mat[N], material_id=N ...) instead of 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the photon attenuation coefficients (NIST SRD 126, mixture rule) of the data file FILE as tab-separated text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --attenuation: only the row(s) at photon energy E, in MeV unless it ends in keV; may be given several times. With --electrons: the one kinetic energy E.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --attenuation: print each material&apos;s mu/rho and mu_en/rho divided by those of the data file FILE (water, air ...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --attenuation: add the narrow-beam transmission through X (cm, mm or g/cm2; cm if no unit) and the half- and tenth-value layers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the electron stopping powers, CSDA range, radiation yield and density-effect delta (NIST ESTAR, SRD 124, or its method) of the data file FILE as tab-separated text; --energy=T (MeV unless it ends in keV, 10 keV to 1 GeV) for one kinetic energy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --electrons: the mean excitation energy I in eV (or ending in keV), 10 eV to 2 keV, for a file that gives none (it replaces the file&apos;s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: velmarin [OPTION]
+       velmarin --export=FORMAT [--first-number=N] FILE...
+       velmarin --attenuation FILE... [--energy=E]...
+           [--ratio-to=FILE] [--thickness=X[cm|mm|g/cm2]]
+       velmarin --electrons FILE [--energy=T] [--mean-excitation=EV]
+       velmarin --find=TEXT
+       velmarin (--export=FORMAT | --attenuation | --electrons |
+                 --data-file=OUT)
+                (--formula=TEXT | --mix=PARTS | --fractions=PAIRS)
+                [--density=D] [--name=NAME] [the command&apos;s options]
+Shows the compositions and densities of the data files in the
+folders Data-1, Data-2 and Data-3 of the working directory.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Export formats: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+A material of your own takes the place of FILE, with the command&apos;s options:
+  --formula=Lu1.8Y0.2SiO5 --density=7.1
+  --mix=&quot;Data-2/03_ポリエチレン PE.txt:95,B:5&quot;   (parts by mass)
+  --mix=&quot;H2O@1.0:70,C2H5OH@0.789:30&quot; --mix-by=volume --density=ideal
+  --mix=&quot;Ar:90,CH4:10&quot; --mix-by=mol
+  --fractions=&quot;H:0.111898,O:0.888102&quot; --density=1
+  --attenuation --formula=Pb --density=11.35 --thickness=5mm
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages are in the locale&apos;s codeset; data output is UTF-8.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--energy is given more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--first-number needs --export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--energy needs --attenuation FILE or --electrons FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--mean-excitation needs --electrons FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 needs --attenuation FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ratio-to and --thickness go alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export, --attenuation, --electrons, --find and --version go alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown export format &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export needs a data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--first-number: &apos;%1&apos; is not a whole number from 1 to 99999999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--first-number: the last material would be past 99999999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--attenuation needs a data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--electrons needs a data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--electrons takes one data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--find needs a text to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: %1: 実行時エラー &apos;%2&apos;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: unknown export format &apos;%1&apos;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: --export needs a data file
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: %1: 注: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 文字目: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>タブ (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空白 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: %1: この名前のファイルは書けません (UTF-8 でない名前)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: 注: %1 %2 行目 %3 文字目の %4 は %5 として書きます (コードページ 932)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注記</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: %1: もうあります。置き換えるには --force を付けてください
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: %1: 書けません: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: 注: 理想混合の密度は %1 g/cm3 です (--density=ideal で使えます)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: --electrons: 電子の阻止能の計算には密度が要ります (--density=D)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: 注: 密度がないので μ と平均自由行程は空欄です (--density=D)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: --export=%1: %2 の物質定義には密度が要ります (--density=D)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of FILE: the material of chemical formula TEXT (&quot;NaI&quot;, &quot;Ca5(PO4)3OH&quot;, &quot;CaSO4*2H2O&quot;, &quot;Lu1.8Y0.2SiO5&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of FILE: a mixture, parts separated by &apos;,&apos;, each PART[@DENSITY]:AMOUNT with PART a formula, an element or a data file (&quot;CH2:95,B:5&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --mix: the amounts are parts by mass (the default), by volume or by amount of substance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of FILE: mass fractions typed in (&quot;H:0.111898,O:0.888102&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The density of that material in g/cm3; &quot;ideal&quot; takes the ideal-mixture value of a mixture whose parts all have one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name of that material (default: the formula).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write that material as a data file OUT (code page 932, CR LF) the viewer reads, whole or not at all; an existing file only with --force (through a symbolic link, the file it leads to). A character device or FIFO (/dev/stdout) is written into; a folder is refused. Characters code page 932 holds only as others (〜 as ～) are named on stderr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --data-file: replace OUT if it is an existing file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: write error: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::data_window_parts</name>
+    <message>
+        <source>コピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmarin::electrons_window</name>
     <message>
         <source>CSDA 飛程 %1 g/cm²</source>
@@ -997,6 +1004,30 @@ A material of your own takes the place of FILE, with the command&apos;s options:
     </message>
     <message>
         <source>T = %1 MeV   衝突 %2   放射 %3   全 %4 MeV cm²/g   CSDA 飛程 %5 g/cm²</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::file_dialogs</name>
+    <message>
+        <source>実行時エラー &apos;%1&apos;:
+
+%2
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 に保存できませんでした。
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存できませんでした</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の形で保存</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1423,34 +1454,6 @@ MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使う�
     </message>
     <message>
         <source>通常のファイルでも、文字デバイスや FIFO でもないので、保存しません。</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>velmarin::window_toolkit</name>
-    <message>
-        <source>コピー</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>実行時エラー &apos;%1&apos;:
-
-%2
-
-%3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 に保存できませんでした。
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存できませんでした</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 の形で保存</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,10 +4,10 @@
 #include "velmarin/attenuation/tables.h"
 #include "velmarin/attenuation_window/attenuation_plot.h"
 #include "velmarin/attenuation_window/comparison_panel.h"
-#include "velmarin/window_toolkit/data_view.h"
-#include "velmarin/window_toolkit/save_file.h"
-#include "velmarin/window_toolkit/text.h"
-#include "velmarin/window_toolkit/window_placement.h"
+#include "velmarin/data_window_parts/data_view.h"
+#include "velmarin/designed_forms/text.h"
+#include "velmarin/desktop/window_placement.h"
+#include "velmarin/file_dialogs/save_file.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,7 +31,7 @@
 namespace velmarin::attenuation_window {
 namespace {
 
-using window_toolkit::qs;
+using designed_forms::qs;
 
 QString sourceText(const attenuation::Value &value)
 {
@@ -68,7 +68,7 @@ QString spokenName(const QLabel *label)
 
 // The grid of the shown material, as the core computes it; the CSV is
 // written from the same material.
-class GridModel : public window_toolkit::TextTableModel {
+class GridModel : public data_window_parts::TextTableModel {
     Q_DECLARE_TR_FUNCTIONS(GridModel)
 
 public:
@@ -172,10 +172,10 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
     energyRow->addWidget(m_unit);
     m_result->setMinimumHeight(m_result->fontMetrics().height() * 2);
 
-    window_toolkit::setUpDataTable(m_table, m_model);
+    data_window_parts::setUpDataTable(m_table, m_model);
 
     QSplitter *splitter =
-        window_toolkit::plotOverTable(m_plot, m_pointer, energyRow, m_result, m_table, m_save);
+        data_window_parts::plotOverTable(m_plot, m_pointer, energyRow, m_result, m_table, m_save);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_source);
@@ -199,7 +199,7 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
     // the table's six columns side by side and some ten of its rows under a
     // plot that reads; the comparison tab, made later, scrolls within that.
     const int line = fontMetrics().height();
-    window_toolkit::openBesideParent(this, QSize(860, 900), QSize(40 * line, 45 * line));
+    desktop::openBesideParent(this, QSize(860, 900), QSize(40 * line, 45 * line));
     setEmpty(tr("材料が選ばれていません。"));
 }
 
@@ -288,7 +288,7 @@ void AttenuationWindow::setEmpty(const QString &why)
 void AttenuationWindow::fillTable()
 {
     m_model->setMaterial(m_material.get());
-    window_toolkit::fitColumnsToContents(m_table);
+    data_window_parts::fitColumnsToContents(m_table);
 }
 
 void AttenuationWindow::showEnergy()
@@ -330,7 +330,7 @@ std::string AttenuationWindow::csv() const
     const attenuation::Material *shown = m_model->material();
     if (!shown)
         return {};
-    window_toolkit::Facts facts = {{QStringLiteral("material"), windowTitle()}};
+    data_window_parts::Facts facts = {{QStringLiteral("material"), windowTitle()}};
     if (!m_file.isEmpty())
         facts.emplace_back(QStringLiteral("file"), m_file);
     for (const std::string &note : m_composition.notes)
@@ -339,13 +339,13 @@ std::string AttenuationWindow::csv() const
                        shown->density() > 0 ? QString::fromStdString(m_composition.density().text)
                                             : tr("なし"));
     facts.emplace_back(QStringLiteral("source"), m_source->text());
-    return window_toolkit::commentLines(tr("光子の減弱係数"), facts) +
+    return data_window_parts::commentLines(tr("光子の減弱係数"), facts) +
            attenuation::gridTable(*shown, ',');
 }
 
 QString AttenuationWindow::selectionAsTsv() const
 {
-    return window_toolkit::selectedRowsAsTsv(m_table);
+    return data_window_parts::selectedRowsAsTsv(m_table);
 }
 
 bool AttenuationWindow::saveCsv(const QString &path, QString *reason)
@@ -363,7 +363,7 @@ bool AttenuationWindow::saveCsv(const QString &path, QString *reason)
 
 void AttenuationWindow::askAndSave()
 {
-    const QString name = window_toolkit::fileNameFrom(windowTitle());
+    const QString name = file_dialogs::fileNameFrom(windowTitle());
     const QString path =
         QFileDialog::getSaveFileName(this, tr("減弱係数を CSV で保存"), name + tr(" 減弱係数.csv"),
                                      QStringLiteral("CSV (*.csv)"));
@@ -371,7 +371,7 @@ void AttenuationWindow::askAndSave()
         return;
     QString reason;
     if (!saveCsv(path, &reason))
-        window_toolkit::reportSaveFailure(this, path, {0, reason});
+        file_dialogs::reportSaveFailure(this, path, {0, reason});
 }
 
 } // namespace velmarin::attenuation_window

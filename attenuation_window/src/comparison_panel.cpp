@@ -2,15 +2,15 @@
 #include "velmarin/attenuation_window/comparison_panel.h"
 
 #include "velmarin/attenuation_window/comparison_plot.h"
+#include "velmarin/collation/find_rules.h"
+#include "velmarin/data_window_parts/data_view.h"
+#include "velmarin/designed_forms/text.h"
+#include "velmarin/file_dialogs/save_file.h"
 #include "velmarin/material/elements.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_search/search.h"
-#include "velmarin/text_rules/find_rules.h"
-#include "velmarin/window_toolkit/data_view.h"
-#include "velmarin/window_toolkit/save_file.h"
-#include "velmarin/window_toolkit/text.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -69,7 +69,7 @@ protected:
     }
 };
 
-using window_toolkit::qs;
+using designed_forms::qs;
 
 // The reference materials bundled as data files; should a data folder lack
 // them, NIST SRD 126 Table 2's compositions and densities.
@@ -151,7 +151,7 @@ QString value(const std::optional<double> &v)
 
 // The rows of the transmission table as the core computes them, for the
 // materials compared; the view shows them and the CSV is written from them.
-class ComparisonModel : public window_toolkit::TextTableModel {
+class ComparisonModel : public data_window_parts::TextTableModel {
     Q_DECLARE_TR_FUNCTIONS(ComparisonModel)
 
 public:
@@ -399,7 +399,7 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     m_thicknessError->setAccessibleName(tr("厚さの誤り"));
     m_targetError->setAccessibleName(tr("目標の透過率の誤り"));
 
-    window_toolkit::setUpDataTable(m_results, m_model);
+    data_window_parts::setUpDataTable(m_results, m_model);
 
     m_message->setWordWrap(true);
     auto *narrow = new QLabel(qs(attenuation::narrowBeamSentence()));
@@ -574,7 +574,7 @@ std::vector<ComparisonPanel::Offered> offered(const material_search::Index &inde
 std::vector<ComparisonPanel::Offered> ComparisonPanel::offeredFiles(const QString &query) const
 {
     // Read afresh, as the find field does when it opens, so that files added since are offered.
-    return offered(material_search::Index::build(text_rules::findRules(),
+    return offered(material_search::Index::build(collation::findRules(),
                                                  QFile::encodeName(m_root).toStdString()),
                    query);
 }
@@ -597,7 +597,7 @@ void ComparisonPanel::pickFromData()
     layout->addWidget(box);
     // The folders are read once for the dialog, not at every key.
     const auto index = std::make_shared<material_search::Index>(material_search::Index::build(
-        text_rules::findRules(), QFile::encodeName(m_root).toStdString()));
+        collation::findRules(), QFile::encodeName(m_root).toStdString()));
     const auto fill = [index, list](const QString &query) {
         list->clear();
         for (const Offered &o : offered(*index, query)) {
@@ -901,7 +901,7 @@ void ComparisonPanel::showTransmission()
 
 std::string ComparisonPanel::comparisonCsv() const
 {
-    window_toolkit::Facts facts;
+    data_window_parts::Facts facts;
     for (const auto &e : m_entries) {
         if (!e->material)
             continue;
@@ -938,7 +938,8 @@ std::string ComparisonPanel::comparisonCsv() const
     if (typed.target)
         facts.emplace_back(QStringLiteral("target_transmission"), m_target->text().trimmed());
     facts.emplace_back(QStringLiteral("geometry"), qs(attenuation::narrowBeamSentence()));
-    return window_toolkit::commentLines(tr("光子の減弱係数の比較と遮蔽"), facts) + m_model->csv();
+    return data_window_parts::commentLines(tr("光子の減弱係数の比較と遮蔽"), facts) +
+           m_model->csv();
 }
 
 bool ComparisonPanel::saveCsv(const QString &path, QString *reason)
@@ -968,7 +969,7 @@ void ComparisonPanel::askAndSave()
         return;
     QString reason;
     if (!saveCsv(path, &reason))
-        window_toolkit::reportSaveFailure(this, path, {0, reason});
+        file_dialogs::reportSaveFailure(this, path, {0, reason});
 }
 
 QTabWidget *withComparisonTab(QWidget *coefficients)

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/electrons_window/electrons_window.h"
 
+#include "velmarin/data_window_parts/data_view.h"
+#include "velmarin/designed_forms/text.h"
+#include "velmarin/desktop/window_placement.h"
 #include "velmarin/electrons/energy_range.h"
 #include "velmarin/electrons/from_composition.h"
 #include "velmarin/electrons_window/stopping_plot.h"
+#include "velmarin/file_dialogs/save_file.h"
 #include "velmarin/material/energy.h"
-#include "velmarin/window_toolkit/data_view.h"
-#include "velmarin/window_toolkit/save_file.h"
-#include "velmarin/window_toolkit/text.h"
-#include "velmarin/window_toolkit/window_placement.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,7 +28,7 @@ namespace {
 
 namespace el = velmarin::electrons;
 
-using window_toolkit::qs;
+using designed_forms::qs;
 
 QString estar(double value)
 {
@@ -64,7 +64,7 @@ QString valueLines(const el::Row &row, double density)
 
 // ESTAR's 81 rows of the shown material, as the core computes them; the CSV
 // is written from the same rows.
-class StoppingModel : public window_toolkit::TextTableModel {
+class StoppingModel : public data_window_parts::TextTableModel {
     Q_DECLARE_TR_FUNCTIONS(StoppingModel)
 
 public:
@@ -179,10 +179,10 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
     energyRow->addWidget(m_unit);
     m_result->setMinimumHeight(m_result->fontMetrics().height() * 2);
 
-    window_toolkit::setUpDataTable(m_table, m_model);
+    data_window_parts::setUpDataTable(m_table, m_model);
 
     QSplitter *splitter =
-        window_toolkit::plotOverTable(m_plot, m_pointer, energyRow, m_result, m_table, m_save);
+        data_window_parts::plotOverTable(m_plot, m_pointer, energyRow, m_result, m_table, m_save);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_source);
@@ -202,7 +202,7 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
     // the energy and the three stopping powers side by side and some ten
     // rows under a plot that reads.
     const int line = fontMetrics().height();
-    window_toolkit::openBesideParent(this, QSize(900, 940), QSize(44 * line, 45 * line));
+    desktop::openBesideParent(this, QSize(900, 940), QSize(44 * line, 45 * line));
     setEmpty(tr("材料が選ばれていません。"));
 }
 
@@ -325,7 +325,7 @@ void ElectronsWindow::compute()
 void ElectronsWindow::fillTable()
 {
     m_model->setMaterial(m_material.get());
-    window_toolkit::fitColumnsToContents(m_table);
+    data_window_parts::fitColumnsToContents(m_table);
 }
 
 void ElectronsWindow::showEnergy()
@@ -365,7 +365,7 @@ std::string ElectronsWindow::csv() const
     if (!shown || !m_composition)
         return {};
     const el::Description &d = shown->description();
-    window_toolkit::Facts facts = {{QStringLiteral("material"), windowTitle()}};
+    data_window_parts::Facts facts = {{QStringLiteral("material"), windowTitle()}};
     if (!m_file.isEmpty())
         facts.emplace_back(QStringLiteral("file"), m_file);
     for (const std::string &note : m_composition->notes)
@@ -375,13 +375,13 @@ std::string ElectronsWindow::csv() const
     facts.emplace_back(QStringLiteral("density_g_cm3"),
                        d.density > 0 ? QString::fromStdString(m_composition->density().text)
                                      : tr("なし"));
-    return window_toolkit::commentLines(tr("電子の阻止能"), facts) +
+    return data_window_parts::commentLines(tr("電子の阻止能"), facts) +
            el::stoppingTable(d, shown->grid(), ',');
 }
 
 QString ElectronsWindow::selectionAsTsv() const
 {
-    return window_toolkit::selectedRowsAsTsv(m_table);
+    return data_window_parts::selectedRowsAsTsv(m_table);
 }
 
 bool ElectronsWindow::saveCsv(const QString &path, QString *reason)
@@ -399,7 +399,7 @@ bool ElectronsWindow::saveCsv(const QString &path, QString *reason)
 
 void ElectronsWindow::askAndSave()
 {
-    const QString name = window_toolkit::fileNameFrom(windowTitle());
+    const QString name = file_dialogs::fileNameFrom(windowTitle());
     const QString path =
         QFileDialog::getSaveFileName(this, tr("電子の阻止能を CSV で保存"),
                                      name + tr(" 電子の阻止能.csv"), QStringLiteral("CSV (*.csv)"));
@@ -407,7 +407,7 @@ void ElectronsWindow::askAndSave()
         return;
     QString reason;
     if (!saveCsv(path, &reason))
-        window_toolkit::reportSaveFailure(this, path, {0, reason});
+        file_dialogs::reportSaveFailure(this, path, {0, reason});
 }
 
 } // namespace velmarin::electrons_window

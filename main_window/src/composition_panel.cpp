@@ -3,7 +3,7 @@
 
 #include "velmarin/composition_data/columns.h"
 #include "velmarin/composition_data/reader.h"
-#include "velmarin/window_toolkit/picture_box.h"
+#include "velmarin/designed_forms/picture_box.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@ namespace velmarin::main_window {
 using composition_data::DisplayLine;
 using composition_data::SinkAction;
 
-std::optional<composition_data::FileError> printDataFile(window_toolkit::PictureBox &panel,
+std::optional<composition_data::FileError> printDataFile(designed_forms::PictureBox &panel,
                                                          const QByteArray &path, ReadLines *read)
 {
     panel.cls();

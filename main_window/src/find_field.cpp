@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/main_window/find_field.h"
 
+#include "velmarin/collation/find_rules.h"
+#include "velmarin/designed_forms/file_list_box.h"
+#include "velmarin/designed_forms/option_button.h"
+#include "velmarin/designed_forms/picture_box.h"
 #include "velmarin/main_window/form1.h"
-#include "velmarin/text_rules/find_rules.h"
-#include "velmarin/window_toolkit/file_list_box.h"
-#include "velmarin/window_toolkit/option_button.h"
-#include "velmarin/window_toolkit/picture_box.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -79,7 +79,7 @@ public:
             m_progress = progress;
             m_finished = false;
         }
-        m_thread = std::thread([this, progress, previous, rules = text_rules::findRules(),
+        m_thread = std::thread([this, progress, previous, rules = collation::findRules(),
                                 folder = workingDirectory()] {
             auto built = std::make_shared<const Index>(
                 Index::build(rules, {}, previous.get(), progress.get()));
@@ -309,7 +309,7 @@ void FindField::open()
 
     place();
     for (const composition_data::CategoryInfo &info : composition_data::kCategories) {
-        window_toolkit::FileListBox *list = m_form->fileList(info.id);
+        designed_forms::FileListBox *list = m_form->fileList(info.id);
         list->setCoveredBottom(height() - list->frameWidth());
         m_covered.emplace_back(list);
     }
@@ -326,7 +326,7 @@ void FindField::dismiss()
     m_dismissed = true;
     qApp->removeEventFilter(this);
     // Not through the form: this may run while the form is being destroyed.
-    for (const QPointer<window_toolkit::FileListBox> &list : m_covered)
+    for (const QPointer<designed_forms::FileListBox> &list : m_covered)
         if (list)
             list->setCoveredBottom(0);
     hide();
@@ -403,7 +403,7 @@ void FindField::showCurrent()
     const QPointer<FindField> alive(this);
     const material_search::Material &material = m_index->materials()[m_matches[m_current]];
     const CategoryId id = material.category;
-    window_toolkit::OptionButton *option = m_form->optionButton(id);
+    designed_forms::OptionButton *option = m_form->optionButton(id);
     // Another category: switch as its option button does (the panel empties,
     // the folder is read again).
     bool switched = false;
@@ -414,7 +414,7 @@ void FindField::showCurrent()
             return;
         switched = true;
     }
-    window_toolkit::FileListBox *list = m_form->fileList(id);
+    designed_forms::FileListBox *list = m_form->fileList(id);
     const QByteArray name = QByteArray::fromStdString(material.fileName);
     int row = list->rowOfFile(name);
     if (row < 0 && !switched) {

@@ -2,26 +2,26 @@
 #include "velmarin/main_window/form1.h"
 
 #include "velmarin/attenuation_window/attenuation_window.h"
+#include "velmarin/collation/list_order.h"
 #include "velmarin/composition_data/panel_layout.h"
 #include "velmarin/composition_data/reader.h"
-#include "velmarin/data_sources/data_references.h"
+#include "velmarin/designed_forms/file_list_box.h"
+#include "velmarin/designed_forms/frame.h"
+#include "velmarin/designed_forms/line_control.h"
+#include "velmarin/designed_forms/option_button.h"
+#include "velmarin/designed_forms/picture_box.h"
+#include "velmarin/desktop/window_placement.h"
 #include "velmarin/electrons_window/electrons_window.h"
+#include "velmarin/file_dialogs/runtime_error.h"
 #include "velmarin/main_window/composition_panel.h"
 #include "velmarin/main_window/find_field.h"
 #include "velmarin/main_window/material_followers.h"
 #include "velmarin/main_window/panel_menu.h"
 #include "velmarin/main_window/shown_material.h"
 #include "velmarin/material_window/material_window.h"
+#include "velmarin/references_window/data_references.h"
 #include "velmarin/resources/pictures.h"
-#include "velmarin/text_rules/list_order.h"
 #include "velmarin/version/version.h"
-#include "velmarin/window_toolkit/file_list_box.h"
-#include "velmarin/window_toolkit/frame.h"
-#include "velmarin/window_toolkit/line_control.h"
-#include "velmarin/window_toolkit/option_button.h"
-#include "velmarin/window_toolkit/picture_box.h"
-#include "velmarin/window_toolkit/runtime_error.h"
-#include "velmarin/window_toolkit/window_placement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -41,22 +41,21 @@
 namespace velmarin::main_window {
 
 using composition_data::CategoryId;
-using window_toolkit::Charset;
-using window_toolkit::Colour;
-using window_toolkit::ControlDesign;
-using window_toolkit::ControlFlag;
-using window_toolkit::ControlFlags;
-using window_toolkit::ControlKind;
-using window_toolkit::FontSpec;
+using designed_forms::Charset;
+using designed_forms::Colour;
+using designed_forms::ControlDesign;
+using designed_forms::ControlFlag;
+using designed_forms::ControlFlags;
+using designed_forms::ControlKind;
+using designed_forms::FontSpec;
 
 namespace {
 
 // The lists show and sort their entries as the find field and the command line expect.
-window_toolkit::ListRules fileListRules()
+designed_forms::ListRules fileListRules()
 {
-    return {text_rules::listedName,
-            [] { return text_rules::listCollator(text_rules::listLocale()); },
-            text_rules::listedBefore};
+    return {collation::listedName, [] { return collation::listCollator(collation::listLocale()); },
+            collation::listedBefore};
 }
 
 namespace panel = composition_data::panel_layout;
@@ -103,7 +102,7 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-constexpr window_toolkit::FormDesign kForm{"Velmarin", 13725, 7830, kWindowFont};
+constexpr designed_forms::FormDesign kForm{"Velmarin", 13725, 7830, kWindowFont};
 
 // Keeps a right-button press from choosing the entry under it: "比較に追加"
 // adds a file without showing it, so the attenuation window keeps following
@@ -135,11 +134,11 @@ std::span<const ControlDesign> Form1::controlDesign()
     return kControls;
 }
 
-Form1::Form1(QWidget *parent) : window_toolkit::DesignedForm(kForm, kControls, parent)
+Form1::Form1(QWidget *parent) : designed_forms::DesignedForm(kForm, kControls, parent)
 {
     resolveControls();
     decorate();
-    m_references = new data_sources::DataReferences(this);
+    m_references = new references_window::DataReferences(this);
     connectCategories();
     connectButtons();
     connectPanel();
@@ -225,7 +224,7 @@ void Form1::connectComparison()
 {
     for (const composition_data::CategoryInfo &info : composition_data::kCategories) {
         const CategoryId id = info.id;
-        window_toolkit::FileListBox *list = fileList(id);
+        designed_forms::FileListBox *list = fileList(id);
         list->setContextMenuPolicy(Qt::CustomContextMenu);
         list->viewport()->installEventFilter(new RightPressKeepsChoice(list));
         connect(list, &QWidget::customContextMenuRequested, this, [this, id, list](QPoint at) {
@@ -297,7 +296,7 @@ void Form1::resolveControls()
     // Category N has option button N and list N, in the category table's order.
     m_options = {m_ui.Option1, m_ui.Option2, m_ui.Option3};
     m_lists = {m_ui.File1, m_ui.File2, m_ui.File3};
-    for (window_toolkit::FileListBox *list : m_lists)
+    for (designed_forms::FileListBox *list : m_lists)
         list->setRules(fileListRules());
 }
 
@@ -325,7 +324,7 @@ void Form1::connectCategories()
         fileList(id)->setAccessibleName(
             tr("%1 のデータファイル")
                 .arg(QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size()))));
-        connect(fileList(id), &window_toolkit::FileListBox::fileClicked, this,
+        connect(fileList(id), &designed_forms::FileListBox::fileClicked, this,
                 [this, id] { showChosenFile(id); });
     }
 }
@@ -334,15 +333,15 @@ void Form1::connectButtons()
 {
     connect(m_ui.Command1, &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
     connect(m_ui.Command2, &QPushButton::clicked, m_references,
-            &data_sources::DataReferences::open);
+            &references_window::DataReferences::open);
 }
 
-window_toolkit::FileListBox *Form1::fileList(CategoryId id) const
+designed_forms::FileListBox *Form1::fileList(CategoryId id) const
 {
     return m_lists[indexOf(id)];
 }
 
-window_toolkit::OptionButton *Form1::optionButton(CategoryId id) const
+designed_forms::OptionButton *Form1::optionButton(CategoryId id) const
 {
     return m_options[indexOf(id)];
 }
@@ -353,7 +352,7 @@ std::optional<composition_data::FileError> Form1::load()
     // is selected, which for category 1 is at once.
     for (const composition_data::CategoryInfo &info : composition_data::kCategories) {
         const QByteArray folder(info.folder.data(), qsizetype(info.folder.size()));
-        if (auto error = fileList(info.id)->setPath(folder, window_toolkit::FileListBox::AtRefresh))
+        if (auto error = fileList(info.id)->setPath(folder, designed_forms::FileListBox::AtRefresh))
             return error;
     }
     optionButton(CategoryId::One)->setChecked(true);
@@ -373,7 +372,7 @@ void Form1::selectCategory(CategoryId id)
     for (const composition_data::CategoryInfo &info : composition_data::kCategories)
         fileList(info.id)->setVisible(info.id == id);
     if (error)
-        window_toolkit::reportRuntimeError(this, *error);
+        file_dialogs::reportRuntimeError(this, *error);
 }
 
 void Form1::showChosenFile(CategoryId id)
@@ -387,7 +386,7 @@ void Form1::showChosenFile(CategoryId id)
     const auto error = printDataFile(*panel(), QByteArray::fromStdString(path), &read);
     m_shownMaterial->show(QByteArray::fromStdString(path), std::move(read.lines), read.cut, error);
     if (error)
-        window_toolkit::reportRuntimeError(this, *error);
+        file_dialogs::reportRuntimeError(this, *error);
 }
 
 void Form1::closeEvent(QCloseEvent *event)
@@ -399,7 +398,7 @@ void Form1::closeEvent(QCloseEvent *event)
 
 void centreOnScreen(QWidget *window)
 {
-    window_toolkit::centreFrameOnScreen(window);
+    desktop::centreFrameOnScreen(window);
 }
 
 } // namespace velmarin::main_window

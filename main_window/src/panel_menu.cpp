@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/main_window/panel_menu.h"
 
+#include "velmarin/designed_forms/text.h"
+#include "velmarin/file_dialogs/save_file.h"
 #include "velmarin/main_window/shown_material.h"
-#include "velmarin/window_toolkit/save_file.h"
-#include "velmarin/window_toolkit/text.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -26,7 +26,7 @@ using material_export::FormatInfo;
 
 namespace {
 
-using window_toolkit::qs;
+using designed_forms::qs;
 
 // Every entry's text is also its accessible name; the status tip its description.
 QAction *addEntry(QMenu *menu, const QString &text, const QString &description)
@@ -245,11 +245,10 @@ void PanelMenu::save(Format format)
         return;
     const FormatInfo &info = material_export::formatInfo(format);
     const QString base = QFileInfo(QFile::decodeName(m_shown->path())).completeBaseName();
-    if (window_toolkit::exportToFile(
-            m_panel->window(), info.label, info.suffix, base, text,
-            [&](const QString &, const QString &suggested, const QString &) {
-                return chooseSavePath(info, suggested);
-            }))
+    if (file_dialogs::exportToFile(m_panel->window(), info.label, info.suffix, base, text,
+                                   [&](const QString &, const QString &suggested, const QString &) {
+                                       return chooseSavePath(info, suggested);
+                                   }))
         numberUsed(format);
 }
 

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/material_window/material_window.h"
 
+#include "velmarin/data_window_parts/data_view.h"
+#include "velmarin/designed_forms/text.h"
+#include "velmarin/desktop/window_placement.h"
+#include "velmarin/file_dialogs/runtime_error.h"
+#include "velmarin/file_dialogs/save_file.h"
 #include "velmarin/material/data_file.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
 #include "velmarin/material_export/writers.h"
 #include "velmarin/material_window/result_view.h"
 #include "velmarin/saving/save_file.h"
-#include "velmarin/window_toolkit/data_view.h"
-#include "velmarin/window_toolkit/runtime_error.h"
-#include "velmarin/window_toolkit/save_file.h"
-#include "velmarin/window_toolkit/text.h"
-#include "velmarin/window_toolkit/window_placement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,7 +46,7 @@ namespace {
 using material::MaterialRequest;
 using material_export::Format;
 
-using window_toolkit::qs;
+using designed_forms::qs;
 
 std::string utf8(const QString &text)
 {
@@ -100,7 +100,7 @@ std::optional<material::MixPart> partWithoutDensity(const std::string &text)
 } // namespace
 
 // The elements of the made material, as the material library derived them.
-class AtomsModel : public window_toolkit::TextTableModel {
+class AtomsModel : public data_window_parts::TextTableModel {
     Q_DECLARE_TR_FUNCTIONS(AtomsModel)
 
 public:
@@ -229,7 +229,7 @@ MaterialWindow::MaterialWindow(QWidget *parent)
     labelled(tr("名前(&N):"), m_name);
     labelled(tr("英語名(&E):"), m_englishName);
 
-    window_toolkit::setUpDataTable(m_atoms, m_atomsModel);
+    data_window_parts::setUpDataTable(m_atoms, m_atomsModel);
 
     for (const material_export::FormatInfo &info : material_export::formats()) {
         if (info.format != Format::Text && info.format != Format::Tsv) {
@@ -288,7 +288,7 @@ MaterialWindow::MaterialWindow(QWidget *parent)
     // Beside the main window, within the screen; at the least the fields,
     // the made table and the atoms' table with its four columns.
     const int line = fontMetrics().height();
-    window_toolkit::openBesideParent(this, QSize(1000, 620), QSize(64 * line, 34 * line));
+    desktop::openBesideParent(this, QSize(1000, 620), QSize(64 * line, 34 * line));
     modeChanged();
     // What one opens the window for is typing a composition: the keys go
     // there first, not to the way of making it.
@@ -521,8 +521,8 @@ QString MaterialWindow::suggestedName() const
 {
     QString name;
     if (m_made && !m_made->composition.nameLines.empty())
-        name = window_toolkit::fileNameFrom(
-            qs(material::joinNameLines(m_made->composition.nameLines)));
+        name =
+            file_dialogs::fileNameFrom(qs(material::joinNameLines(m_made->composition.nameLines)));
     return name.trimmed().isEmpty() ? tr("物質") : name.trimmed();
 }
 
@@ -538,7 +538,7 @@ void MaterialWindow::saveFormat(int format)
         const material_export::NumberedComposition one[] = {{1, &m_made->composition}};
         text = material_export::writeMaterials(info.format, one);
     }
-    window_toolkit::exportToFile(
+    file_dialogs::exportToFile(
         this, info.label, info.suffix, suggestedName(), text,
         [this](const QString &title, const QString &suggested, const QString &filter) {
             return choosePath(title, suggested, filter);
@@ -615,7 +615,7 @@ void MaterialWindow::askAndSaveDataFile()
         return;
     const QString why = saveDataFile(path);
     if (!why.isEmpty())
-        window_toolkit::reportSaveFailure(this, path, {0, why});
+        file_dialogs::reportSaveFailure(this, path, {0, why});
 }
 
 void MaterialWindow::openAttenuation()

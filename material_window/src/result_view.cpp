@@ -4,7 +4,7 @@
 #include "velmarin/composition_data/columns.h"
 #include "velmarin/composition_data/panel_layout.h"
 #include "velmarin/composition_data/unicode.h"
-#include "velmarin/window_toolkit/fonts.h"
+#include "velmarin/designed_forms/fonts.h"
 
 #include <QPainter>
 
@@ -14,15 +14,15 @@ namespace {
 
 namespace panel = composition_data::panel_layout;
 
-constexpr window_toolkit::FontSpec kPanelFont{u"ＭＳ ゴシック", panel::kFontPoints,
-                                              window_toolkit::Charset::ShiftJis};
+constexpr designed_forms::FontSpec kPanelFont{u"ＭＳ ゴシック", panel::kFontPoints,
+                                              designed_forms::Charset::ShiftJis};
 constexpr int kLinePx = panel::kLineTwips / panel::kTwipsPerPixel;
 
 } // namespace
 
 ResultView::ResultView(QWidget *parent) : QWidget(parent)
 {
-    QFont font = window_toolkit::makeFont(kPanelFont);
+    QFont font = designed_forms::makeFont(kPanelFont);
     // The panel's cells are in pixels of its 96 dpi design.
     font.setPixelSize(int(panel::kFullWidthPx));
     setFont(font);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/plot/plot.h"
 
-#include "velmarin/window_toolkit/contrast.h"
+#include "velmarin/data_window_parts/contrast.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,8 +27,8 @@ double niceStep(double span)
 
 bool darkColour(const QColor &c)
 {
-    return window_toolkit::contrastRatio(c, Qt::white) >
-           window_toolkit::contrastRatio(c, Qt::black);
+    return data_window_parts::contrastRatio(c, Qt::white) >
+           data_window_parts::contrastRatio(c, Qt::black);
 }
 
 QPen curvePen(const Style &style, const QPalette &palette)
@@ -105,7 +105,7 @@ QColor shown(const Colour &colour, const QPalette &palette)
 {
     const QColor base = palette.color(QPalette::Base);
     if (colour.onDark.isValid())
-        return window_toolkit::standingOut(colour.onLight, colour.onDark, base);
+        return data_window_parts::standingOut(colour.onLight, colour.onDark, base);
     QColor c = colour.onLight;
     const QColor window = palette.color(QPalette::Window);
     const bool darkBackground = darkColour(base);
@@ -115,8 +115,8 @@ QColor shown(const Colour &colour, const QPalette &palette)
     const auto enough = [&](const QColor &candidate) {
         // A window of the other lightness than the plot is left to the plot's own.
         const bool sameSide = darkColour(window) == darkBackground;
-        return window_toolkit::contrastRatio(candidate, base) >= 3.2 &&
-               (!sameSide || window_toolkit::contrastRatio(candidate, window) >= 3.2);
+        return data_window_parts::contrastRatio(candidate, base) >= 3.2 &&
+               (!sameSide || data_window_parts::contrastRatio(candidate, window) >= 3.2);
     };
     // Lightness in steps towards the far side of the background, hue kept.
     for (int step = 0; step < 40 && !enough(c); ++step) {

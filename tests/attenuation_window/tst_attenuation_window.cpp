@@ -3,11 +3,11 @@
 // composition, following the next one, the energy box, copying and the plot.
 #include "velmarin/attenuation_window/attenuation_plot.h"
 #include "velmarin/attenuation_window/attenuation_window.h"
-#include "velmarin/window_toolkit/contrast.h"
+#include "velmarin/data_window_parts/contrast.h"
 
 #include "full_disk.h"
 #include "test_compositions.h"
-#include "velmarin/window_toolkit/runtime_error.h"
+#include "velmarin/file_dialogs/runtime_error.h"
 
 #include "saved_csv.h"
 #include "velmarin/version/version.h"
@@ -220,7 +220,7 @@ private slots:
         w.showMaterial(corticalBone(), QStringLiteral("皮質骨"));
         QString reason;
         QVERIFY(!w.saveCsv(disk.filePath(QStringLiteral("bone.csv")), &reason));
-        QCOMPARE(reason, velmarin::window_toolkit::systemErrorText(ENOSPC));
+        QCOMPARE(reason, velmarin::file_dialogs::systemErrorText(ENOSPC));
         QCOMPARE(disk.read(QStringLiteral("bone.csv")), old);
         QCOMPARE(disk.entries(), QStringList{QStringLiteral("bone.csv")});
     }
@@ -282,10 +282,11 @@ private slots:
         QFETCH(QColor, text);
         const QColor mu = AttenuationPlot::muColor(base);
         const QColor muen = AttenuationPlot::muenColor(base);
-        QVERIFY2(velmarin::window_toolkit::contrastRatio(mu, base) >= 3.0,
-                 qPrintable(QString::number(velmarin::window_toolkit::contrastRatio(mu, base))));
-        QVERIFY2(velmarin::window_toolkit::contrastRatio(muen, base) >= 3.0,
-                 qPrintable(QString::number(velmarin::window_toolkit::contrastRatio(muen, base))));
+        QVERIFY2(velmarin::data_window_parts::contrastRatio(mu, base) >= 3.0,
+                 qPrintable(QString::number(velmarin::data_window_parts::contrastRatio(mu, base))));
+        QVERIFY2(
+            velmarin::data_window_parts::contrastRatio(muen, base) >= 3.0,
+            qPrintable(QString::number(velmarin::data_window_parts::contrastRatio(muen, base))));
 
         AttenuationWindow w;
         auto *plot = child<AttenuationPlot>(w, "plot");
@@ -307,11 +308,12 @@ private slots:
 
     void contrastRatioIsWcags()
     {
-        QCOMPARE(velmarin::window_toolkit::contrastRatio(Qt::black, Qt::white), 21.0);
-        QCOMPARE(velmarin::window_toolkit::contrastRatio(Qt::white, Qt::white), 1.0);
+        QCOMPARE(velmarin::data_window_parts::contrastRatio(Qt::black, Qt::white), 21.0);
+        QCOMPARE(velmarin::data_window_parts::contrastRatio(Qt::white, Qt::white), 1.0);
         // #767676 on white is the well-known 4.54:1.
-        QVERIFY(qAbs(velmarin::window_toolkit::contrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) -
-                     4.54) < 0.01);
+        QVERIFY(
+            qAbs(velmarin::data_window_parts::contrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) -
+                 4.54) < 0.01);
     }
 
     // The result and source lines are read out with what they show.

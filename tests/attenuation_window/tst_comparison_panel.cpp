@@ -6,7 +6,7 @@
 #include "velmarin/attenuation_window/attenuation_window.h"
 #include "velmarin/attenuation_window/comparison_panel.h"
 #include "velmarin/attenuation_window/comparison_plot.h"
-#include "velmarin/window_toolkit/contrast.h"
+#include "velmarin/data_window_parts/contrast.h"
 
 #include "test_compositions.h"
 
@@ -423,7 +423,7 @@ private slots:
                 const QColor c = ComparisonPlot::curveColour(i, palette);
                 for (const auto role : {QPalette::Base, QPalette::Window})
                     QVERIFY2(
-                        velmarin::window_toolkit::contrastRatio(c, palette.color(role)) >= 3.0,
+                        velmarin::data_window_parts::contrastRatio(c, palette.color(role)) >= 3.0,
                         qPrintable(
                             QStringLiteral("%1 on %2").arg(c.name(), palette.color(role).name())));
             }

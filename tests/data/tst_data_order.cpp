@@ -3,8 +3,8 @@
 // whole number, so "0.0015" comes after "0.010" (15 > 10). A reader expects
 // decimal fractions by value; this test lists every bundled folder through
 // the real list control and checks that its order is also the reader's.
-#include "velmarin/text_rules/list_order.h"
-#include "velmarin/window_toolkit/file_list_box.h"
+#include "velmarin/collation/list_order.h"
+#include "velmarin/designed_forms/file_list_box.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -51,12 +51,12 @@ std::optional<QString> firstMisorder(const QStringList &shown, const QLocale &lo
 QStringList listed(const QString &folder, const QLocale &locale)
 {
     QLocale::setDefault(locale);
-    velmarin::window_toolkit::FileListBox list;
+    velmarin::designed_forms::FileListBox list;
     // The rules the main window gives its lists.
     list.setRules(
-        {velmarin::text_rules::listedName,
-         [] { return velmarin::text_rules::listCollator(velmarin::text_rules::listLocale()); },
-         velmarin::text_rules::listedBefore});
+        {velmarin::collation::listedName,
+         [] { return velmarin::collation::listCollator(velmarin::collation::listLocale()); },
+         velmarin::collation::listedBefore});
     const auto error = list.setPath(QFile::encodeName(folder));
     QLocale::setDefault(QLocale::system());
     if (error)

@@ -2,11 +2,11 @@
 // The electron stopping-power window on the offscreen platform: what it
 // shows for a composition and the next one, the energy box, a material
 // without an I, copying, the CSV file and the plot.
+#include "velmarin/data_window_parts/contrast.h"
 #include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/electrons_window/stopping_plot.h"
+#include "velmarin/file_dialogs/runtime_error.h"
 #include "velmarin/material/mean_excitation.h"
-#include "velmarin/window_toolkit/contrast.h"
-#include "velmarin/window_toolkit/runtime_error.h"
 
 #include "full_disk.h"
 
@@ -380,7 +380,7 @@ private slots:
         w.showMaterial(estarWater(), QStringLiteral("水"));
         QString reason;
         QVERIFY(!w.saveCsv(disk.filePath(QStringLiteral("water.csv")), &reason));
-        QCOMPARE(reason, velmarin::window_toolkit::systemErrorText(ENOSPC));
+        QCOMPARE(reason, velmarin::file_dialogs::systemErrorText(ENOSPC));
         QCOMPARE(disk.read(QStringLiteral("water.csv")), old);
         QCOMPARE(disk.entries(), QStringList{QStringLiteral("water.csv")});
     }
@@ -404,7 +404,7 @@ private slots:
         for (const QColor &c :
              {StoppingPlot::collisionColor(base), StoppingPlot::radiativeColor(base),
               StoppingPlot::totalColor(base), StoppingPlot::rangeColor(base)}) {
-            const double ratio = velmarin::window_toolkit::contrastRatio(c, base);
+            const double ratio = velmarin::data_window_parts::contrastRatio(c, base);
             QVERIFY2(
                 ratio >= 3.0,
                 qPrintable(QStringLiteral("%1 on %2: %3").arg(c.name(), base.name()).arg(ratio)));

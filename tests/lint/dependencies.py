@@ -7,7 +7,7 @@ Read from every velmarin_library call and from the #include lines:
   - a public header includes only what its library links PUBLIC, and a
     velmarin library linked PUBLIC is one a public header includes;
   - a library linked PRIVATE is one a file of the library includes;
-  - the toolkit reaches no domain library, and no window links another window.
+  - the toolkit's parts reach no domain library, and no window links another window.
 
     dependencies.py SOURCE_DIR"""
 
@@ -19,9 +19,11 @@ CALL = re.compile(r"velmarin_library\((\w+)(.*?)\n\)", re.S)
 INCLUDE = re.compile(r'#include\s+"velmarin/(\w+)/')
 # The windows' own layer, which the rules below keep apart.
 WINDOWS = {"attenuation_window", "electrons_window", "material_window", "main_window",
-           "data_sources"}
-DOMAIN = {"material", "material_search", "material_export", "text_rules", "attenuation",
-          "electrons", "electrons_material", "ions"}
+           "references_window"}
+# The toolkit's parts, below the windows.
+TOOLKIT = {"designed_forms", "data_window_parts", "desktop", "file_dialogs"}
+DOMAIN = {"material", "material_search", "material_export", "collation", "attenuation",
+          "electrons", "ions"}
 
 
 def libraries(root):
@@ -117,9 +119,9 @@ def main(root):
             faults.append(f"{name} links {other} PUBLIC, but no public header of it includes it")
         for other in sorted(lib["private"] - everything):
             faults.append(f"{name} links {other}, but none of its files includes it")
-        if name == "window_toolkit":
+        if name in TOOLKIT:
             for other in sorted((linked - {name}) & DOMAIN):
-                faults.append(f"window_toolkit reaches the domain library {other}")
+                faults.append(f"the toolkit part {name} reaches the domain library {other}")
         if name in WINDOWS - {"main_window"}:
             for other in sorted((linked - {name}) & WINDOWS):
                 faults.append(f"the window {name} links the window {other}")

@@ -2,7 +2,7 @@
 // The run-time error report under Japanese locales that are not UTF-8: the
 // system's reason (strerror, in the locale's encoding) must read as the same
 // Japanese text, not as bytes taken for UTF-8.
-#include "velmarin/window_toolkit/runtime_error.h"
+#include "velmarin/file_dialogs/runtime_error.h"
 
 #include <QProcess>
 #include <QStringDecoder>
@@ -82,7 +82,7 @@ private slots:
             QSKIP("the C library has no Japanese messages here (libc-l10n)");
 
         const FileError error{ErrorNumber::FileNotFound, ENOENT, "Data-1/gone.txt", {}};
-        const QString text = velmarin::window_toolkit::runtimeErrorText(error);
+        const QString text = velmarin::file_dialogs::runtimeErrorText(error);
         QVERIFY2(text.contains(QStringLiteral("(%1)").arg(reason)), qPrintable(text));
         QVERIFY2(!text.contains(QChar::ReplacementCharacter), qPrintable(text));
     }

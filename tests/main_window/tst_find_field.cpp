@@ -21,9 +21,9 @@
 #include "velmarin/main_window/form1.h"
 
 using velmarin::composition_data::CategoryId;
+using velmarin::designed_forms::FileListBox;
 using velmarin::main_window::FindField;
 using velmarin::main_window::Form1;
-using velmarin::window_toolkit::FileListBox;
 
 namespace {
 
@@ -456,7 +456,7 @@ private slots:
     {
         QFETCH(bool, byReturn);
         int boxes = 0;
-        velmarin::window_toolkit::setRuntimeErrorHandler(
+        velmarin::file_dialogs::setRuntimeErrorHandler(
             [this, &boxes](const velmarin::composition_data::FileError &, const QString &text) {
                 QMessageBox box(QMessageBox::Critical, QStringLiteral("Velmarin"), text,
                                 QMessageBox::Ok, m_form.get());

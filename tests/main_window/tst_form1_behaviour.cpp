@@ -17,14 +17,14 @@
 
 #include "data_folders.h"
 #include "form_helpers.h"
-#include "velmarin/data_sources/data_references.h"
 #include "velmarin/main_window/form1.h"
+#include "velmarin/references_window/data_references.h"
 
 using velmarin::composition_data::CategoryId;
 using velmarin::composition_data::ErrorNumber;
+using velmarin::designed_forms::FileListBox;
+using velmarin::designed_forms::PictureBox;
 using velmarin::main_window::Form1;
-using velmarin::window_toolkit::FileListBox;
-using velmarin::window_toolkit::PictureBox;
 
 namespace {
 

@@ -15,19 +15,19 @@
 
 #include "data_folders.h"
 #include "design_checks.h"
+#include "velmarin/designed_forms/file_list_box.h"
+#include "velmarin/designed_forms/fonts.h"
+#include "velmarin/designed_forms/frame.h"
+#include "velmarin/designed_forms/line_control.h"
+#include "velmarin/designed_forms/option_button.h"
+#include "velmarin/designed_forms/picture_box.h"
 #include "velmarin/main_window/form1.h"
 #include "velmarin/resources/pictures.h"
 #include "velmarin/version/version.h"
-#include "velmarin/window_toolkit/file_list_box.h"
-#include "velmarin/window_toolkit/fonts.h"
-#include "velmarin/window_toolkit/frame.h"
-#include "velmarin/window_toolkit/line_control.h"
-#include "velmarin/window_toolkit/option_button.h"
-#include "velmarin/window_toolkit/picture_box.h"
 #include "widget_test_main.h"
 
+using velmarin::designed_forms::ControlDesign;
 using velmarin::main_window::Form1;
-using velmarin::window_toolkit::ControlDesign;
 
 namespace {
 
@@ -216,12 +216,12 @@ private slots:
         // The named face leads the candidates, so a machine that has it uses
         // it; one installed family is asked for, so fontconfig never sorts
         // every face for a fallback list.
-        QCOMPARE(velmarin::window_toolkit::fontFamiliesFor(face).value(0), face);
+        QCOMPARE(velmarin::designed_forms::fontFamiliesFor(face).value(0), face);
         QCOMPARE(font.families().size(), 1);
         // Whatever face the machine resolves it to must be one of its stand-ins,
         // under the name the user's language gives it.
-        QStringList allowed = velmarin::window_toolkit::fontFamiliesFor(face);
-        for (const QString &family : velmarin::window_toolkit::fontFamiliesFor(face)) {
+        QStringList allowed = velmarin::designed_forms::fontFamiliesFor(face);
+        for (const QString &family : velmarin::designed_forms::fontFamiliesFor(face)) {
             if (QFontDatabase::hasFamily(family))
                 allowed << QFontInfo(QFont(family)).family();
         }
@@ -267,7 +267,7 @@ private slots:
         QWidget *w = m_form->control(name);
         QVERIFY(w);
         // A frame's caption colour stays off the palette its buttons inherit.
-        const auto *frame = qobject_cast<const velmarin::window_toolkit::Frame *>(w);
+        const auto *frame = qobject_cast<const velmarin::designed_forms::Frame *>(w);
         const QColor actual =
             frame ? frame->captionColour() : w->palette().color(QPalette::ColorRole(role));
         QVERIFY2(sameRgb(actual, colour), qPrintable(actual.name()));

@@ -26,12 +26,12 @@
 #include "full_disk.h"
 #include "velmarin/attenuation_window/attenuation_window.h"
 #include "velmarin/electrons_window/electrons_window.h"
+#include "velmarin/file_dialogs/runtime_error.h"
+#include "velmarin/file_dialogs/save_file.h"
 #include "velmarin/main_window/form1.h"
 #include "velmarin/main_window/panel_menu.h"
 #include "velmarin/main_window/shown_material.h"
 #include "velmarin/material_window/material_window.h"
-#include "velmarin/window_toolkit/runtime_error.h"
-#include "velmarin/window_toolkit/save_file.h"
 
 using velmarin::composition_data::CategoryId;
 using velmarin::main_window::Form1;
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(disk.read(QStringLiteral("water.inp")), old);
         QCOMPARE(disk.entries(), QStringList{QStringLiteral("water.inp")});
         QCOMPARE(reports, QStringList{answer + QStringLiteral(" に保存できませんでした。\n") +
-                                      velmarin::window_toolkit::systemErrorText(ENOSPC)});
+                                      velmarin::file_dialogs::systemErrorText(ENOSPC)});
     }
 
     // "材料番号…" sets the number of the next MCNP, PHITS or OpenMC block;

@@ -3,9 +3,9 @@
 // and the list order the program itself hands the core.
 #include "../composition_data/test_support.h"
 
+#include "velmarin/collation/find_rules.h"
 #include "velmarin/composition_data/columns.h"
 #include "velmarin/material_search/search.h"
-#include "velmarin/text_rules/find_rules.h"
 
 #include <QList>
 #include <QString>
@@ -89,7 +89,7 @@ protected:
         dir.write("Data-3/08_線.txt", " Alpha\n Beta\r\n\r\n");
     }
 
-    Index build() const { return Index::build(text_rules::findRules(), dir.path()); }
+    Index build() const { return Index::build(collation::findRules(), dir.path()); }
 
     static std::vector<std::string> paths(const Index &index, const std::vector<std::size_t> &found)
     {
@@ -196,7 +196,7 @@ TEST_F(SearchFixture, UnreadableFolderAndFile)
 // should, across the new groups (elements, crystals, the ICRP 110 media).
 TEST(BundledData, QueriesFindTheirFiles)
 {
-    const Index index = Index::build(text_rules::findRules(), VELMARIN_DATA_DIR);
+    const Index index = Index::build(collation::findRules(), VELMARIN_DATA_DIR);
     ASSERT_TRUE(index.errors().empty());
     std::vector<std::string> spongiosa{"Data-1/04_海綿骨 ICRU 44／46.txt"};
     int group = 23;
@@ -242,7 +242,7 @@ TEST_F(SearchFixture, LaterBuildsReadOnlyWhatChanged)
 {
     const Index first = build();
     EXPECT_EQ(first.filesRead(), 10u);
-    const Index again = Index::build(text_rules::findRules(), dir.path(), &first);
+    const Index again = Index::build(collation::findRules(), dir.path(), &first);
     EXPECT_EQ(again.filesRead(), 0u);
     EXPECT_EQ(paths(again, again.find(u"lithium")), paths(first, first.find(u"lithium")));
 
@@ -254,7 +254,7 @@ TEST_F(SearchFixture, LaterBuildsReadOnlyWhatChanged)
     ASSERT_EQ(::utimensat(AT_FDCWD, phantom.c_str(), times, 0), 0);
     std::filesystem::rename(dir / "Data-1/9_脂肪.txt", dir / "Data-1/9_脂肪組織.txt");
     dir.write("Data-3/09_新しい.txt", row("New One", "H   1.0"));
-    const Index later = Index::build(text_rules::findRules(), dir.path(), &again);
+    const Index later = Index::build(collation::findRules(), dir.path(), &again);
     EXPECT_EQ(later.filesRead(), 3u);
     EXPECT_EQ(later.materials().size(), 11u);
     EXPECT_EQ(paths(later, later.find(u"wader")),
@@ -291,7 +291,7 @@ TEST_F(SearchFixture, RewriteWithTimesPutBackIsReadAgain)
     ASSERT_EQ(after.st_ino, before.st_ino);
     ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
 
-    const Index later = Index::build(text_rules::findRules(), dir.path(), &first);
+    const Index later = Index::build(collation::findRules(), dir.path(), &first);
     EXPECT_EQ(later.filesRead(), 1u);
     EXPECT_EQ(paths(later, later.find(u"wader")),
               (std::vector<std::string>{"Data-2/02_水ファントム.txt"}));
@@ -302,7 +302,7 @@ TEST_F(SearchFixture, RewriteWithTimesPutBackIsReadAgain)
 TEST_F(SearchFixture, ProgressAndCancel)
 {
     BuildProgress progress;
-    const Index index = Index::build(text_rules::findRules(), dir.path(), nullptr, &progress);
+    const Index index = Index::build(collation::findRules(), dir.path(), nullptr, &progress);
     EXPECT_TRUE(progress.listed);
     EXPECT_EQ(progress.files.load(), 10u);
     EXPECT_EQ(progress.done.load(), 10u);
@@ -310,7 +310,7 @@ TEST_F(SearchFixture, ProgressAndCancel)
 
     BuildProgress stopped;
     stopped.cancelled = true;
-    const Index cut = Index::build(text_rules::findRules(), dir.path(), nullptr, &stopped);
+    const Index cut = Index::build(collation::findRules(), dir.path(), nullptr, &stopped);
     EXPECT_EQ(cut.filesRead(), 0u);
     EXPECT_TRUE(cut.materials().empty());
 }

@@ -4,12 +4,12 @@
 // follows it.
 #include "velmarin/attenuation_window/attenuation_window.h"
 #include "velmarin/electrons_window/electrons_window.h"
+#include "velmarin/file_dialogs/save_file.h"
 #include "velmarin/main_window/material_followers.h"
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_window/material_window.h"
 #include "velmarin/material_window/result_view.h"
 #include "velmarin/saving/system_error.h"
-#include "velmarin/window_toolkit/save_file.h"
 
 #include "full_disk.h"
 #include "widget_probes.h"

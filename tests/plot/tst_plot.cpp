@@ -3,7 +3,7 @@
 // it draws and leaves out, and the point the pointer is nearest.
 #include "velmarin/plot/plot.h"
 
-#include "velmarin/window_toolkit/contrast.h"
+#include "velmarin/data_window_parts/contrast.h"
 
 #include <QImage>
 #include <QPainter>
@@ -290,7 +290,7 @@ private slots:
     void coloursStandOut()
     {
         QFETCH(QColor, background);
-        using velmarin::window_toolkit::contrastRatio;
+        using velmarin::data_window_parts::contrastRatio;
         for (const Colour &c :
              {Colour{QColor(0, 84, 180), QColor(110, 170, 255)}, Colour{QColor(0xE6, 0x9F, 0x00)},
               Colour{QColor(Qt::black)}, Colour{QColor(0xF0, 0xE4, 0x42)}}) {

@@ -20,7 +20,7 @@
 #include <span>
 #include <string_view>
 
-#include "velmarin/window_toolkit/designed_form.h"
+#include "velmarin/designed_forms/designed_form.h"
 
 // The text a control shows, whatever its kind.
 inline QString shownText(const QWidget *w)
@@ -38,11 +38,11 @@ inline QString shownText(const QWidget *w)
 
 // Every row names a control of its own, and the form holds no control that
 // the table does not describe (a stray default row would add one at 0,0).
-inline void checkTableCoversForm(std::span<const velmarin::window_toolkit::ControlDesign> rows,
+inline void checkTableCoversForm(std::span<const velmarin::designed_forms::ControlDesign> rows,
                                  const QWidget *form)
 {
     QStringList names;
-    for (const velmarin::window_toolkit::ControlDesign &row : rows) {
+    for (const velmarin::designed_forms::ControlDesign &row : rows) {
         QVERIFY2(row.name && *row.name,
                  qPrintable(QStringLiteral("row %1 has no name").arg(names.size())));
         QVERIFY2(!names.contains(QString::fromLatin1(row.name)), row.name);
@@ -90,17 +90,17 @@ inline void addPlaceRows(std::span<const DesignedPlace> places)
 }
 
 // The design row of the control named so, nullptr when there is none.
-inline const velmarin::window_toolkit::ControlDesign *
-designRowNamed(std::span<const velmarin::window_toolkit::ControlDesign> rows, const char *name)
+inline const velmarin::designed_forms::ControlDesign *
+designRowNamed(std::span<const velmarin::designed_forms::ControlDesign> rows, const char *name)
 {
-    for (const velmarin::window_toolkit::ControlDesign &row : rows)
+    for (const velmarin::designed_forms::ControlDesign &row : rows)
         if (row.name && std::string_view(row.name) == name)
             return &row;
     return nullptr;
 }
 
 // The test's places name each control of the design table once.
-inline void checkPlacesCoverTable(std::span<const velmarin::window_toolkit::ControlDesign> rows,
+inline void checkPlacesCoverTable(std::span<const velmarin::designed_forms::ControlDesign> rows,
                                   std::span<const DesignedPlace> places)
 {
     QCOMPARE(places.size(), rows.size());
@@ -110,10 +110,10 @@ inline void checkPlacesCoverTable(std::span<const velmarin::window_toolkit::Cont
 
 // Placement: where the design puts it exactly, except that an AutoSize label
 // is as large as its text and must still fit inside its container.
-inline void checkPlacement(const velmarin::window_toolkit::ControlDesign &row,
+inline void checkPlacement(const velmarin::designed_forms::ControlDesign &row,
                            const DesignedPlace &place, const QWidget *w, const QWidget *form)
 {
-    using velmarin::window_toolkit::ControlKind;
+    using velmarin::designed_forms::ControlKind;
     QVERIFY(w);
     QCOMPARE(w->objectName(), QString::fromLatin1(row.name));
     const QWidget *container = w->parentWidget();
@@ -124,7 +124,7 @@ inline void checkPlacement(const velmarin::window_toolkit::ControlDesign &row,
         QCOMPARE(container, form);
     const QRect designed = placeInPixels(place, row.kind == ControlKind::Line);
     if (row.kind == ControlKind::Label &&
-        row.flags.testFlag(velmarin::window_toolkit::ControlFlag::AutoSize)) {
+        row.flags.testFlag(velmarin::designed_forms::ControlFlag::AutoSize)) {
         QCOMPARE(w->geometry().topLeft(), designed.topLeft());
         QCOMPARE(w->size(), w->sizeHint());
         QVERIFY2(container->rect().contains(w->geometry()),

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "velmarin/composition_data/errors.h"
-#include "velmarin/window_toolkit/file_list_box.h"
-#include "velmarin/window_toolkit/option_button.h"
-#include "velmarin/window_toolkit/picture_box.h"
-#include "velmarin/window_toolkit/runtime_error.h"
+#include "velmarin/designed_forms/file_list_box.h"
+#include "velmarin/designed_forms/option_button.h"
+#include "velmarin/designed_forms/picture_box.h"
+#include "velmarin/file_dialogs/runtime_error.h"
 #include "widget_test_main.h"
 
 // Records each report while it lives; the tests' quiet handlers return after.
@@ -27,7 +27,7 @@ public:
 
     ErrorCatcher()
     {
-        velmarin::window_toolkit::setRuntimeErrorHandler(
+        velmarin::file_dialogs::setRuntimeErrorHandler(
             [this](const velmarin::composition_data::FileError &error, const QString &text) {
                 m_reports.push_back({error, text});
             });
@@ -75,7 +75,7 @@ inline void clickOption(QRadioButton *option)
 }
 
 // The printed lines below the four blank ones that bring text under the header.
-inline QStringList bodyLines(const velmarin::window_toolkit::PictureBox *panel)
+inline QStringList bodyLines(const velmarin::designed_forms::PictureBox *panel)
 {
     return panel->printedLines().mid(4);
 }

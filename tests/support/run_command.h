@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "velmarin/app/commands.h"
+#include "velmarin/command_line/commands.h"
 
-namespace velmarin::app::test {
+namespace velmarin::command_line::test {
 
 struct Outcome {
     std::optional<int> status;
@@ -52,4 +52,4 @@ inline Outcome expectRefused(const RefusedCase &c)
     return r;
 }
 
-} // namespace velmarin::app::test
+} // namespace velmarin::command_line::test

@@ -11,16 +11,16 @@
 #include <QTest>
 
 #include "velmarin/composition_data/errors.h"
-#include "velmarin/window_toolkit/runtime_error.h"
-#include "velmarin/window_toolkit/save_file.h"
+#include "velmarin/file_dialogs/runtime_error.h"
+#include "velmarin/file_dialogs/save_file.h"
 
 namespace velmarin::test_support {
 
 inline void quietReports()
 {
-    window_toolkit::setRuntimeErrorHandler(
+    file_dialogs::setRuntimeErrorHandler(
         [](const composition_data::FileError &, const QString &) {});
-    window_toolkit::setSaveFailureHandler([](const QString &) {});
+    file_dialogs::setSaveFailureHandler([](const QString &) {});
 }
 
 // The texts of the save failures reported while it lives.
@@ -28,7 +28,7 @@ class SaveReports {
 public:
     SaveReports()
     {
-        window_toolkit::setSaveFailureHandler([this](const QString &text) { m_texts << text; });
+        file_dialogs::setSaveFailureHandler([this](const QString &text) { m_texts << text; });
     }
     ~SaveReports() { quietReports(); }
     SaveReports(const SaveReports &) = delete;

@@ -3,14 +3,14 @@
 // translations/velmarin_en.ts into ‹text›: a Japanese text left on screen is
 // one whose tr() context lupdate and the running program do not share, or one
 // that bypasses the translation system.
-#include "velmarin/app/commands.h"
 #include "velmarin/attenuation/comparison.h"
 #include "velmarin/attenuation_window/attenuation_window.h"
+#include "velmarin/command_line/commands.h"
 #include "velmarin/composition_data/categories.h"
-#include "velmarin/data_sources/data_references.h"
 #include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/main_window/form1.h"
 #include "velmarin/material_window/material_window.h"
+#include "velmarin/references_window/data_references.h"
 
 #include "data_folders.h"
 #include "widget_test_main.h"
@@ -112,7 +112,7 @@ private slots:
             QVERIFY(!form->load());
             w = std::move(form);
         } else if (window == QLatin1String("references"))
-            w = std::make_unique<velmarin::data_sources::Form2>();
+            w = std::make_unique<velmarin::references_window::Form2>();
         else if (window == QLatin1String("material"))
             w = std::make_unique<velmarin::material_window::MaterialWindow>();
         else if (window == QLatin1String("attenuation"))
@@ -128,7 +128,7 @@ private slots:
     // A designed caption goes through the one context of the designs.
     void designedCaptionsAreTranslated()
     {
-        velmarin::data_sources::Form2 form;
+        velmarin::references_window::Form2 form;
         const auto *close = form.findChild<QAbstractButton *>(QStringLiteral("Command1"));
         QVERIFY(close);
         QCOMPARE(close->text(), QStringLiteral("‹閉じる›"));
@@ -139,7 +139,7 @@ private slots:
         const auto run = [](std::vector<std::string> arguments) {
             arguments.insert(arguments.begin(), "velmarin");
             std::ostringstream out, err;
-            velmarin::app::runCommandLine(arguments, out, err);
+            velmarin::command_line::runCommandLine(arguments, out, err);
             return QString::fromStdString(err.str());
         };
         QCOMPARE(run({"--electrons", "--formula=H2O"}),

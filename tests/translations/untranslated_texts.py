@@ -23,7 +23,8 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 FRONT_ENDS = ["main_window", "attenuation_window", "electrons_window", "material_window",
-              "data_sources", "window_toolkit", "saving", "wording", "app"]
+              "references_window", "designed_forms", "data_window_parts", "desktop",
+              "file_dialogs", "saving", "wording", "command_line", "velmarin"]
 TRANSLATING = {"tr", "translate", "QT_TRANSLATE_NOOP", "QT_TRANSLATE_NOOP3", "QT_TR_NOOP",
                "QT_TR_N_NOOP", "QT_TRANSLATE_N_NOOP", "QT_TRANSLATE_N_NOOP3"}
 TS_FILE = os.path.join("translations", "velmarin_en.ts")

@@ -12,7 +12,7 @@ namespace velmarin::composition_data::panel_layout {
 // device-independent pixels at a 96-dpi reference: one pixel is 15 twips.
 // Qt's high-DPI scaling maps these pixels to the screen, so layouts never
 // depend on DPI. The cells below are reckoned in these pixels; the windows
-// round them to whole ones (window_toolkit/geometry.h).
+// round them to whole ones (designed_forms/geometry.h).
 inline constexpr int kTwipsPerPixel = 15;
 
 constexpr double twipsToPx(int twips)

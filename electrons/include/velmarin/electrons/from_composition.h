@@ -2,8 +2,8 @@
 // A shown composition (material::Composition) as the electrons library's
 // input, and the texts the window and the command line share: the typed I,
 // the table as TSV or CSV, the sentence for an energy without values.
-// Target Velmarin::electrons_material; `electrons` itself takes only the
-// model's constituents, never a whole composition.
+// The computation itself (electrons.h) takes only the model's constituents,
+// never a whole composition.
 #pragma once
 
 #include "velmarin/electrons/electrons.h"

@@ -11,7 +11,7 @@
 #include "velmarin/composition_data/errors.h"
 #include "velmarin/material/shown_table.h"
 
-namespace velmarin::window_toolkit {
+namespace velmarin::designed_forms {
 class PictureBox;
 }
 
@@ -27,6 +27,6 @@ namespace velmarin::main_window {
 // as the command line's.
 using ReadLines = material::KeptLines;
 std::optional<composition_data::FileError>
-printDataFile(window_toolkit::PictureBox &panel, const QByteArray &path, ReadLines *read = nullptr);
+printDataFile(designed_forms::PictureBox &panel, const QByteArray &path, ReadLines *read = nullptr);
 
 } // namespace velmarin::main_window

@@ -19,7 +19,7 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 
-namespace velmarin::window_toolkit {
+namespace velmarin::designed_forms {
 class FileListBox;
 }
 
@@ -95,7 +95,7 @@ private:
     int m_handling = 0;
     bool m_deleteWhenDone = false;
     // The lists whose lower edge the field covers while it is open.
-    std::vector<QPointer<window_toolkit::FileListBox>> m_covered;
+    std::vector<QPointer<designed_forms::FileListBox>> m_covered;
 };
 
 } // namespace velmarin::main_window

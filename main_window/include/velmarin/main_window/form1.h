@@ -9,18 +9,18 @@
 
 #include "velmarin/composition_data/categories.h"
 #include "velmarin/composition_data/errors.h"
-#include "velmarin/window_toolkit/designed_form.h"
+#include "velmarin/designed_forms/designed_form.h"
 
 class QLabel;
 class QPushButton;
 
-namespace velmarin::window_toolkit {
+namespace velmarin::designed_forms {
 class FileListBox;
 class Frame;
 class LineControl;
 class OptionButton;
 class PictureBox;
-} // namespace velmarin::window_toolkit
+} // namespace velmarin::designed_forms
 
 namespace velmarin::material_window {
 class MaterialWindow;
@@ -33,7 +33,7 @@ namespace velmarin::electrons_window {
 class ElectronsWindow;
 }
 
-namespace velmarin::data_sources {
+namespace velmarin::references_window {
 class DataReferences;
 }
 
@@ -42,28 +42,28 @@ namespace velmarin::main_window {
 class PanelMenu;
 class ShownMaterial;
 
-class Form1 : public window_toolkit::DesignedForm {
+class Form1 : public designed_forms::DesignedForm {
     Q_OBJECT
 public:
     // The controls of the design table, under their design names.
     struct Controls {
-        window_toolkit::Frame *Frame1;
-        window_toolkit::OptionButton *Option1, *Option2, *Option3;
-        window_toolkit::FileListBox *File1, *File2, *File3;
+        designed_forms::Frame *Frame1;
+        designed_forms::OptionButton *Option1, *Option2, *Option3;
+        designed_forms::FileListBox *File1, *File2, *File3;
         QLabel *Label10;
-        window_toolkit::PictureBox *Picture1;
+        designed_forms::PictureBox *Picture1;
         QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
-        window_toolkit::LineControl *Line1, *Line2, *Line3;
+        designed_forms::LineControl *Line1, *Line2, *Line3;
         QPushButton *Command2;
         QLabel *Label11;
-        window_toolkit::PictureBox *Picture2;
+        designed_forms::PictureBox *Picture2;
         QPushButton *Command1;
     };
 
     explicit Form1(QWidget *parent = nullptr);
     ~Form1() override;
 
-    static std::span<const window_toolkit::ControlDesign> controlDesign();
+    static std::span<const designed_forms::ControlDesign> controlDesign();
 
     // Start-up: points the lists at their folders and selects category 1.
     // Returns the error of a folder that cannot be read; the window is then
@@ -77,10 +77,10 @@ public:
     void showChosenFile(composition_data::CategoryId id);
 
     const Controls &controls() const { return m_ui; }
-    window_toolkit::PictureBox *panel() const { return m_ui.Picture1; }
-    window_toolkit::FileListBox *fileList(composition_data::CategoryId id) const;
-    window_toolkit::OptionButton *optionButton(composition_data::CategoryId id) const;
-    data_sources::DataReferences *references() const { return m_references; }
+    designed_forms::PictureBox *panel() const { return m_ui.Picture1; }
+    designed_forms::FileListBox *fileList(composition_data::CategoryId id) const;
+    designed_forms::OptionButton *optionButton(composition_data::CategoryId id) const;
+    references_window::DataReferences *references() const { return m_references; }
     // What the panel shows, its context menu, and the attenuation window
     // (null until first opened).
     ShownMaterial *shownMaterial() const { return m_shownMaterial; }
@@ -111,9 +111,9 @@ private:
 
     Controls m_ui{};
     // By category, in the order of the category table.
-    std::array<window_toolkit::OptionButton *, 3> m_options{};
-    std::array<window_toolkit::FileListBox *, 3> m_lists{};
-    data_sources::DataReferences *m_references = nullptr;
+    std::array<designed_forms::OptionButton *, 3> m_options{};
+    std::array<designed_forms::FileListBox *, 3> m_lists{};
+    references_window::DataReferences *m_references = nullptr;
     ShownMaterial *m_shownMaterial = nullptr;
     PanelMenu *m_panelMenu = nullptr;
     attenuation_window::AttenuationWindow *m_attenuation = nullptr;

@@ -1,0 +1,319 @@
+// SPDX-License-Identifier: MIT
+// The options that print, and the usage: they run without a display.
+#include "velmarin/command_line/commands.h"
+
+#include "arguments.h"
+#include "material_options.h"
+#include "messages.h"
+#include "velmarin/material_export/writers.h"
+#include "velmarin/version/version.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace velmarin::command_line {
+
+namespace {
+
+struct Options {
+    QCommandLineOption help{
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("velmarin::command_line", "Show this help and exit.")};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("velmarin::command_line", "Show the version and exit.")};
+    QCommandLineOption find{
+        QStringLiteral("find"),
+        QCoreApplication::translate("velmarin::command_line",
+                                    "Print the data files whose names contain TEXT, one per "
+                                    "line: category, path, first name. Exit status 0 if any, "
+                                    "1 if none."),
+        QStringLiteral("TEXT")};
+    QCommandLineOption exportAs{
+        QStringLiteral("export"),
+        QCoreApplication::translate("velmarin::command_line",
+                                    "Write the compositions of the data files FILE... "
+                                    "to standard output as FORMAT (below) and exit."),
+        QStringLiteral("FORMAT")};
+    QCommandLineOption firstNumber{
+        QStringLiteral("first-number"),
+        QCoreApplication::translate("velmarin::command_line",
+                                    "With --export: number the materials from N (m N, mat[N], "
+                                    "material_id=N ...) instead of 1."),
+        QStringLiteral("N")};
+    QCommandLineOption attenuation{
+        QStringLiteral("attenuation"),
+        QCoreApplication::translate(
+            "velmarin::command_line",
+            "Print the photon attenuation coefficients (NIST SRD 126, mixture "
+            "rule) of the data file FILE as tab-separated text.")};
+    QCommandLineOption energy{
+        QStringLiteral("energy"),
+        QCoreApplication::translate(
+            "velmarin::command_line",
+            "With --attenuation: only the row(s) at photon energy E, in MeV "
+            "unless it ends in keV; may be given several times. With --electrons: "
+            "the one kinetic energy E."),
+        QStringLiteral("E")};
+    QCommandLineOption ratioTo{QStringLiteral("ratio-to"),
+                               QCoreApplication::translate(
+                                   "velmarin::command_line",
+                                   "With --attenuation: print each material's mu/rho and mu_en/rho "
+                                   "divided by those of the data file FILE (water, air ...)."),
+                               QStringLiteral("FILE")};
+    QCommandLineOption thickness{
+        QStringLiteral("thickness"),
+        QCoreApplication::translate(
+            "velmarin::command_line",
+            "With --attenuation: add the narrow-beam transmission through X "
+            "(cm, mm or g/cm2; cm if no unit) and the half- and tenth-value "
+            "layers."),
+        QStringLiteral("X")};
+
+    QCommandLineOption electrons{
+        QStringLiteral("electrons"),
+        QCoreApplication::translate(
+            "velmarin::command_line",
+            "Print the electron stopping powers, CSDA range, radiation yield and "
+            "density-effect delta (NIST ESTAR, SRD 124, or its method) of the data "
+            "file FILE as tab-separated text; --energy=T (MeV unless it ends in keV, "
+            "10 keV to 1 GeV) for one kinetic energy.")};
+    QCommandLineOption meanExcitation{
+        QStringLiteral("mean-excitation"),
+        QCoreApplication::translate(
+            "velmarin::command_line",
+            "With --electrons: the mean excitation energy I in eV (or ending in "
+            "keV), 10 eV to 2 keV, for a file that gives none (it replaces the "
+            "file's)."),
+        QStringLiteral("EV")};
+
+    MaterialOptions material;
+
+    std::vector<const QCommandLineOption *> all() const
+    {
+        std::vector<const QCommandLineOption *> list{
+            &help,   &version,   &find,           &exportAs, &firstNumber, &attenuation,
+            &energy, &electrons, &meanExcitation, &ratioTo,  &thickness};
+        for (const QCommandLineOption *option : material.all())
+            list.push_back(option);
+        return list;
+    }
+};
+
+QString usageText(const QCommandLineParser &parser)
+{
+    return QCoreApplication::translate(
+               "velmarin::command_line",
+               "Usage: velmarin [OPTION]\n"
+               "       velmarin --export=FORMAT [--first-number=N] FILE...\n"
+               "       velmarin --attenuation FILE... [--energy=E]...\n"
+               "           [--ratio-to=FILE] [--thickness=X[cm|mm|g/cm2]]\n"
+               "       velmarin --electrons FILE [--energy=T] [--mean-excitation=EV]\n"
+               "       velmarin --find=TEXT\n"
+               "       velmarin (--export=FORMAT | --attenuation | --electrons |\n"
+               "                 --data-file=OUT)\n"
+               "                (--formula=TEXT | --mix=PARTS | --fractions=PAIRS)\n"
+               "                [--density=D] [--name=NAME] [the command's options]\n"
+               "Shows the compositions and densities of the data files in the\n"
+               "folders Data-1, Data-2 and Data-3 of the working directory.\n\n") +
+           parser.helpText().section(QLatin1Char('\n'), 2) +
+           QCoreApplication::translate("velmarin::command_line", "\nExport formats: %1\n")
+               .arg(QString::fromStdString(material_export::formatList())) +
+           QCoreApplication::translate(
+               "velmarin::command_line",
+               "\nA material of your own takes the place of FILE, with the "
+               "command's options:\n"
+               "  --formula=Lu1.8Y0.2SiO5 --density=7.1\n"
+               "  --mix=\"Data-2/03_ポリエチレン PE.txt:95,B:5\"   (parts by mass)\n"
+               "  --mix=\"H2O@1.0:70,C2H5OH@0.789:30\" --mix-by=volume --density=ideal\n"
+               "  --mix=\"Ar:90,CH4:10\" --mix-by=mol\n"
+               "  --fractions=\"H:0.111898,O:0.888102\" --density=1\n"
+               "  --attenuation --formula=Pb --density=11.35 --thickness=5mm\n") +
+           QCoreApplication::translate(
+               "velmarin::command_line",
+               "Messages are in the locale's codeset; data output is UTF-8.\n");
+}
+
+} // namespace
+
+std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream &out,
+                                  std::ostream &err)
+{
+    QStringList arguments;
+    for (const std::string &argument : raw)
+        arguments << fromArgument(argument);
+    // "--attenuation=FILE" is the same as "--attenuation FILE"; so for --electrons.
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        for (const auto &[form, option] :
+             {std::pair{QLatin1String("--attenuation="), QStringLiteral("--attenuation")},
+              std::pair{QLatin1String("-attenuation="), QStringLiteral("--attenuation")},
+              std::pair{QLatin1String("--electrons="), QStringLiteral("--electrons")},
+              std::pair{QLatin1String("-electrons="), QStringLiteral("--electrons")}}) {
+            if (arguments[i].startsWith(form)) {
+                const QString file = arguments[i].mid(form.size());
+                arguments[i] = option;
+                arguments.insert(i + 1, file);
+                break;
+            }
+        }
+    }
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const Options options;
+    for (const QCommandLineOption *option : options.all())
+        parser.addOption(*option);
+
+    const auto usage = [&](const QString &message) {
+        err << "velmarin: " << toArgument(message) << '\n' << toArgument(usageText(parser));
+        return 2;
+    };
+    if (!parser.parse(arguments))
+        return usage(parser.errorText());
+    // Given twice, an option would silently take its last value.
+    const QStringList found = parser.optionNames();
+    for (const QCommandLineOption *option : options.all()) {
+        if (option == &options.energy)
+            continue; // several energies are several rows
+        const qsizetype times = std::count_if(found.begin(), found.end(), [&](const QString &name) {
+            return option->names().contains(name);
+        });
+        if (times > 1)
+            return usage(QCoreApplication::translate("velmarin::command_line",
+                                                     "--%1 is given more than once")
+                             .arg(option->names().last()));
+    }
+
+    if (parser.isSet(options.help)) {
+        // A message for the reader, not data: in the terminal's codeset.
+        out << toLocaleCodeset(toArgument(usageText(parser)));
+        return 0;
+    }
+    // Several energies are rows of --attenuation's tables of data files; the
+    // other commands take one.
+    if (parser.values(options.energy).size() > 1 && !parser.isSet(options.attenuation))
+        return usage(QCoreApplication::translate("velmarin::command_line",
+                                                 "--energy is given more than once"));
+    // A material of the user's own takes the place of FILE.
+    if (options.material.anySet(parser))
+        return runMaterialOptions(parser, options.material,
+                                  {options.exportAs, options.firstNumber, options.attenuation,
+                                   options.energy, options.ratioTo, options.thickness,
+                                   options.electrons, options.meanExcitation, options.find,
+                                   options.version},
+                                  usage, out, err);
+    const QStringList positional = parser.positionalArguments();
+    std::vector<std::string> paths;
+    for (const QString &path : positional)
+        paths.push_back(toArgument(path));
+
+    if (parser.isSet(options.firstNumber) && !parser.isSet(options.exportAs))
+        return usage(
+            QCoreApplication::translate("velmarin::command_line", "--first-number needs --export"));
+    if (parser.isSet(options.energy) && !parser.isSet(options.attenuation) &&
+        !parser.isSet(options.electrons))
+        return usage(QCoreApplication::translate(
+            "velmarin::command_line", "--energy needs --attenuation FILE or --electrons FILE"));
+    if (parser.isSet(options.meanExcitation) && !parser.isSet(options.electrons))
+        return usage(QCoreApplication::translate("velmarin::command_line",
+                                                 "--mean-excitation needs --electrons FILE"));
+    for (const QCommandLineOption *option : {&options.ratioTo, &options.thickness})
+        if (parser.isSet(*option) && !parser.isSet(options.attenuation))
+            return usage(QCoreApplication::translate("velmarin::command_line",
+                                                     "--%1 needs --attenuation FILE")
+                             .arg(option->names().last()));
+    if (parser.isSet(options.ratioTo) && parser.isSet(options.thickness))
+        return usage(QCoreApplication::translate("velmarin::command_line",
+                                                 "--ratio-to and --thickness go alone"));
+    const int commands = int(parser.isSet(options.exportAs)) +
+                         int(parser.isSet(options.attenuation)) +
+                         int(parser.isSet(options.electrons)) + int(parser.isSet(options.find)) +
+                         int(parser.isSet(options.version));
+    if (commands > 1)
+        return usage(QCoreApplication::translate(
+            "velmarin::command_line",
+            "--export, --attenuation, --electrons, --find and --version go alone"));
+
+    if (parser.isSet(options.exportAs)) {
+        const std::string format = toArgument(parser.value(options.exportAs));
+        if (!material_export::formatByName(format))
+            return usage(
+                QCoreApplication::translate("velmarin::command_line", "unknown export format '%1'")
+                    .arg(parser.value(options.exportAs)));
+        if (paths.empty())
+            return usage(QCoreApplication::translate("velmarin::command_line",
+                                                     "--export needs a data file"));
+        int first = 1;
+        if (parser.isSet(options.firstNumber)) {
+            const std::string text = toArgument(parser.value(options.firstNumber));
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), first);
+            // MCNP takes material numbers up to 99,999,999.
+            if (ec != std::errc() || end != text.data() + text.size() || first < 1 ||
+                first > 99'999'999)
+                return usage(
+                    QCoreApplication::translate("velmarin::command_line",
+                                                "--first-number: '%1' is not a whole number from 1 "
+                                                "to 99999999")
+                        .arg(parser.value(options.firstNumber)));
+            if (first + std::int64_t(paths.size()) - 1 > 99'999'999)
+                return usage(QCoreApplication::translate(
+                    "velmarin::command_line", "--first-number: the last material would be past "
+                                              "99999999"));
+        }
+        return runExport(format, paths, first, out, err);
+    }
+    if (parser.isSet(options.attenuation)) {
+        if (paths.empty())
+            return usage(QCoreApplication::translate("velmarin::command_line",
+                                                     "--attenuation needs a data file"));
+        AttenuationRequest request;
+        request.paths = paths;
+        for (const QString &energy : parser.values(options.energy))
+            request.energies.push_back(toArgument(energy));
+        if (parser.isSet(options.ratioTo))
+            request.ratioTo = toArgument(parser.value(options.ratioTo));
+        if (parser.isSet(options.thickness))
+            request.thickness = toArgument(parser.value(options.thickness));
+        return runAttenuation(request, out, err);
+    }
+    if (parser.isSet(options.electrons)) {
+        if (paths.empty())
+            return usage(QCoreApplication::translate("velmarin::command_line",
+                                                     "--electrons needs a data file"));
+        if (paths.size() > 1)
+            return usage(QCoreApplication::translate("velmarin::command_line",
+                                                     "--electrons takes one data file"));
+        std::optional<std::string> energy, meanExcitation;
+        if (parser.isSet(options.energy))
+            energy = toArgument(parser.value(options.energy));
+        if (parser.isSet(options.meanExcitation))
+            meanExcitation = toArgument(parser.value(options.meanExcitation));
+        return runElectrons(paths.front(), energy, meanExcitation, out, err);
+    }
+    if (!positional.isEmpty())
+        return usage(
+            QCoreApplication::translate("velmarin::command_line", "unexpected argument '%1'")
+                .arg(positional.constFirst()));
+    if (parser.isSet(options.version)) {
+        out << version::kNameAndVersion << '\n';
+        return 0;
+    }
+    if (parser.isSet(options.find)) {
+        // Typed in the terminal's codeset (EUC-JP ...); the names are searched as text.
+        const QString text =
+            QString::fromStdString(fromLocaleCodeset(toArgument(parser.value(options.find))));
+        if (text.trimmed().isEmpty())
+            return usage(QCoreApplication::translate("velmarin::command_line",
+                                                     "--find needs a text to find"));
+        return runFind(text.toStdU16String(), out, err);
+    }
+    return std::nullopt;
+}
+
+} // namespace velmarin::command_line

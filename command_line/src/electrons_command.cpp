@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#include "velmarin/command_line/commands.h"
+
+#include "material_options.h"
+#include "messages.h"
+
+#include "velmarin/electrons/energy_range.h"
+#include "velmarin/electrons/from_composition.h"
+#include "velmarin/material/energy.h"
+#include "velmarin/material/shown_table.h"
+
+namespace velmarin::command_line {
+
+namespace {
+
+// The file's composition or a made one; `label` names it in messages.
+int electronsOf(const material::Composition *composition, const std::string &path,
+                std::string_view label, const std::optional<std::string> &energyText,
+                const std::optional<std::string> &meanExcitationText, std::ostream &out,
+                std::ostream &err)
+{
+    namespace el = velmarin::electrons;
+    // The arguments are checked first: a usage error whatever the file.
+    std::optional<material::TypedEnergy> energy;
+    if (energyText) {
+        // The grammar of --energy with --attenuation: MeV unless it ends in keV.
+        auto read = material::readEnergy(std::string_view(*energyText), material::EnergyUnit::MeV);
+        if (const auto *reason = std::get_if<material::Error>(&read)) {
+            err << "velmarin: --energy: " << reason->message << '\n';
+            return 2;
+        }
+        energy = std::get<material::TypedEnergy>(read);
+        if (!el::energyInRange(energy->mev)) {
+            err << "velmarin: --energy: " << el::outOfRangeSentence(energy->text) << '\n';
+            return 2;
+        }
+    }
+    std::optional<el::MeanExcitation> typedI;
+    if (meanExcitationText) {
+        const auto read = el::readMeanExcitation(std::string_view(*meanExcitationText));
+        if (const auto *reason = std::get_if<el::Error>(&read)) {
+            err << "velmarin: --mean-excitation: " << reason->message << '\n';
+            return 2;
+        }
+        typedI = el::MeanExcitation{std::get<double>(read), "--mean-excitation"};
+    }
+
+    material::ParseResult result;
+    if (!composition) {
+        result = material::readMaterialFile(path);
+        if (result.fileError) {
+            err << fileErrorLine(path, *result.fileError);
+            return 1;
+        }
+        if (!result) {
+            err << notACompositionLine(path, result);
+            return 1;
+        }
+        composition = &*result.composition;
+    }
+    // Said first: it may be why an I is missing below.
+    if (!typedI && !composition->meanExcitation && !composition->implausibleMeanExcitation.empty())
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"),
+                        {el::implausibleNoteSentence(composition->implausibleMeanExcitation)});
+    const el::MaterialInput input = el::inputFromComposition(*composition, typedI);
+    const auto made = el::Material::make(input);
+    if (const auto *error = std::get_if<el::Error>(&made)) {
+        err << "velmarin: " << label << ": ";
+        if (error->code == el::ErrorCode::MeanExcitationNeeded)
+            err << el::meanExcitationNeededSentence() << " (--mean-excitation=EV)\n";
+        else
+            err << error->message << '\n';
+        return 1;
+    }
+    const el::Material &material = std::get<el::Material>(made);
+    const el::Description &description = material.description();
+    if (energy) {
+        std::optional<el::Row> row = material.at(*el::energyInRange(energy->mev));
+        if (!row) {
+            err << "velmarin: --energy: " << el::outOfRangeSentence(energy->text) << '\n';
+            return 2;
+        }
+        out << el::stoppingTable(description, std::span(&*row, 1), '\t');
+    } else {
+        out << el::stoppingTable(description, material.grid(), '\t');
+    }
+    // Notes beside the table, so that it stays plain TSV for whatever reads it.
+    err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"),
+                    {el::meanExcitationLine(description)});
+    for (const std::string &note : description.notes)
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"), {note});
+    return 0;
+}
+
+} // namespace
+
+int runElectrons(const std::string &path, const std::optional<std::string> &energyText,
+                 const std::optional<std::string> &meanExcitationText, std::ostream &out,
+                 std::ostream &err)
+{
+    return electronsOf(nullptr, path, path, energyText, meanExcitationText, out, err);
+}
+
+int runElectronsOf(const material::Composition &composition, std::string_view label,
+                   const std::optional<std::string> &energy,
+                   const std::optional<std::string> &meanExcitation, std::ostream &out,
+                   std::ostream &err)
+{
+    return electronsOf(&composition, {}, label, energy, meanExcitation, out, err);
+}
+
+} // namespace velmarin::command_line

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "velmarin/command_line/commands.h"
+
+#include "messages.h"
+
+#include "velmarin/material/shown_table.h"
+#include "velmarin/material_export/writers.h"
+
+#include <vector>
+
+namespace velmarin::command_line {
+
+std::string fileErrorLine(std::string_view path, const composition_data::FileError &error)
+{
+    std::string line =
+        sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 実行時エラー '%2': %3"),
+                 {path, std::to_string(int(error.number)),
+                  composition_data::errorDescription(error.number)});
+    // The system's own reason says which of the many causes it was.
+    if (error.sysErrno != 0)
+        line += " (" + systemReason(error.sysErrno) + ")";
+    else if (!error.reason.empty())
+        line += " (" + error.reason + ")";
+    return line + "\n";
+}
+
+std::string notACompositionLine(std::string_view path, const material::ParseResult &result)
+{
+    std::string line = "velmarin: " + std::string(path) + ": " + result.error.message;
+    if (!result.cut.empty())
+        line += " (" + result.cut + ")";
+    return line + "\n";
+}
+
+int runExport(std::string_view formatName, std::span<const std::string> paths, int firstNumber,
+              std::ostream &out, std::ostream &err)
+{
+    using material_export::Format;
+    const std::optional<Format> format = material_export::formatByName(formatName);
+    if (!format) {
+        err << sentence(
+            QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: unknown export format '%1'\n"),
+            {formatName});
+        return 2;
+    }
+    if (paths.empty()) {
+        err << sentence(
+            QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: --export needs a data file\n"));
+        return 2;
+    }
+
+    int status = 0;
+    std::vector<material::ParseResult> results;
+    results.reserve(paths.size());
+    std::vector<material_export::NumberedComposition> materials;
+    std::string text;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        material::ParseResult &result = results.emplace_back(material::readMaterialFile(paths[i]));
+        if (result.fileError) {
+            err << fileErrorLine(paths[i], *result.fileError);
+            status = 1;
+        } else if (*format == Format::Text) {
+            // The text form is what the panel shows, composition or not.
+            if (!text.empty())
+                text += "\n";
+            text += material_export::writeText(result.shownLines);
+            // As the panel shows it, but the reader must know it is not all.
+            if (!result.cut.empty())
+                err << sentence(
+                    QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 注: %2\n"),
+                    {paths[i], result.cut});
+        } else if (!result) {
+            err << notACompositionLine(paths[i], result);
+            status = 1;
+        } else {
+            materials.push_back({firstNumber + int(i), &*result.composition});
+        }
+    }
+    if (*format == Format::Text)
+        out << text;
+    else if (!materials.empty())
+        out << material_export::writeMaterials(*format, materials);
+    return status;
+}
+
+} // namespace velmarin::command_line

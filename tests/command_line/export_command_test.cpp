@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// velmarin --export: what goes to standard output and error, and the exit status.
+#include "../composition_data/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <tuple>
+
+#include "velmarin/command_line/commands.h"
+
+namespace velmarin::command_line {
+namespace {
+
+using composition_data::test::TempDir;
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome run(std::string_view format, const std::vector<std::string> &paths)
+{
+    std::ostringstream out, err;
+    const int status = runExport(format, paths, 1, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// Code page 932 bytes of "水" and CR LF line ends, as the bundled files are.
+const std::string kWater = "\x90\x85                    H   0.111898     1.0\r\n"
+                           "Water, Liquid         O   0.888102\r\n";
+const std::string kAir = "Air                   N   0.755        0.0012\r\n"
+                         "                      O   0.232\r\n"
+                         "                      Ar  0.013\r\n";
+const std::string kMemo = "\x83\x81\x83\x82\r\njust a note\r\n";
+
+TEST(RunExport, SeveralFilesAreNumberedInOrder)
+{
+    const TempDir dir;
+    const Outcome r = run("mcnp", {dir.write("w.txt", kWater), dir.write("a.txt", kAir)});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.err.empty());
+    const std::size_t m1 = r.out.find("\nm1    1000 -0.111898\n");
+    const std::size_t m2 = r.out.find("\nm2    7000 -0.755\n");
+    ASSERT_NE(m1, std::string::npos) << r.out;
+    ASSERT_NE(m2, std::string::npos) << r.out;
+    EXPECT_LT(m1, m2);
+    const Outcome p = run("phits", {dir / "w.txt", dir / "a.txt"});
+    EXPECT_EQ(p.out.find("[ Material ]"), p.out.rfind("[ Material ]")) << "one section";
+    EXPECT_NE(p.out.find("mat[2]"), std::string::npos);
+}
+
+TEST(RunExport, FailuresGoToStandardErrorAndTheRestIsWritten)
+{
+    const TempDir dir;
+    const std::string missing = dir / "gone.txt";
+    const std::string memo = dir.write("memo.txt", kMemo);
+    const Outcome r = run("mcnp", {missing, memo, dir.write("a.txt", kAir)});
+    EXPECT_EQ(r.status, 1);
+    // The third file keeps its place number.
+    EXPECT_NE(r.out.find("\nm3    7000 -0.755\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\nm1"), std::string::npos);
+    EXPECT_NE(r.err.find(missing + ": 実行時エラー '53': ファイルが見つかりません。"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(memo + ": 元素と重量比の組がありません。"), std::string::npos) << r.err;
+}
+
+TEST(RunExport, TextFormIsWrittenForAnyReadableFile)
+{
+    const TempDir dir;
+    const Outcome r = run("text", {dir.write("memo.txt", kMemo), dir.write("w.txt", kWater)});
+    EXPECT_EQ(r.status, 0) << r.err;
+    // The file's lines as the panel shows them, without the panel's margin.
+    EXPECT_EQ(r.out, "メモ\njust a note\n\n水                    H   0.111898     1.0\n"
+                     "Water, Liquid         O   0.888102\n");
+}
+
+TEST(RunExport, UsageErrors)
+{
+    const TempDir dir;
+    const std::string water = dir.write("w.txt", kWater);
+    for (const auto &[format, paths] :
+         std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"mcnpx", {water}}, {"MCNP", {water}}, {"", {water}}, {"mcnp", {}}}) {
+        SCOPED_TRACE(format);
+        const Outcome r = run(format, paths);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_NE(r.err.find("velmarin: "), std::string::npos);
+    }
+}
+
+TEST(RunExport, FirstNumberNumbersEveryCode)
+{
+    const TempDir dir;
+    const std::vector<std::string> paths{dir.write("w.txt", kWater), dir.write("a.txt", kAir)};
+    for (const auto &[format, first, second] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"mcnp", "\nm7    1000", "\nm8    7000"},
+             {"phits", "mat[7]", "mat[8]"},
+             {"openmc", "material_id=7", "material_id=8"}}) {
+        SCOPED_TRACE(format);
+        std::ostringstream out, err;
+        EXPECT_EQ(runExport(format, paths, 7, out, err), 0) << err.str();
+        EXPECT_NE(out.str().find(first), std::string::npos) << out.str();
+        EXPECT_NE(out.str().find(second), std::string::npos) << out.str();
+    }
+}
+
+} // namespace
+} // namespace velmarin::command_line
