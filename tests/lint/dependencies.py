@@ -21,7 +21,7 @@ INCLUDE = re.compile(r'#include\s+"velmarin/(\w+)/')
 WINDOWS = {"attenuation_window", "electrons_window", "material_window", "main_window",
            "data_sources"}
 DOMAIN = {"material", "material_search", "material_export", "text_rules", "attenuation",
-          "electrons", "electrons_material"}
+          "electrons", "electrons_material", "photon_processes", "buildup"}
 
 
 def libraries(root):
