@@ -21,7 +21,8 @@ INCLUDE = re.compile(r'#include\s+"velmarin/(\w+)/')
 WINDOWS = {"attenuation_window", "electrons_window", "material_window", "main_window",
            "data_sources"}
 DOMAIN = {"material", "material_search", "material_export", "text_rules", "attenuation",
-          "electrons", "electrons_material", "photon_processes", "buildup"}
+          "electrons", "electrons_material", "photon_processes", "buildup",
+          "point_kernel"}
 
 
 def libraries(root):
