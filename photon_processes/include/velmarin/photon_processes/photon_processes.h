@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Photon cross sections by process (NIST XCOM) of any composition, 1 keV to
 // 100 GeV: each element's stored value at its grid energies and edges,
-// XCOM's own interpolation between them (never across an absorption edge),
-// and the mixture rule over the elements.
+// XCOM's own interpolation between them (the photoelectric part never
+// across an absorption edge), and the mixture rule over the elements.
 #pragma once
 
 #include "velmarin/material/composition.h"
