@@ -23,7 +23,8 @@ WINDOWS = {"attenuation_window", "electrons_window", "material_window", "main_wi
 # The toolkit's parts, below the windows.
 TOOLKIT = {"designed_forms", "data_window_parts", "desktop", "file_dialogs"}
 DOMAIN = {"material", "material_search", "material_export", "collation", "attenuation",
-          "electrons", "ions"}
+          "electrons", "ions", "photon_processes", "buildup",
+          "point_kernel"}
 
 
 def libraries(root):
