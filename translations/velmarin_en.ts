@@ -1454,4 +1454,59 @@ MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使う�
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>velmarin::wording</name>
+    <message>
+        <source>Z = %1 の元素には NIST SRD 126 の表がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元素記号 %1 の元素には NIST SRD 126 の表がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>質量分率が負か数ではありません: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>質量分率が正の元素がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 は正の厚さではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 は透過率として使えません。0 より大きく 1 (100 %) より小さい値にしてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIST SRD 126 Table 3 (補間)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>混合則 (mixture rule)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (混合則では %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 には値がありません。NIST SRD 126 の表は 1 keV から 20 MeV までです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>混合則による μen/ρ は物質自身の放射損失 (制動放射など) を考えに入れないため、軽い物質で最大 1 % 程度、重い物質では数 MeV 以上で数 % 誤差があります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度がないため、厚さは g/cm² でしか扱えません。cm や mm の厚さの透過率と、cm での半価層・1/10 価層は求められません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>狭いビーム（ナロービーム）、ビルドアップなし、散乱線を含まない値です。実際の遮蔽にはビルドアップ係数が必要です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

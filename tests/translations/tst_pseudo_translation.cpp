@@ -64,9 +64,9 @@ QStringList untranslated(const QStringList &texts)
     };
     using velmarin::composition_data::category;
     using velmarin::composition_data::CategoryId;
-    const QStringList core{
-        qs(velmarin::attenuation::narrowBeamSentence()), qs(category(CategoryId::One).caption),
-        qs(category(CategoryId::Two).caption), qs(category(CategoryId::Three).caption)};
+    const QStringList core{qs(category(CategoryId::One).caption),
+                           qs(category(CategoryId::Two).caption),
+                           qs(category(CategoryId::Three).caption)};
     static const QRegularExpression translated(QStringLiteral("‹[^›]*›"));
     static const QRegularExpression japanese(
         QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
