@@ -135,6 +135,18 @@
         <source>その他</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>人体組織・臓器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファントム物質</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>その他，測定関連物質など</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmarin::app</name>
@@ -1602,6 +1614,10 @@ MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使う�
     </message>
     <message>
         <source>I = %1 eV（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テキスト</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,6 +6,7 @@
 #include "velmarin/electrons/from_composition.h"
 #include "velmarin/wording/attenuation.h"
 #include "velmarin/wording/electrons.h"
+#include "velmarin/wording/exports.h"
 
 #include "test_compositions.h"
 
@@ -270,6 +271,22 @@ TEST(Electrons, SourcesAndWhatIsSaidBesideTheValues)
     EXPECT_EQ(said(meanExcitationLine(d)), "I = 74.727 eV（%2 (a source that holds a placeholder)）");
     d.meanExcitationSource.clear();
     EXPECT_EQ(said(meanExcitationLine(d)), "I = 74.727 eV");
+}
+
+TEST(Exports, EachFormatHasItsName)
+{
+    using material_export::Format;
+    const struct {
+        Format format;
+        const char *label;
+    } cases[] = {
+        {Format::Text, "テキスト"}, {Format::Tsv, "TSV"},       {Format::Mcnp, "MCNP"},
+        {Format::Phits, "PHITS"},   {Format::Geant4, "Geant4"}, {Format::OpenMc, "OpenMC"},
+        {Format::Egsnrc, "EGSnrc"},
+    };
+    ASSERT_EQ(std::size(cases), material_export::formats().size());
+    for (const auto &c : cases)
+        EXPECT_EQ(said(formatLabel(c.format)), c.label) << material_export::formatInfo(c.format).name;
 }
 
 } // namespace
