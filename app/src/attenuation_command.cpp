@@ -131,8 +131,7 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
                               wording::sourceColumn);
             caveat = caveat || mixtureRuleMuen(reference->material, energies);
         } else {
-            out << shieldingTable(m.material, energies, thickness, '\t',
-                                  wording::sourceColumn);
+            out << shieldingTable(m.material, energies, thickness, '\t', wording::sourceColumn);
             if (thickness && !massThickness(*thickness, m.material.density()))
                 noDensity = true;
         }

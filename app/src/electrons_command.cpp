@@ -62,9 +62,9 @@ int electronsOf(const material::Composition *composition, const std::string &pat
     }
     // Said first: it may be why an I is missing below.
     if (!typedI && !composition->meanExcitation && !composition->implausibleMeanExcitation.empty())
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"),
-                        {wording::implausibleNote(composition->implausibleMeanExcitation)
-                             .toStdString()});
+        err << sentence(
+            QT_TRANSLATE_NOOP("velmarin::app", "velmarin: 注: %1\n"),
+            {wording::implausibleNote(composition->implausibleMeanExcitation).toStdString()});
     const el::MaterialInput input = el::inputFromComposition(*composition, typedI);
     const auto made = el::Material::make(input);
     if (const auto *error = std::get_if<el::Error>(&made)) {

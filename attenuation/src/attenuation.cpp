@@ -113,11 +113,11 @@ std::variant<Material, Error> Material::make(std::vector<material::Constituent> 
     double sum = 0;
     for (const auto &c : constituents) {
         if (srd126::elementRows(c.z).empty())
-            return Error{ErrorCode::NoTable, {}, 0, int(Reason::NoTableForZ),
-                         {std::to_string(c.z)}};
+            return Error{
+                ErrorCode::NoTable, {}, 0, int(Reason::NoTableForZ), {std::to_string(c.z)}};
         if (!(c.massFraction.value >= 0) || !std::isfinite(c.massFraction.value))
-            return Error{ErrorCode::BadFraction, {}, 0, int(Reason::BadFraction),
-                         {c.massFraction.text}};
+            return Error{
+                ErrorCode::BadFraction, {}, 0, int(Reason::BadFraction), {c.massFraction.text}};
         sum += c.massFraction.value;
     }
     if (!(sum > 0))
@@ -186,7 +186,10 @@ std::variant<Material, Error> Material::fromComposition(const material::Composit
 {
     for (const auto &component : composition.components())
         if (component.z < 1 || component.z > srd126::kMaxZ)
-            return Error{ErrorCode::NoTable, {}, 0, int(Reason::NoTableForSymbol),
+            return Error{ErrorCode::NoTable,
+                         {},
+                         0,
+                         int(Reason::NoTableForSymbol),
                          {std::string(component.symbol())}};
     return make(composition.components(), composition.density().value);
 }

@@ -156,7 +156,10 @@ std::variant<double, Error> readTransmission(std::u16string_view typed)
     const auto &n = std::get<material::TypedNumber>(number);
     const double fraction = percent ? n.value / 100 : n.value;
     if (!(fraction > 0 && fraction < 1))
-        return Error{ErrorCode::BadTransmission, {}, 0, int(Reason::BadTransmission),
+        return Error{ErrorCode::BadTransmission,
+                     {},
+                     0,
+                     int(Reason::BadTransmission),
                      {n.text + (percent ? " %" : "")}};
     return fraction;
 }

@@ -205,8 +205,7 @@ std::variant<Material, Error> Material::make(const MaterialInput &input)
         if (!sameI && !input.meanExcitation->typed)
             d.notes.push_back({NoteCode::RecordMeanExcitation,
                                {std::string(record->name), std::string(record->meanExcitationText),
-                                input.meanExcitation->source,
-                                number(input.meanExcitation->eV)}});
+                                input.meanExcitation->source, number(input.meanExcitation->eV)}});
         if (sameI || !input.meanExcitation->typed) {
             // ESTAR's own material: its record's numbers, not the caller's texts.
             d.source = Source::EstarRecord;
@@ -298,8 +297,7 @@ std::optional<Error> Material::prepare(const std::vector<Constituent> &constitue
         solved = next > 0 && std::abs(step) <= 1e-5;
     }
     if (!solved || !std::isfinite(r2))
-        return error(ErrorCode::NotComputable, Reason::NoDensityEffect,
-                     {number(meanExcitationEV)});
+        return error(ErrorCode::NotComputable, Reason::NoDensityEffect, {number(meanExcitationEV)});
     double inverseCutoff = 0;
     for (const auto &l : levels) {
         const double epsilon = r2 * l.energy * l.energy / (plasma * plasma);

@@ -56,7 +56,10 @@ std::variant<double, Error> readMeanExcitation(std::u16string_view typed)
     const bool keV = unit == std::size_t(0);
     const double eV = n.value * (keV ? 1e3 : 1);
     if (!(eV > 0) || !std::isfinite(eV))
-        return Error{ErrorCode::BadMeanExcitation, {}, 0, int(Reason::TypedNotPositive),
+        return Error{ErrorCode::BadMeanExcitation,
+                     {},
+                     0,
+                     int(Reason::TypedNotPositive),
                      {n.text + (keV ? " keV" : " eV")}};
     if (!material::plausibleMeanExcitation(eV))
         return Error{ErrorCode::BadMeanExcitation,

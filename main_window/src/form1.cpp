@@ -71,7 +71,8 @@ constexpr ControlFlags kLabel = ControlFlag::Transparent | ControlFlag::AutoSize
 // says of each list.
 constexpr const char *kCategory1 = QT_TRANSLATE_NOOP("velmarin::Design", "人体組織・臓器");
 constexpr const char *kCategory2 = QT_TRANSLATE_NOOP("velmarin::Design", "ファントム物質");
-constexpr const char *kCategory3 = QT_TRANSLATE_NOOP("velmarin::Design", "その他，測定関連物質など");
+constexpr const char *kCategory3 =
+    QT_TRANSLATE_NOOP("velmarin::Design", "その他，測定関連物質など");
 
 // Sized by its rows: a spare element would become a nameless control at 0,0.
 // clang-format off

@@ -235,8 +235,8 @@ QString PanelMenu::chooseSavePath(const FormatInfo &format, const QString &sugge
     dialog.setFileMode(QFileDialog::AnyFile);
     // The dialog asks before it replaces an existing file (no DontConfirmOverwrite).
     dialog.setDefaultSuffix(qs(format.suffix));
-    dialog.setNameFilters({QStringLiteral("%1 (*.%2)").arg(label, qs(format.suffix)),
-                           tr("すべてのファイル (*)")});
+    dialog.setNameFilters(
+        {QStringLiteral("%1 (*.%2)").arg(label, qs(format.suffix)), tr("すべてのファイル (*)")});
     dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

@@ -240,9 +240,8 @@ MaterialWindow::MaterialWindow(QWidget *parent)
             connect(copy, &QAction::triggered, this,
                     [this, f = info.format] { copyFormat(int(f)); });
         }
-        QAction *save =
-            m_saveMenu->addAction(QStringLiteral("%1 (.%2)…")
-                                      .arg(wording::formatLabel(info.format), qs(info.suffix)));
+        QAction *save = m_saveMenu->addAction(
+            QStringLiteral("%1 (.%2)…").arg(wording::formatLabel(info.format), qs(info.suffix)));
         save->setData(int(info.format));
         connect(save, &QAction::triggered, this, [this, f = info.format] { saveFormat(int(f)); });
     }

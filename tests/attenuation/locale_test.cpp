@@ -27,7 +27,8 @@ std::string grid(char separator)
     const auto made = Material::fromComposition(kSodiumIodide);
     // The source columns hold the front ends' words; their codes do here.
     return gridTable(std::get<Material>(made), separator, [](const Value &value, Coefficient c) {
-        return std::to_string(int(c == Coefficient::MuRho ? value.muRhoSource : value.muenRhoSource));
+        return std::to_string(
+            int(c == Coefficient::MuRho ? value.muRhoSource : value.muenRhoSource));
     });
 }
 

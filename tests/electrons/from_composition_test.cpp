@@ -208,7 +208,6 @@ TEST(FromComposition, TableText)
     d.density = 0;
     const std::string text = stoppingTable(d, {&row, 1}, '\t', "ESTAR (NIST SRD 124)");
     EXPECT_NE(text.find("\t2.000E-01\t\tESTAR (NIST SRD 124)\n"), std::string::npos) << text;
-
 }
 
 TEST(FromComposition, TypedMeanExcitationErrorCodes)

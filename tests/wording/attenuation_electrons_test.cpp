@@ -34,18 +34,35 @@ TEST(Attenuation, EachReasonIsSaidAsItWas)
         std::vector<std::string> values;
         const char *sentence;
     } cases[] = {
-        {ErrorCode::NoTable, Reason::NoTableForZ, {"93"},
+        {ErrorCode::NoTable,
+         Reason::NoTableForZ,
+         {"93"},
          "Z = 93 の元素には NIST SRD 126 の表がありません。"},
-        {ErrorCode::NoTable, Reason::NoTableForSymbol, {"Np"},
+        {ErrorCode::NoTable,
+         Reason::NoTableForSymbol,
+         {"Np"},
          "元素記号 Np の元素には NIST SRD 126 の表がありません。"},
-        {ErrorCode::BadFraction, Reason::BadFraction, {"nan"}, "質量分率が負か数ではありません: nan"},
-        {ErrorCode::NoPositiveFraction, Reason::NoPositiveFraction, {},
+        {ErrorCode::BadFraction,
+         Reason::BadFraction,
+         {"nan"},
+         "質量分率が負か数ではありません: nan"},
+        {ErrorCode::NoPositiveFraction,
+         Reason::NoPositiveFraction,
+         {},
          "質量分率が正の元素がありません。"},
-        {ErrorCode::BadThickness, Reason::BadThickness, {"0 cm"}, "0 cm は正の厚さではありません。"},
-        {ErrorCode::BadTransmission, Reason::BadTransmission, {"150 %"},
+        {ErrorCode::BadThickness,
+         Reason::BadThickness,
+         {"0 cm"},
+         "0 cm は正の厚さではありません。"},
+        {ErrorCode::BadTransmission,
+         Reason::BadTransmission,
+         {"150 %"},
          "150 % は透過率として使えません。0 より大きく 1 (100 %) より小さい値にしてください。"},
         // A value that holds "%1" is not filled in again.
-        {ErrorCode::BadThickness, Reason::BadThickness, {"%1 cm"}, "%1 cm は正の厚さではありません。"},
+        {ErrorCode::BadThickness,
+         Reason::BadThickness,
+         {"%1 cm"},
+         "%1 cm は正の厚さではありません。"},
     };
     std::set<Reason> seen;
     for (const auto &c : cases) {
@@ -60,7 +77,8 @@ TEST(Attenuation, EachReasonIsSaidAsItWas)
 
 TEST(Attenuation, ANumberThatIsNoneIsSaidAsTheModelSaysIt)
 {
-    const auto read = attenuation::readThickness(std::string_view("abc"), attenuation::ThicknessUnit::cm);
+    const auto read =
+        attenuation::readThickness(std::string_view("abc"), attenuation::ThicknessUnit::cm);
     ASSERT_TRUE(std::holds_alternative<attenuation::Error>(read));
     EXPECT_EQ(said(say(std::get<attenuation::Error>(read))), "「abc」は数ではありません。");
 }
@@ -94,7 +112,8 @@ TEST(Attenuation, SourcesOnScreenAndInTheTables)
     anomaly.muenRhoSource = Source::MixtureRule;
     anomaly.mixtureMuRho = 19.09;
     EXPECT_EQ(said(muRhoSource(anomaly)), "NIST SRD 126 Table 4 (混合則では 1.909E+01)");
-    EXPECT_EQ(sourceColumn(anomaly, Coefficient::MuRho), "NIST SRD 126 Table 4 (混合則では 1.909E+01)");
+    EXPECT_EQ(sourceColumn(anomaly, Coefficient::MuRho),
+              "NIST SRD 126 Table 4 (混合則では 1.909E+01)");
     EXPECT_EQ(sourceColumn(anomaly, Coefficient::MuenRho), "混合則 (mixture rule)");
 }
 
@@ -152,31 +171,60 @@ TEST(Electrons, EachReasonIsSaidAsItWas)
         std::vector<std::string> values;
         const char *sentence;
     } cases[] = {
-        {ErrorCode::ElementOutOfRange, Reason::NotAnAtomicNumber, {"0"}, "0 は原子番号ではありません。"},
-        {ErrorCode::ElementOutOfRange, Reason::NoDataForElement, {"101"},
+        {ErrorCode::ElementOutOfRange,
+         Reason::NotAnAtomicNumber,
+         {"0"},
+         "0 は原子番号ではありません。"},
+        {ErrorCode::ElementOutOfRange,
+         Reason::NoDataForElement,
+         {"101"},
          "ESTAR には Z = 101 の元素のデータがありません (Z = 1 から 100 まで)。"},
-        {ErrorCode::BadFraction, Reason::BadFraction, {"1", "-0.5"},
+        {ErrorCode::BadFraction,
+         Reason::BadFraction,
+         {"1", "-0.5"},
          "Z = 1 の重量比 -0.5 は 0 以上の数ではありません。"},
-        {ErrorCode::DuplicateElement, Reason::DuplicateElement, {"8"}, "Z = 8 の元素が二度あります。"},
-        {ErrorCode::NoConstituents, Reason::NoPositiveFraction, {}, "重量比が正の元素がありません。"},
-        {ErrorCode::FractionsDoNotSum, Reason::FractionsDoNotSum, {"0.9"},
+        {ErrorCode::DuplicateElement,
+         Reason::DuplicateElement,
+         {"8"},
+         "Z = 8 の元素が二度あります。"},
+        {ErrorCode::NoConstituents,
+         Reason::NoPositiveFraction,
+         {},
+         "重量比が正の元素がありません。"},
+        {ErrorCode::FractionsDoNotSum,
+         Reason::FractionsDoNotSum,
+         {"0.9"},
          "重量比の和が 0.9 で、1 ではありません。"},
         {ErrorCode::BadDensity, Reason::BadDensity, {"0"}, "密度 0 は正の数ではありません。"},
-        {ErrorCode::BadMeanExcitation, Reason::MeanExcitationNotPositive, {"-1"},
+        {ErrorCode::BadMeanExcitation,
+         Reason::MeanExcitationNotPositive,
+         {"-1"},
          "平均励起エネルギー -1 eV は正の数ではありません。"},
-        {ErrorCode::MeanExcitationNeeded, Reason::MeanExcitationNeeded, {},
+        {ErrorCode::MeanExcitationNeeded,
+         Reason::MeanExcitationNeeded,
+         {},
          "平均励起エネルギー I が要ります: ESTAR の物質ではなく、ICRU 37 の加算則に使う"
          "原子の I の表 (出典を示せるもの) も組み込まれていません。I (eV) と"
          "その出典を与えてください。"},
-        {ErrorCode::NotComputable, Reason::NoDensityEffect, {"1e-09"},
+        {ErrorCode::NotComputable,
+         Reason::NoDensityEffect,
+         {"1e-09"},
          "密度効果の模型に解がありません: I = 1e-09 eV、この密度と組成。"},
-        {ErrorCode::NotComputable, Reason::StoppingNotPositive, {"0.001"},
+        {ErrorCode::NotComputable,
+         Reason::StoppingNotPositive,
+         {"0.001"},
          "0.001 MeV で阻止能が正になりません (I の値は正しいですか)。"},
-        {ErrorCode::EnergyOutOfRange, Reason::EnergyOutOfRange, {"2000"},
+        {ErrorCode::EnergyOutOfRange,
+         Reason::EnergyOutOfRange,
+         {"2000"},
          "2000 MeV には値がありません。ESTAR は 10 keV から 1 GeV までです。"},
-        {ErrorCode::BadMeanExcitation, Reason::TypedNotPositive, {"0 keV"},
+        {ErrorCode::BadMeanExcitation,
+         Reason::TypedNotPositive,
+         {"0 keV"},
          "0 keV は正の平均励起エネルギーではありません。"},
-        {ErrorCode::BadMeanExcitation, Reason::TypedImplausible, {"1 eV", "10", "2000"},
+        {ErrorCode::BadMeanExcitation,
+         Reason::TypedImplausible,
+         {"1 eV", "10", "2000"},
          "1 eV は平均励起エネルギーとしてありえません (10 eV から 2000 eV まで)。"},
     };
     std::set<Reason> seen;
@@ -238,8 +286,10 @@ TEST(Electrons, EachNoteIsSaidAsItWas)
     EXPECT_EQ(seen.size(), std::size_t(NoteCode::Count)) << "a note without a case here";
 
     // As a material makes it: a data file's other I for ESTAR's water.
-    const auto made = electrons::Material::make(
-        {{{1, {"0.111894", 0.111894}}, {8, {"0.888106", 0.888106}}}, 1.0, electrons::MeanExcitation{75.1, "EGSnrc"}});
+    const auto made =
+        electrons::Material::make({{{1, {"0.111894", 0.111894}}, {8, {"0.888106", 0.888106}}},
+                                   1.0,
+                                   electrons::MeanExcitation{75.1, "EGSnrc"}});
     ASSERT_TRUE(std::holds_alternative<electrons::Material>(made));
     const auto &notes = std::get<electrons::Material>(made).description().notes;
     ASSERT_FALSE(notes.empty());
@@ -258,17 +308,20 @@ TEST(Electrons, SourcesAndWhatIsSaidBesideTheValues)
     EXPECT_EQ(said(noStoppingValue("5 keV")),
               "5 keV には値がありません。ESTAR の表は 10 keV から 1 GeV (1000 MeV) までです。");
     EXPECT_EQ(said(implausibleNote("I = 1 eV")),
-              "「I = 1 eV」は平均励起エネルギーとしてありえないため使いません (10 eV から 2000 eV まで)。");
-    EXPECT_EQ(said(noMeanExcitation()),
-              "ESTAR の物質ではなく、平均励起エネルギー I の行 (I = … eV) もないため計算できません。"
-              "I (eV) を与えてください。");
+              "「I = 1 eV」は平均励起エネルギーとしてありえないため使いません (10 eV から 2000 eV "
+              "まで)。");
+    EXPECT_EQ(
+        said(noMeanExcitation()),
+        "ESTAR の物質ではなく、平均励起エネルギー I の行 (I = … eV) もないため計算できません。"
+        "I (eV) を与えてください。");
 
     electrons::Description d;
     d.meanExcitationEV = 74.727;
     d.meanExcitationSource = "EGSnrc";
     EXPECT_EQ(said(meanExcitationLine(d)), "I = 74.727 eV（EGSnrc）");
     d.meanExcitationSource = "%2 (a source that holds a placeholder)";
-    EXPECT_EQ(said(meanExcitationLine(d)), "I = 74.727 eV（%2 (a source that holds a placeholder)）");
+    EXPECT_EQ(said(meanExcitationLine(d)),
+              "I = 74.727 eV（%2 (a source that holds a placeholder)）");
     d.meanExcitationSource.clear();
     EXPECT_EQ(said(meanExcitationLine(d)), "I = 74.727 eV");
 }
@@ -286,7 +339,8 @@ TEST(Exports, EachFormatHasItsName)
     };
     ASSERT_EQ(std::size(cases), material_export::formats().size());
     for (const auto &c : cases)
-        EXPECT_EQ(said(formatLabel(c.format)), c.label) << material_export::formatInfo(c.format).name;
+        EXPECT_EQ(said(formatLabel(c.format)), c.label)
+            << material_export::formatInfo(c.format).name;
 }
 
 } // namespace

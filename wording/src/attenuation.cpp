@@ -69,8 +69,8 @@ QString say(const attenuation::Error &error)
 {
     if (error.code == attenuation::ErrorCode::NotANumber)
         return detail::materialSentence(material::Error{material::ErrorCode::NotANumber,
-                                                        error.message, error.position,
-                                                        error.reason, error.values});
+                                                        error.message, error.position, error.reason,
+                                                        error.values});
     const char *source = sentence(Reason(error.reason));
     return source ? detail::fill(translated(source), error.values) : QString();
 }
@@ -102,10 +102,11 @@ std::string sourceColumn(const attenuation::Value &value, attenuation::Coefficie
 
 QString noAttenuationValue(const material::TypedEnergy &energy)
 {
-    return detail::fill(translated(QT_TRANSLATE_NOOP(
-                            "velmarin::wording",
-                            "%1 には値がありません。NIST SRD 126 の表は 1 keV から 20 MeV までです。")),
-                        {energy.text});
+    return detail::fill(
+        translated(QT_TRANSLATE_NOOP(
+            "velmarin::wording",
+            "%1 には値がありません。NIST SRD 126 の表は 1 keV から 20 MeV までです。")),
+        {energy.text});
 }
 
 QString mixtureRuleCaveat()
@@ -126,9 +127,10 @@ QString noDensity()
 
 QString narrowBeam()
 {
-    return translated(QT_TRANSLATE_NOOP(
-        "velmarin::wording", "狭いビーム（ナロービーム）、ビルドアップなし、散乱線を含まない値です。"
-                             "実際の遮蔽にはビルドアップ係数が必要です。"));
+    return translated(
+        QT_TRANSLATE_NOOP("velmarin::wording",
+                          "狭いビーム（ナロービーム）、ビルドアップなし、散乱線を含まない値です。"
+                          "実際の遮蔽にはビルドアップ係数が必要です。"));
 }
 
 } // namespace velmarin::wording

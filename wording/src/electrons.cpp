@@ -22,8 +22,9 @@ const char *sentence(Reason reason)
     case Reason::NotAnAtomicNumber:
         return QT_TRANSLATE_NOOP("velmarin::wording", "%1 は原子番号ではありません。");
     case Reason::NoDataForElement:
-        return QT_TRANSLATE_NOOP("velmarin::wording",
-                                 "ESTAR には Z = %1 の元素のデータがありません (Z = 1 から 100 まで)。");
+        return QT_TRANSLATE_NOOP(
+            "velmarin::wording",
+            "ESTAR には Z = %1 の元素のデータがありません (Z = 1 から 100 まで)。");
     case Reason::BadFraction:
         return QT_TRANSLATE_NOOP("velmarin::wording",
                                  "Z = %1 の重量比 %2 は 0 以上の数ではありません。");
@@ -50,13 +51,16 @@ const char *sentence(Reason reason)
         return QT_TRANSLATE_NOOP("velmarin::wording",
                                  "%1 MeV で阻止能が正になりません (I の値は正しいですか)。");
     case Reason::EnergyOutOfRange:
-        return QT_TRANSLATE_NOOP("velmarin::wording",
-                                 "%1 MeV には値がありません。ESTAR は 10 keV から 1 GeV までです。");
+        return QT_TRANSLATE_NOOP(
+            "velmarin::wording",
+            "%1 MeV には値がありません。ESTAR は 10 keV から 1 GeV までです。");
     case Reason::TypedNotPositive:
-        return QT_TRANSLATE_NOOP("velmarin::wording", "%1 は正の平均励起エネルギーではありません。");
-    case Reason::TypedImplausible:
         return QT_TRANSLATE_NOOP("velmarin::wording",
-                                 "%1 は平均励起エネルギーとしてありえません (%2 eV から %3 eV まで)。");
+                                 "%1 は正の平均励起エネルギーではありません。");
+    case Reason::TypedImplausible:
+        return QT_TRANSLATE_NOOP(
+            "velmarin::wording",
+            "%1 は平均励起エネルギーとしてありえません (%2 eV から %3 eV まで)。");
     case Reason::Count:
         break;
     }
@@ -113,8 +117,8 @@ QString say(const electrons::Error &error)
 {
     if (error.code == electrons::ErrorCode::NotANumber)
         return detail::materialSentence(material::Error{material::ErrorCode::NotANumber,
-                                                        error.message, error.position,
-                                                        error.reason, error.values});
+                                                        error.message, error.position, error.reason,
+                                                        error.values});
     return translated(sentence(Reason(error.reason)), error.values);
 }
 
@@ -153,9 +157,9 @@ QString implausibleNote(std::string_view note)
 
 QString noMeanExcitation()
 {
-    return translated(QT_TRANSLATE_NOOP("velmarin::wording",
-                                        "ESTAR の物質ではなく、平均励起エネルギー I の行 (I = … eV) "
-                                        "もないため計算できません。I (eV) を与えてください。"));
+    return translated(QT_TRANSLATE_NOOP(
+        "velmarin::wording", "ESTAR の物質ではなく、平均励起エネルギー I の行 (I = … eV) "
+                             "もないため計算できません。I (eV) を与えてください。"));
 }
 
 QString meanExcitationLine(const electrons::Description &description)

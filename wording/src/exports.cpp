@@ -27,7 +27,8 @@ QString formatLabel(material_export::Format format)
     case Format::Egsnrc:
         return QStringLiteral("EGSnrc");
     }
-    return QCoreApplication::translate(kContext, QT_TRANSLATE_NOOP("velmarin::wording", "テキスト"));
+    return QCoreApplication::translate(kContext,
+                                       QT_TRANSLATE_NOOP("velmarin::wording", "テキスト"));
 }
 
 } // namespace velmarin::wording

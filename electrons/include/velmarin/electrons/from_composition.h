@@ -34,8 +34,8 @@ std::variant<double, Error> readMeanExcitation(std::string_view utf8);
 // the six quantities as ESTAR prints them, the CSDA range in cm through
 // `density` (empty without one) and the source, named `source` by the front
 // ends (velmarin::wording::sourceColumn).
-std::string stoppingTable(const Description &description, std::span<const Row> rows,
-                          char separator, std::string_view source);
+std::string stoppingTable(const Description &description, std::span<const Row> rows, char separator,
+                          std::string_view source);
 
 // A kinetic energy in MeV as the tables print it: ESTAR's "1.000E-02" where
 // four digits hold it, more where a typed energy needs them.
