@@ -135,6 +135,18 @@
         <source>その他</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>人体組織・臓器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファントム物質</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>その他，測定関連物質など</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmarin::attenuation_window</name>
@@ -540,19 +552,6 @@
 <context>
     <name>velmarin::command_line</name>
     <message>
-        <source>velmarin: cannot open display %1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(DISPLAY is not set)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>作業フォルダ: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> (基準: %1: %2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -831,6 +830,19 @@ A material of your own takes the place of FILE, with the command&apos;s options:
     <message>
         <source>velmarin: write error: %1
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: cannot open display %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(DISPLAY is not set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>作業フォルダ: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1454,6 +1466,161 @@ MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使う�
     </message>
     <message>
         <source>通常のファイルでも、文字デバイスや FIFO でもないので、保存しません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::wording</name>
+    <message>
+        <source>Z = %1 の元素には NIST SRD 126 の表がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元素記号 %1 の元素には NIST SRD 126 の表がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>質量分率が負か数ではありません: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>質量分率が正の元素がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 は正の厚さではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 は透過率として使えません。0 より大きく 1 (100 %) より小さい値にしてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIST SRD 126 Table 3 (補間)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>混合則 (mixture rule)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (混合則では %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 には値がありません。NIST SRD 126 の表は 1 keV から 20 MeV までです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>混合則による μen/ρ は物質自身の放射損失 (制動放射など) を考えに入れないため、軽い物質で最大 1 % 程度、重い物質では数 MeV 以上で数 % 誤差があります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度がないため、厚さは g/cm² でしか扱えません。cm や mm の厚さの透過率と、cm での半価層・1/10 価層は求められません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>狭いビーム（ナロービーム）、ビルドアップなし、散乱線を含まない値です。実際の遮蔽にはビルドアップ係数が必要です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 は原子番号ではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESTAR には Z = %1 の元素のデータがありません (Z = 1 から 100 まで)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z = %1 の重量比 %2 は 0 以上の数ではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z = %1 の元素が二度あります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重量比が正の元素がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重量比の和が %1 で、1 ではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度 %1 は正の数ではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平均励起エネルギー %1 eV は正の数ではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平均励起エネルギー I が要ります: ESTAR の物質ではなく、ICRU 37 の加算則に使う原子の I の表 (出典を示せるもの) も組み込まれていません。I (eV) とその出典を与えてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度効果の模型に解がありません: I = %1 eV、この密度と組成。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MeV で阻止能が正になりません (I の値は正しいですか)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MeV には値がありません。ESTAR は 10 keV から 1 GeV までです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 は正の平均励起エネルギーではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 は平均励起エネルギーとしてありえません (%2 eV から %3 eV まで)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組成と密度が ESTAR の %1 と同じため、ESTAR の値になるようその I (%2 eV) を使います (%3 の %4 eV ではなく)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組成と密度は ESTAR の %1 と同じですが、I が違うため (%2 eV、ESTAR は %3 eV) ESTAR の方法で計算しています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESTAR の物質ではありません: 与えられた組成、密度、I に ESTAR の方法と原子データを当てはめた値です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重量比の和が %1 のため、和で割って使っています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>どの元素も単体では導体です (合金か金属間化合物): ESTAR の方法はその電子をすべて束縛電子として扱うため、他のデータベースとは 1 % 程度まで違うことがあります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESTAR の方法 (ESTAR&apos;s method)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 には値がありません。ESTAR の表は 10 keV から 1 GeV (1000 MeV) までです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」は平均励起エネルギーとしてありえないため使いません (%2 eV から %3 eV まで)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESTAR の物質ではなく、平均励起エネルギー I の行 (I = … eV) もないため計算できません。I (eV) を与えてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I = %1 eV（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テキスト</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -78,35 +78,6 @@ std::optional<Coefficients> mixture(std::span<const WeightedTable> tables, doubl
     return sum;
 }
 
-std::string_view sourceName(Source source)
-{
-    switch (source) {
-    case Source::Table3:
-        return "NIST SRD 126 Table 3";
-    case Source::Table3Interpolated:
-        return "NIST SRD 126 Table 3 (補間)";
-    case Source::Table4:
-        return "NIST SRD 126 Table 4";
-    case Source::MixtureRule:
-        break;
-    }
-    return "混合則 (mixture rule)";
-}
-
-std::string muRhoSourceText(const Value &value)
-{
-    std::string text(sourceName(value.muRhoSource));
-    if (value.mixtureMuRho)
-        text += " (混合則では " + formatValue(*value.mixtureMuRho) + ")";
-    return text;
-}
-
-std::string_view mixtureRuleCaveat()
-{
-    return "混合則による μen/ρ は物質自身の放射損失 (制動放射など) を考えに入れないため、"
-           "軽い物質で最大 1 % 程度、重い物質では数 MeV 以上で数 % 誤差があります。";
-}
-
 std::string formatValue(double value)
 {
     return material::formatScientific(value, 3);
@@ -115,11 +86,6 @@ std::string formatValue(double value)
 std::string formatEnergy(double energy)
 {
     return material::formatScientific(energy, 5);
-}
-
-std::string noValueSentence(const material::TypedEnergy &energy)
-{
-    return energy.text + " には値がありません。NIST SRD 126 の表は 1 keV から 20 MeV までです。";
 }
 
 const srd126::Table4Material *matchTable4(std::span<const material::Constituent> constituents)
@@ -147,15 +113,15 @@ std::variant<Material, Error> Material::make(std::vector<material::Constituent> 
     double sum = 0;
     for (const auto &c : constituents) {
         if (srd126::elementRows(c.z).empty())
-            return Error{ErrorCode::NoTable, "Z = " + std::to_string(c.z) +
-                                                 " の元素には NIST SRD 126 の表がありません。"};
+            return Error{
+                ErrorCode::NoTable, {}, 0, int(Reason::NoTableForZ), {std::to_string(c.z)}};
         if (!(c.massFraction.value >= 0) || !std::isfinite(c.massFraction.value))
-            return Error{ErrorCode::BadFraction,
-                         "質量分率が負か数ではありません: " + c.massFraction.text};
+            return Error{
+                ErrorCode::BadFraction, {}, 0, int(Reason::BadFraction), {c.massFraction.text}};
         sum += c.massFraction.value;
     }
     if (!(sum > 0))
-        return Error{ErrorCode::NoPositiveFraction, "質量分率が正の元素がありません。"};
+        return Error{ErrorCode::NoPositiveFraction, {}, 0, int(Reason::NoPositiveFraction), {}};
 
     Material m;
     m.table4_ = matchTable4(constituents);
@@ -220,8 +186,11 @@ std::variant<Material, Error> Material::fromComposition(const material::Composit
 {
     for (const auto &component : composition.components())
         if (component.z < 1 || component.z > srd126::kMaxZ)
-            return Error{ErrorCode::NoTable, "元素記号 " + std::string(component.symbol()) +
-                                                 " の元素には NIST SRD 126 の表がありません。"};
+            return Error{ErrorCode::NoTable,
+                         {},
+                         0,
+                         int(Reason::NoTableForSymbol),
+                         {std::string(component.symbol())}};
     return make(composition.components(), composition.density().value);
 }
 

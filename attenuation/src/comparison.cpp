@@ -111,6 +111,17 @@ std::string_view unitName(ThicknessUnit unit)
     return "g/cm²";
 }
 
+namespace {
+
+// The model's reason a typed number is none, passed along as it is.
+Error notANumber(const material::Error &no)
+{
+    // The text goes with it until the model says its reasons as codes alone.
+    return Error{ErrorCode::NotANumber, no.message, no.position, no.reason, no.values};
+}
+
+} // namespace
+
 std::variant<Thickness, Error> readThickness(std::u16string_view typed, ThicknessUnit unit)
 {
     std::u16string text(typed);
@@ -118,11 +129,11 @@ std::variant<Thickness, Error> readThickness(std::u16string_view typed, Thicknes
         unit = *given;
     const auto number = material::readTypedNumber(std::u16string_view(text));
     if (const auto *no = std::get_if<material::Error>(&number))
-        return Error{ErrorCode::NotANumber, no->message};
+        return notANumber(*no);
     const auto &n = std::get<material::TypedNumber>(number);
     const std::string shown = n.text + " " + std::string(unitName(unit));
     if (!(n.value > 0) || !std::isfinite(n.value))
-        return Error{ErrorCode::BadThickness, shown + " は正の厚さではありません。"};
+        return Error{ErrorCode::BadThickness, {}, 0, int(Reason::BadThickness), {shown}};
     return Thickness{n.value, unit, shown};
 }
 
@@ -141,14 +152,15 @@ std::variant<double, Error> readTransmission(std::u16string_view typed)
         text.pop_back();
     const auto number = material::readTypedNumber(std::u16string_view(text));
     if (const auto *no = std::get_if<material::Error>(&number))
-        return Error{ErrorCode::NotANumber, no->message};
+        return notANumber(*no);
     const auto &n = std::get<material::TypedNumber>(number);
     const double fraction = percent ? n.value / 100 : n.value;
     if (!(fraction > 0 && fraction < 1))
         return Error{ErrorCode::BadTransmission,
-                     n.text + (percent ? " %" : "") +
-                         " は透過率として使えません。0 より大きく 1 (100 %) より小さい値に"
-                         "してください。"};
+                     {},
+                     0,
+                     int(Reason::BadTransmission),
+                     {n.text + (percent ? " %" : "")}};
     return fraction;
 }
 
@@ -201,18 +213,6 @@ Shielding shielding(double muRho, double density, const std::optional<Thickness>
             s.target = *s.targetMass / density;
     }
     return s;
-}
-
-std::string_view noDensitySentence()
-{
-    return "密度がないため、厚さは g/cm² でしか扱えません。cm や mm の厚さの透過率と、"
-           "cm での半価層・1/10 価層は求められません。";
-}
-
-std::string_view narrowBeamSentence()
-{
-    return "狭いビーム（ナロービーム）、ビルドアップなし、散乱線を含まない値です。"
-           "実際の遮蔽にはビルドアップ係数が必要です。";
 }
 
 namespace {
@@ -272,17 +272,18 @@ std::string shieldingHeader(char separator, bool withThickness)
 }
 
 std::string shieldingTable(const Material &material, std::span<const double> energies,
-                           const std::optional<Thickness> &thickness, char separator)
+                           const std::optional<Thickness> &thickness, char separator,
+                           const SourceColumn &sources)
 {
     // The usual columns are tables.h's own rows, so that they read the same.
     std::string rows;
     if (energies.empty()) {
-        rows = gridTable(material, separator);
+        rows = gridTable(material, separator, sources);
         rows.erase(0, rows.find('\n') + 1);
     } else {
         for (const double energy : energies)
             if (const auto point = material.at(energy)) {
-                const std::string table = pointTable(material, *point, separator);
+                const std::string table = pointTable(material, *point, separator, sources);
                 rows += table.substr(table.find('\n') + 1);
             }
     }
@@ -319,7 +320,8 @@ std::string ratioHeader(char separator)
 }
 
 std::string ratioTable(const Material &material, const Material &reference,
-                       std::span<const double> energies, char separator)
+                       std::span<const double> energies, char separator,
+                       const SourceColumn &sources)
 {
     std::string out = ratioHeader(separator);
     for (const Place &place : places(material, energies)) {
@@ -333,10 +335,10 @@ std::string ratioTable(const Material &material, const Material &reference,
         appendField(line, place.edgeText, separator);
         appendField(line, formatRatio(r.muRho), separator);
         appendField(line, r.muenRho > 0 ? formatRatio(r.muenRho) : std::string(), separator);
-        appendField(line, muRhoSourceText(*value), separator);
-        appendField(line, sourceName(value->muenRhoSource), separator);
-        appendField(line, muRhoSourceText(*ref), separator);
-        appendField(line, sourceName(ref->muenRhoSource), separator);
+        appendField(line, sources(*value, Coefficient::MuRho), separator);
+        appendField(line, sources(*value, Coefficient::MuenRho), separator);
+        appendField(line, sources(*ref, Coefficient::MuRho), separator);
+        appendField(line, sources(*ref, Coefficient::MuenRho), separator);
         out += line;
         out += '\n';
     }

@@ -25,7 +25,7 @@ void appendField(std::string &line, std::string_view text, char separator)
 namespace {
 
 void row(std::string &out, const Material &material, std::string_view energyText,
-         std::string_view edge, const Value &value, char separator)
+         std::string_view edge, const Value &value, char separator, const SourceColumn &sources)
 {
     appendField(out, energyText, separator);
     appendField(out, edge, separator);
@@ -38,8 +38,8 @@ void row(std::string &out, const Material &material, std::string_view energyText
         appendField(out, "", separator);
         appendField(out, "", separator);
     }
-    appendField(out, muRhoSourceText(value), separator);
-    appendField(out, sourceName(value.muenRhoSource), separator);
+    appendField(out, sources(value, Coefficient::MuRho), separator);
+    appendField(out, sources(value, Coefficient::MuenRho), separator);
     out += '\n';
 }
 
@@ -54,24 +54,25 @@ std::string_view tableHeader(char separator)
                  "mu_rho_source\tmuen_rho_source\n";
 }
 
-std::string gridTable(const Material &material, char separator)
+std::string gridTable(const Material &material, char separator, const SourceColumn &sources)
 {
     std::string out(tableHeader(separator));
     for (const auto &r : material.grid())
-        row(out, material, r.energyText, r.edge, r.value, separator);
+        row(out, material, r.energyText, r.edge, r.value, separator, sources);
     return out;
 }
 
-std::string pointTable(const Material &material, const Point &point, char separator)
+std::string pointTable(const Material &material, const Point &point, char separator,
+                       const SourceColumn &sources)
 {
     std::string out(tableHeader(separator));
     const std::string energy = formatEnergy(point.energy);
     // Both sides of an edge print the same energy digits: the label tells them apart.
     if (point.below) {
-        row(out, material, energy, point.edge + " below", *point.below, separator);
-        row(out, material, energy, point.edge + " above", point.value, separator);
+        row(out, material, energy, point.edge + " below", *point.below, separator, sources);
+        row(out, material, energy, point.edge + " above", point.value, separator, sources);
     } else {
-        row(out, material, energy, point.edge, point.value, separator);
+        row(out, material, energy, point.edge, point.value, separator, sources);
     }
     return out;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/attenuation_window/attenuation_plot.h"
 
+#include "velmarin/wording/attenuation.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -109,8 +111,7 @@ void AttenuationPlot::readOut(std::optional<double> energy)
                             QString::fromStdString(point->value.muRhoText),
                             QString::fromStdString(point->value.muenRhoText));
     if (point->value.mixtureMuRho)
-        text += QStringLiteral("   (%1)").arg(
-            QString::fromStdString(attenuation::muRhoSourceText(point->value)));
+        text += QStringLiteral("   (%1)").arg(wording::muRhoSource(point->value));
     emit pointed(text);
 }
 

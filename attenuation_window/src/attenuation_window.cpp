@@ -8,6 +8,7 @@
 #include "velmarin/designed_forms/text.h"
 #include "velmarin/desktop/window_placement.h"
 #include "velmarin/file_dialogs/save_file.h"
+#include "velmarin/wording/attenuation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,10 +37,9 @@ using designed_forms::qs;
 QString sourceText(const attenuation::Value &value)
 {
     if (value.muRhoSource == value.muenRhoSource && !value.mixtureMuRho)
-        return qs(attenuation::sourceName(value.muRhoSource));
+        return wording::say(value.muRhoSource);
     return QStringLiteral("μ/ρ: %1, μen/ρ: %2")
-        .arg(qs(attenuation::muRhoSourceText(value)),
-             qs(attenuation::sourceName(value.muenRhoSource)));
+        .arg(wording::muRhoSource(value), wording::say(value.muenRhoSource));
 }
 
 QString valueLine(const attenuation::Material &material, const attenuation::Value &value)
@@ -158,7 +158,7 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
         label->setWordWrap(true);
     for (QLabel *label : {m_source, m_density, m_pointer, m_result})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_caveat->setText(tr("注: %1").arg(qs(attenuation::mixtureRuleCaveat())));
+    m_caveat->setText(tr("注: %1").arg(wording::mixtureRuleCaveat()));
 
     m_energy->setPlaceholderText(tr("例: 662"));
     m_energy->setClearButtonEnabled(true);
@@ -213,7 +213,7 @@ void AttenuationWindow::showMaterial(const material::Composition &composition, c
     m_file = file;
     auto made = attenuation::Material::fromComposition(composition);
     if (const auto *reason = std::get_if<attenuation::Error>(&made)) {
-        setEmpty(tr("この材料の減弱係数は出せません: %1").arg(qs(reason->message)));
+        setEmpty(tr("この材料の減弱係数は出せません: %1").arg(wording::say(*reason)));
         return;
     }
     m_model->setMaterial(nullptr);
@@ -312,7 +312,7 @@ void AttenuationWindow::showEnergy()
     const material::TypedEnergy &energy = std::get<material::TypedEnergy>(read);
     const auto point = m_material->at(energy.mev);
     if (!point) {
-        showText(m_result, qs(attenuation::noValueSentence(energy)));
+        showText(m_result, wording::noAttenuationValue(energy));
         return;
     }
     const QString at = qs(attenuation::formatEnergy(point->energy));
@@ -340,7 +340,7 @@ std::string AttenuationWindow::csv() const
                                             : tr("なし"));
     facts.emplace_back(QStringLiteral("source"), m_source->text());
     return data_window_parts::commentLines(tr("光子の減弱係数"), facts) +
-           attenuation::gridTable(*shown, ',');
+           attenuation::gridTable(*shown, ',', wording::sourceColumn);
 }
 
 QString AttenuationWindow::selectionAsTsv() const

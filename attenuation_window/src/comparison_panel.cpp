@@ -11,6 +11,7 @@
 #include "velmarin/material/numbers.h"
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_search/search.h"
+#include "velmarin/wording/attenuation.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -402,7 +403,7 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     data_window_parts::setUpDataTable(m_results, m_model);
 
     m_message->setWordWrap(true);
-    auto *narrow = new QLabel(qs(attenuation::narrowBeamSentence()));
+    auto *narrow = new QLabel(wording::narrowBeam());
     narrow->setObjectName(QStringLiteral("narrowBeam"));
     narrow->setWordWrap(true);
     auto *cite =
@@ -524,7 +525,7 @@ QString ComparisonPanel::addFile(const QString &path)
     entry->composition = *read.composition;
     auto made = attenuation::Material::fromComposition(entry->composition);
     if (const auto *reason = std::get_if<attenuation::Error>(&made))
-        return QStringLiteral("%1: %2").arg(path, qs(reason->message));
+        return QStringLiteral("%1: %2").arg(path, wording::say(*reason));
     entry->material =
         std::make_unique<attenuation::Material>(std::move(std::get<attenuation::Material>(made)));
     entry->path = path;
@@ -786,7 +787,7 @@ std::vector<double> ComparisonPanel::typedEnergies(QString *why) const
             if (attenuation::inTables(energy.mev))
                 out.push_back(energy.mev);
             else
-                bad = qs(attenuation::noValueSentence(energy));
+                bad = wording::noAttenuationValue(energy);
         }
         if (!bad.isEmpty() && why && why->isEmpty())
             *why = tr("エネルギー: %1").arg(bad);
@@ -802,7 +803,7 @@ std::optional<attenuation::Thickness> ComparisonPanel::typedThickness(QString *w
     const auto read = attenuation::readThickness(m_thickness->text().toStdU16String(), unit);
     if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
         if (why)
-            *why = tr("厚さ: %1").arg(qs(reason->message));
+            *why = tr("厚さ: %1").arg(wording::say(*reason));
         return std::nullopt;
     }
     return std::get<attenuation::Thickness>(read);
@@ -815,7 +816,7 @@ std::optional<double> ComparisonPanel::typedTarget(QString *why) const
     const auto read = attenuation::readTransmission(m_target->text().toStdU16String());
     if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
         if (why)
-            *why = tr("目標の透過率: %1").arg(qs(reason->message));
+            *why = tr("目標の透過率: %1").arg(wording::say(*reason));
         return std::nullopt;
     }
     return std::get<double>(read);
@@ -878,7 +879,7 @@ void ComparisonPanel::showTransmission()
             continue;
         materials.push_back({e->name.toStdString(), e->material.get()});
         if (!typed.energies.empty() && !(e->material->density() > 0))
-            said << QStringLiteral("%1: %2").arg(e->name, qs(attenuation::noDensitySentence()));
+            said << QStringLiteral("%1: %2").arg(e->name, wording::noDensity());
     }
     const attenuation::Material *ref = reference();
     // Typed energies that all fail give no rows; none typed, the first
@@ -937,9 +938,8 @@ std::string ComparisonPanel::comparisonCsv() const
         facts.emplace_back(QStringLiteral("thickness"), qs(typed.thickness->text));
     if (typed.target)
         facts.emplace_back(QStringLiteral("target_transmission"), m_target->text().trimmed());
-    facts.emplace_back(QStringLiteral("geometry"), qs(attenuation::narrowBeamSentence()));
-    return data_window_parts::commentLines(tr("光子の減弱係数の比較と遮蔽"), facts) +
-           m_model->csv();
+    facts.emplace_back(QStringLiteral("geometry"), wording::narrowBeam());
+    return data_window_parts::commentLines(tr("光子の減弱係数の比較と遮蔽"), facts) + m_model->csv();
 }
 
 bool ComparisonPanel::saveCsv(const QString &path, QString *reason)

@@ -8,6 +8,7 @@
 #include "velmarin/attenuation/tables.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/shown_table.h"
+#include "velmarin/wording/attenuation.h"
 
 namespace velmarin::command_line {
 namespace {
@@ -25,7 +26,8 @@ std::variant<Loaded, std::string> load(const material::Composition &composition,
 {
     auto made = Material::fromComposition(composition);
     if (const auto *reason = std::get_if<attenuation::Error>(&made))
-        return "velmarin: " + std::string(label) + ": " + reason->message + '\n';
+        return "velmarin: " + std::string(label) + ": " + wording::say(*reason).toStdString() +
+               '\n';
     return Loaded{std::get<Material>(std::move(made)),
                   material::displayName(composition.nameLines)};
 }
@@ -40,7 +42,7 @@ std::variant<Loaded, std::string> load(const std::string &path)
         return notACompositionLine(path, result);
     auto made = Material::fromComposition(*result.composition);
     if (const auto *reason = std::get_if<attenuation::Error>(&made))
-        return "velmarin: " + path + ": " + reason->message + '\n';
+        return "velmarin: " + path + ": " + wording::say(*reason).toStdString() + '\n';
     return Loaded{std::get<Material>(std::move(made)),
                   material::displayName(result.composition->nameLines)};
 }
@@ -75,7 +77,7 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
     if (request.thickness) {
         auto read = readThickness(std::string_view(*request.thickness), ThicknessUnit::cm);
         if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
-            err << "velmarin: --thickness: " << reason->message << '\n';
+            err << "velmarin: --thickness: " << wording::say(*reason).toStdString() << '\n';
             return 2;
         }
         thickness = std::get<Thickness>(read);
@@ -108,7 +110,8 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
         // The tables end at the same energies for every material.
         for (const material::TypedEnergy &energy : typed)
             if (!m.material.at(energy.mev)) {
-                err << "velmarin: --energy: " << noValueSentence(energy) << '\n';
+                err << "velmarin: --energy: " << wording::noAttenuationValue(energy).toStdString()
+                    << '\n';
                 return 2;
             }
         if (!first)
@@ -124,10 +127,11 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
             out << '\n';
         }
         if (reference) {
-            out << ratioTable(m.material, reference->material, energies, '\t');
+            out << ratioTable(m.material, reference->material, energies, '\t',
+                              wording::sourceColumn);
             caveat = caveat || mixtureRuleMuen(reference->material, energies);
         } else {
-            out << shieldingTable(m.material, energies, thickness, '\t');
+            out << shieldingTable(m.material, energies, thickness, '\t', wording::sourceColumn);
             if (thickness && !massThickness(*thickness, m.material.density()))
                 noDensity = true;
         }
@@ -137,13 +141,13 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
     // plain tab-separated text for whatever reads them.
     if (caveat)
         err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"),
-                        {mixtureRuleCaveat()});
+                        {wording::mixtureRuleCaveat().toStdString()});
     if (noDensity)
         err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"),
-                        {noDensitySentence()});
+                        {wording::noDensity().toStdString()});
     if (thickness && !first)
         err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"),
-                        {narrowBeamSentence()});
+                        {wording::narrowBeam().toStdString()});
     return status;
 }
 

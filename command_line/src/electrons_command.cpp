@@ -8,6 +8,7 @@
 #include "velmarin/electrons/from_composition.h"
 #include "velmarin/material/energy.h"
 #include "velmarin/material/shown_table.h"
+#include "velmarin/wording/electrons.h"
 
 namespace velmarin::command_line {
 
@@ -31,7 +32,8 @@ int electronsOf(const material::Composition *composition, const std::string &pat
         }
         energy = std::get<material::TypedEnergy>(read);
         if (!el::energyInRange(energy->mev)) {
-            err << "velmarin: --energy: " << el::outOfRangeSentence(energy->text) << '\n';
+            err << "velmarin: --energy: " << wording::noStoppingValue(energy->text).toStdString()
+                << '\n';
             return 2;
         }
     }
@@ -39,7 +41,7 @@ int electronsOf(const material::Composition *composition, const std::string &pat
     if (meanExcitationText) {
         const auto read = el::readMeanExcitation(std::string_view(*meanExcitationText));
         if (const auto *reason = std::get_if<el::Error>(&read)) {
-            err << "velmarin: --mean-excitation: " << reason->message << '\n';
+            err << "velmarin: --mean-excitation: " << wording::say(*reason).toStdString() << '\n';
             return 2;
         }
         typedI = el::MeanExcitation{std::get<double>(read), "--mean-excitation"};
@@ -60,16 +62,17 @@ int electronsOf(const material::Composition *composition, const std::string &pat
     }
     // Said first: it may be why an I is missing below.
     if (!typedI && !composition->meanExcitation && !composition->implausibleMeanExcitation.empty())
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"),
-                        {el::implausibleNoteSentence(composition->implausibleMeanExcitation)});
+        err << sentence(
+            QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"),
+            {wording::implausibleNote(composition->implausibleMeanExcitation).toStdString()});
     const el::MaterialInput input = el::inputFromComposition(*composition, typedI);
     const auto made = el::Material::make(input);
     if (const auto *error = std::get_if<el::Error>(&made)) {
         err << "velmarin: " << label << ": ";
         if (error->code == el::ErrorCode::MeanExcitationNeeded)
-            err << el::meanExcitationNeededSentence() << " (--mean-excitation=EV)\n";
+            err << wording::noMeanExcitation().toStdString() << " (--mean-excitation=EV)\n";
         else
-            err << error->message << '\n';
+            err << wording::say(*error).toStdString() << '\n';
         return 1;
     }
     const el::Material &material = std::get<el::Material>(made);
@@ -77,18 +80,22 @@ int electronsOf(const material::Composition *composition, const std::string &pat
     if (energy) {
         std::optional<el::Row> row = material.at(*el::energyInRange(energy->mev));
         if (!row) {
-            err << "velmarin: --energy: " << el::outOfRangeSentence(energy->text) << '\n';
+            err << "velmarin: --energy: " << wording::noStoppingValue(energy->text).toStdString()
+                << '\n';
             return 2;
         }
-        out << el::stoppingTable(description, std::span(&*row, 1), '\t');
+        out << el::stoppingTable(description, std::span(&*row, 1), '\t',
+                                 wording::sourceColumn(description.source));
     } else {
-        out << el::stoppingTable(description, material.grid(), '\t');
+        out << el::stoppingTable(description, material.grid(), '\t',
+                                 wording::sourceColumn(description.source));
     }
     // Notes beside the table, so that it stays plain TSV for whatever reads it.
     err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"),
-                    {el::meanExcitationLine(description)});
-    for (const std::string &note : description.notes)
-        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"), {note});
+                    {wording::meanExcitationLine(description).toStdString()});
+    for (const el::Note &note : description.notes)
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: 注: %1\n"),
+                        {wording::say(note).toStdString()});
     return 0;
 }
 

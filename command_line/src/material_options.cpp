@@ -10,6 +10,7 @@
 #include "velmarin/material/mixture.h"
 #include "velmarin/material_export/writers.h"
 #include "velmarin/saving/save_file.h"
+#include "velmarin/wording/exports.h"
 
 #include <QFile>
 
@@ -291,7 +292,7 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
                 "velmarin::command_line",
                 "velmarin: --export=%1: %2 の物質定義には密度が要ります (--density=D)\n"),
             {material_export::formatInfo(*format).name,
-             material_export::formatInfo(*format).label});
+             wording::formatLabel(*format).toStdString()});
         return 2;
     }
     if (*format == material_export::Format::Text) {

@@ -24,15 +24,14 @@ constexpr double kFractionTolerance = 5e-7;
 constexpr double kDensityTolerance = 5e-6;        // relative
 constexpr double kMeanExcitationTolerance = 5e-7; // eV, ESTAR prints I with six decimals
 constexpr std::string_view kRecordSourceName = "ESTAR (NIST SRD 124)";
-constexpr std::string_view kMethodSourceName = "ESTAR の方法 (ESTAR's method)";
 
 // The index of 10 keV and 1 GeV among ESTAR's 113 energies.
 constexpr std::size_t kFirstStandard = 16;
 constexpr std::size_t kStandardCount = 81;
 
-Error error(ErrorCode code, std::string message)
+Error error(ErrorCode code, Reason reason, std::vector<std::string> values = {})
 {
-    return Error{code, std::move(message)};
+    return Error{code, {}, 0, int(reason), std::move(values)};
 }
 
 std::string number(double value)
@@ -112,39 +111,35 @@ std::variant<Checked, Error> check(const MaterialInput &input)
     for (const auto &c : input.constituents) {
         if (c.z < 1 || c.z > estar_data::kMaxZ) {
             if (c.z > estar_data::kMaxZ)
-                return error(ErrorCode::ElementOutOfRange,
-                             "ESTAR には Z = " + std::to_string(c.z) +
-                                 " の元素のデータがありません (Z = 1 から 100 まで)。");
-            return error(ErrorCode::ElementOutOfRange,
-                         std::to_string(c.z) + " は原子番号ではありません。");
+                return error(ErrorCode::ElementOutOfRange, Reason::NoDataForElement,
+                             {std::to_string(c.z)});
+            return error(ErrorCode::ElementOutOfRange, Reason::NotAnAtomicNumber,
+                         {std::to_string(c.z)});
         }
         if (!std::isfinite(c.massFraction.value) || c.massFraction.value < 0)
-            return error(ErrorCode::BadFraction, "Z = " + std::to_string(c.z) + " の重量比 " +
-                                                     number(c.massFraction.value) +
-                                                     " は 0 以上の数ではありません。");
+            return error(ErrorCode::BadFraction, Reason::BadFraction,
+                         {std::to_string(c.z), number(c.massFraction.value)});
         const bool twice = std::any_of(checked.constituents.begin(), checked.constituents.end(),
                                        [&](const Constituent &other) { return other.z == c.z; });
         if (twice)
-            return error(ErrorCode::DuplicateElement,
-                         "Z = " + std::to_string(c.z) + " の元素が二度あります。");
+            return error(ErrorCode::DuplicateElement, Reason::DuplicateElement,
+                         {std::to_string(c.z)});
         if (c.massFraction.value > 0) {
             checked.constituents.push_back(c);
             checked.sum += c.massFraction.value;
         }
     }
     if (checked.constituents.empty())
-        return error(ErrorCode::NoConstituents, "重量比が正の元素がありません。");
+        return error(ErrorCode::NoConstituents, Reason::NoPositiveFraction);
     if (std::abs(checked.sum - 1.0) > 0.01)
-        return error(ErrorCode::FractionsDoNotSum,
-                     "重量比の和が " + number(checked.sum) + " で、1 ではありません。");
+        return error(ErrorCode::FractionsDoNotSum, Reason::FractionsDoNotSum,
+                     {number(checked.sum)});
     if (!std::isfinite(input.density) || input.density <= 0)
-        return error(ErrorCode::BadDensity,
-                     "密度 " + number(input.density) + " は正の数ではありません。");
+        return error(ErrorCode::BadDensity, Reason::BadDensity, {number(input.density)});
     if (input.meanExcitation &&
         (!std::isfinite(input.meanExcitation->eV) || input.meanExcitation->eV <= 0))
-        return error(ErrorCode::BadMeanExcitation, "平均励起エネルギー " +
-                                                       number(input.meanExcitation->eV) +
-                                                       " eV は正の数ではありません。");
+        return error(ErrorCode::BadMeanExcitation, Reason::MeanExcitationNotPositive,
+                     {number(input.meanExcitation->eV)});
     return checked;
 }
 
@@ -161,11 +156,6 @@ bool sameFraction(const Constituent &given, double recorded)
 std::span<const double> standardEnergies()
 {
     return estar_data::energies().subspan(kFirstStandard, kStandardCount);
-}
-
-std::string_view sourceName(Source source)
-{
-    return source == Source::EstarRecord ? kRecordSourceName : kMethodSourceName;
 }
 
 const estar_data::Record *findRecord(std::span<const Constituent> constituents, double density)
@@ -213,11 +203,9 @@ std::variant<Material, Error> Material::make(const MaterialInput &input)
                            std::abs(input.meanExcitation->eV - record->meanExcitationEV) <=
                                kMeanExcitationTolerance + 1e-12 * record->meanExcitationEV;
         if (!sameI && !input.meanExcitation->typed)
-            d.notes.push_back("組成と密度が ESTAR の " + std::string(record->name) +
-                              " と同じため、ESTAR の値になるようその I (" +
-                              std::string(record->meanExcitationText) + " eV) を使います (" +
-                              input.meanExcitation->source + " の " +
-                              number(input.meanExcitation->eV) + " eV ではなく)。");
+            d.notes.push_back({NoteCode::RecordMeanExcitation,
+                               {std::string(record->name), std::string(record->meanExcitationText),
+                                input.meanExcitation->source, number(input.meanExcitation->eV)}});
         if (sameI || !input.meanExcitation->typed) {
             // ESTAR's own material: its record's numbers, not the caller's texts.
             d.source = Source::EstarRecord;
@@ -228,34 +216,26 @@ std::variant<Material, Error> Material::make(const MaterialInput &input)
                 constituents.push_back({c.z, {std::string(c.fractionText), c.fraction}});
             d.density = record->density;
         } else {
-            d.notes.push_back("組成と密度は ESTAR の " + std::string(record->name) +
-                              " と同じですが、I が違うため (" + number(input.meanExcitation->eV) +
-                              " eV、ESTAR は " + std::string(record->meanExcitationText) +
-                              " eV) ESTAR の方法で計算しています。");
+            d.notes.push_back({NoteCode::OtherMeanExcitation,
+                               {std::string(record->name), number(input.meanExcitation->eV),
+                                std::string(record->meanExcitationText)}});
         }
     }
     if (d.source == Source::EstarMethod) {
         if (!input.meanExcitation)
-            return error(
-                ErrorCode::MeanExcitationNeeded,
-                "平均励起エネルギー I が要ります: ESTAR の物質ではなく、ICRU 37 の加算則に使う"
-                "原子の I の表 (出典を示せるもの) も組み込まれていません。I (eV) と"
-                "その出典を与えてください。");
+            return error(ErrorCode::MeanExcitationNeeded, Reason::MeanExcitationNeeded);
         meanExcitation = input.meanExcitation->eV;
         d.meanExcitationSource = input.meanExcitation->source;
         d.density = input.density;
         if (!record)
-            d.notes.push_back(
-                "ESTAR の物質ではありません: 与えられた組成、密度、I に ESTAR の方法と"
-                "原子データを当てはめた値です。");
+            d.notes.push_back({NoteCode::NotARecord, {}});
         if (std::abs(sum - 1.0) > 1e-5) {
             for (auto &c : constituents)
                 c.massFraction.value /= sum;
             d.normalised = true;
-            d.notes.push_back("重量比の和が " + number(sum) + " のため、和で割って使っています。");
+            d.notes.push_back({NoteCode::Normalised, {number(sum)}});
         }
     }
-    d.sourceText = std::string(sourceName(d.source));
     d.meanExcitationEV = meanExcitation;
     if (auto e = material.prepare(constituents, d.density, meanExcitation))
         return std::move(*e);
@@ -276,10 +256,7 @@ std::optional<Error> Material::prepare(const std::vector<Constituent> &constitue
         !pure && std::all_of(constituents.begin(), constituents.end(),
                              [](const Constituent &c) { return conductsWhenPure(c.z); });
     if (d.conductorsTreatedAsBound)
-        d.notes.push_back(
-            "どの元素も単体では導体です (合金か金属間化合物): ESTAR の方法はその電子を"
-            "すべて束縛電子として扱うため、他のデータベースとは 1 % 程度まで"
-            "違うことがあります。");
+        d.notes.push_back({NoteCode::ConductorsAsBound, {}});
 
     // Sternheimer's oscillators, one per subshell.
     const double plasma = kPlasmaFactor * std::sqrt(density * zOverA); // eV
@@ -320,9 +297,7 @@ std::optional<Error> Material::prepare(const std::vector<Constituent> &constitue
         solved = next > 0 && std::abs(step) <= 1e-5;
     }
     if (!solved || !std::isfinite(r2))
-        return error(ErrorCode::NotComputable,
-                     "密度効果の模型に解がありません: I = " + number(meanExcitationEV) +
-                         " eV、この密度と組成。");
+        return error(ErrorCode::NotComputable, Reason::NoDensityEffect, {number(meanExcitationEV)});
     double inverseCutoff = 0;
     for (const auto &l : levels) {
         const double epsilon = r2 * l.energy * l.energy / (plasma * plasma);
@@ -357,9 +332,8 @@ std::optional<Error> Material::prepare(const std::vector<Constituent> &constitue
         lnTotal_.push_back(std::log(collisions[k] + radiative));
         if (!std::isfinite(lnTotal_.back()) || !std::isfinite(lnRadiative_.back()) ||
             collisions[k] <= 0)
-            return error(ErrorCode::NotComputable,
-                         number(energies[k]) +
-                             " MeV で阻止能が正になりません (I の値は正しいですか)。");
+            return error(ErrorCode::NotComputable, Reason::StoppingNotPositive,
+                         {number(energies[k])});
     }
     lnRadiative2_ = naturalSpline(lnEnergy_, lnRadiative_);
     lnTotal2_ = naturalSpline(lnEnergy_, lnTotal_);
@@ -651,9 +625,7 @@ std::variant<Table, Error> grid(const MaterialInput &input)
 std::variant<Point, Error> at(const MaterialInput &input, double energy)
 {
     if (!(energy >= kMinEnergy && energy <= kMaxEnergy))
-        return error(ErrorCode::EnergyOutOfRange,
-                     number(energy) +
-                         " MeV には値がありません。ESTAR は 10 keV から 1 GeV までです。");
+        return error(ErrorCode::EnergyOutOfRange, Reason::EnergyOutOfRange, {number(energy)});
     auto made = Material::make(input);
     if (auto *e = std::get_if<Error>(&made))
         return std::move(*e);

@@ -26,6 +26,17 @@ MaterialInput inputFromComposition(const material::Composition &composition,
     return input;
 }
 
+namespace {
+
+// The model's reason a typed number is none, passed along as it is.
+Error notANumber(const material::Error &no)
+{
+    // The text goes with it until the model says its reasons as codes alone.
+    return Error{ErrorCode::NotANumber, no.message, no.position, no.reason, no.values};
+}
+
+} // namespace
+
 std::variant<double, Error> readMeanExcitation(std::u16string_view typed)
 {
     std::u16string text(typed);
@@ -37,47 +48,33 @@ std::variant<double, Error> readMeanExcitation(std::u16string_view typed)
         if (unit && !material::trimmedBlanks(text).empty()) {
             const auto whole = material::readTypedNumber(typed);
             if (const auto *reason = std::get_if<material::Error>(&whole))
-                return Error{ErrorCode::NotANumber, reason->message};
+                return notANumber(*reason);
         }
-        return Error{ErrorCode::NotANumber, no->message};
+        return notANumber(*no);
     }
     const material::TypedNumber &n = std::get<material::TypedNumber>(number);
     const bool keV = unit == std::size_t(0);
     const double eV = n.value * (keV ? 1e3 : 1);
     if (!(eV > 0) || !std::isfinite(eV))
         return Error{ErrorCode::BadMeanExcitation,
-                     n.text + (keV ? " keV" : " eV") + " は正の平均励起エネルギーではありません。"};
+                     {},
+                     0,
+                     int(Reason::TypedNotPositive),
+                     {n.text + (keV ? " keV" : " eV")}};
     if (!material::plausibleMeanExcitation(eV))
-        return Error{
-            ErrorCode::BadMeanExcitation,
-            n.text + (keV ? " keV" : " eV") + " は平均励起エネルギーとしてありえません (" +
-                std::to_string(int(material::kMinPlausibleMeanExcitationEV)) + " eV から " +
-                std::to_string(int(material::kMaxPlausibleMeanExcitationEV)) + " eV まで)。"};
+        return Error{ErrorCode::BadMeanExcitation,
+                     {},
+                     0,
+                     int(Reason::TypedImplausible),
+                     {n.text + (keV ? " keV" : " eV"),
+                      std::to_string(int(material::kMinPlausibleMeanExcitationEV)),
+                      std::to_string(int(material::kMaxPlausibleMeanExcitationEV))}};
     return eV;
 }
 
 std::variant<double, Error> readMeanExcitation(std::string_view utf8)
 {
     return readMeanExcitation(std::u16string_view(composition_data::fromUtf8(utf8)));
-}
-
-std::string outOfRangeSentence(std::string_view energyText)
-{
-    return std::string(energyText) +
-           " には値がありません。ESTAR の表は 10 keV から 1 GeV (1000 MeV) までです。";
-}
-
-std::string implausibleNoteSentence(std::string_view note)
-{
-    return "「" + std::string(note) + "」は平均励起エネルギーとしてありえないため使いません (" +
-           std::to_string(int(material::kMinPlausibleMeanExcitationEV)) + " eV から " +
-           std::to_string(int(material::kMaxPlausibleMeanExcitationEV)) + " eV まで)。";
-}
-
-std::string meanExcitationNeededSentence()
-{
-    return "ESTAR の物質ではなく、平均励起エネルギー I の行 (I = … eV) もないため計算できません。"
-           "I (eV) を与えてください。";
 }
 
 std::string formatKineticEnergy(double mev)
@@ -91,16 +88,8 @@ std::string formatKineticEnergy(double mev)
     return material::formatScientific(mev, 9);
 }
 
-std::string meanExcitationLine(const Description &description)
-{
-    std::string line = "I = " + material::formatSignificant(description.meanExcitationEV, 6);
-    line += " eV";
-    if (!description.meanExcitationSource.empty())
-        line += "（" + description.meanExcitationSource + "）";
-    return line;
-}
-
-std::string stoppingTable(const Description &description, std::span<const Row> rows, char separator)
+std::string stoppingTable(const Description &description, std::span<const Row> rows, char separator,
+                          std::string_view source)
 {
     const char s = separator;
     std::string out = std::string("kinetic_energy_MeV") + s + "collision_MeV_cm2_g" + s +
@@ -116,7 +105,9 @@ std::string stoppingTable(const Description &description, std::span<const Row> r
         out += s;
         if (description.density > 0)
             out += formatEstar(v.csdaRange / description.density);
-        out += s + description.sourceText + '\n';
+        out += s;
+        out += source;
+        out += '\n';
     }
     return out;
 }

@@ -9,6 +9,7 @@
 #include "velmarin/electrons_window/stopping_plot.h"
 #include "velmarin/file_dialogs/save_file.h"
 #include "velmarin/material/energy.h"
+#include "velmarin/wording/electrons.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -263,7 +264,7 @@ void ElectronsWindow::compute()
     if (m_asksForI && !m_meanExcitation->text().trimmed().isEmpty()) {
         const auto read = el::readMeanExcitation(m_meanExcitation->text().toStdU16String());
         if (const auto *reason = std::get_if<el::Error>(&read))
-            typedWhy = qs(reason->message);
+            typedWhy = wording::say(*reason);
         else
             typed = el::MeanExcitation{std::get<double>(read), tr("入力値").toStdString()};
     }
@@ -280,7 +281,7 @@ void ElectronsWindow::compute()
                                   "推定値で済ませず、使う I を下に入れてください。"));
             const QString why = !typedWhy.isEmpty() ? typedWhy
                                 : typed
-                                    ? tr("この I では計算できません: %1").arg(qs(error->message))
+                                    ? tr("この I では計算できません: %1").arg(wording::say(*error))
                                     : tr("I は ICRU 37 などの文献値か、"
                                          "材料の出典の値を使ってください。");
             setLabel(m_meanExcitationWhy, why);
@@ -292,7 +293,7 @@ void ElectronsWindow::compute()
                                   "このエネルギーでの値を示します。"));
             return;
         }
-        setEmpty(tr("この材料の電子の阻止能は出せません: %1").arg(qs(error->message)));
+        setEmpty(tr("この材料の電子の阻止能は出せません: %1").arg(wording::say(*error)));
         return;
     }
     m_model->setMaterial(nullptr);
@@ -300,13 +301,14 @@ void ElectronsWindow::compute()
     const el::Description &d = m_material->description();
     setLabel(
         m_source,
-        tr("出典: %1。平均励起エネルギー %2").arg(qs(d.sourceText), qs(el::meanExcitationLine(d))) +
+        tr("出典: %1。平均励起エネルギー %2")
+                .arg(wording::say(d.source), wording::meanExcitationLine(d)) +
             (d.density > 0
                  ? tr("、密度 %1 g/cm³").arg(QString::fromStdString(m_composition->density().text))
                  : QString()));
     QStringList notes;
-    for (const std::string &note : d.notes)
-        notes << tr("注: %1").arg(qs(note));
+    for (const el::Note &note : d.notes)
+        notes << tr("注: %1").arg(wording::say(note));
     m_notes->setText(notes.join(u'\n'));
     m_notes->setVisible(!notes.isEmpty());
     if (m_asksForI) {
@@ -351,7 +353,7 @@ void ElectronsWindow::showEnergy()
     if (const auto at = el::energyInRange(energy.mev))
         row = m_material->at(*at);
     if (!row) {
-        setLabel(m_result, qs(el::outOfRangeSentence(energy.text)));
+        setLabel(m_result, wording::noStoppingValue(energy.text));
         return;
     }
     setLabel(m_result, QStringLiteral("%1 MeV: %2")
@@ -370,13 +372,13 @@ std::string ElectronsWindow::csv() const
         facts.emplace_back(QStringLiteral("file"), m_file);
     for (const std::string &note : m_composition->notes)
         facts.emplace_back(QStringLiteral("note"), qs(note));
-    facts.emplace_back(QStringLiteral("method"), qs(d.sourceText));
-    facts.emplace_back(QStringLiteral("mean_excitation_energy"), qs(el::meanExcitationLine(d)));
+    facts.emplace_back(QStringLiteral("method"), wording::say(d.source));
+    facts.emplace_back(QStringLiteral("mean_excitation_energy"), wording::meanExcitationLine(d));
     facts.emplace_back(QStringLiteral("density_g_cm3"),
                        d.density > 0 ? QString::fromStdString(m_composition->density().text)
                                      : tr("なし"));
     return data_window_parts::commentLines(tr("電子の阻止能"), facts) +
-           el::stoppingTable(d, shown->grid(), ',');
+           el::stoppingTable(d, shown->grid(), ',', wording::sourceColumn(d.source));
 }
 
 QString ElectronsWindow::selectionAsTsv() const

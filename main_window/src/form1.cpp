@@ -66,10 +66,12 @@ constexpr FontSpec kPanelFont{u"ＭＳ ゴシック", 15.75, Charset::ShiftJis};
 constexpr Colour kBlue = Colour::rgb(0, 0, 255);
 constexpr Colour kButtonFace = Colour::rgb(255, 255, 192);
 constexpr ControlFlags kLabel = ControlFlag::Transparent | ControlFlag::AutoSize;
-// The option buttons are captioned by the category table.
-constexpr std::string_view kCategory1 = composition_data::category(CategoryId::One).caption;
-constexpr std::string_view kCategory2 = composition_data::category(CategoryId::Two).caption;
-constexpr std::string_view kCategory3 = composition_data::category(CategoryId::Three).caption;
+// The categories' captions: the option buttons' and what a screen reader
+// says of each list.
+constexpr const char *kCategory1 = QT_TRANSLATE_NOOP("velmarin::Design", "人体組織・臓器");
+constexpr const char *kCategory2 = QT_TRANSLATE_NOOP("velmarin::Design", "ファントム物質");
+constexpr const char *kCategory3 =
+    QT_TRANSLATE_NOOP("velmarin::Design", "その他，測定関連物質など");
 
 // Sized by its rows: a spare element would become a nameless control at 0,0.
 // clang-format off
@@ -125,6 +127,12 @@ protected:
 std::size_t indexOf(CategoryId id)
 {
     return static_cast<std::size_t>(static_cast<int>(id) - 1);
+}
+
+QString categoryCaption(CategoryId id)
+{
+    constexpr const char *captions[] = {kCategory1, kCategory2, kCategory3};
+    return QCoreApplication::translate("velmarin::Design", captions[indexOf(id)]);
 }
 
 } // namespace
@@ -321,9 +329,7 @@ void Form1::connectCategories()
         const CategoryId id = info.id;
         connect(optionButton(id), &QRadioButton::clicked, this, [this, id] { selectCategory(id); });
         // Lists have no caption; a screen reader says which category a list holds.
-        fileList(id)->setAccessibleName(
-            tr("%1 のデータファイル")
-                .arg(QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size()))));
+        fileList(id)->setAccessibleName(tr("%1 のデータファイル").arg(categoryCaption(id)));
         connect(fileList(id), &designed_forms::FileListBox::fileClicked, this,
                 [this, id] { showChosenFile(id); });
     }

@@ -4,6 +4,7 @@
 #include "velmarin/designed_forms/text.h"
 #include "velmarin/file_dialogs/save_file.h"
 #include "velmarin/main_window/shown_material.h"
+#include "velmarin/wording/exports.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -71,15 +72,18 @@ PanelMenu::PanelMenu(QWidget *panel, ShownMaterial *shown, QObject *parent)
     for (const FormatInfo &info : material_export::formats()) {
         if (info.format == Format::Text || info.format == Format::Tsv)
             continue;
-        m_copy[info.format] = addEntry(m_copyDefinition, tr("%1 用").arg(qs(info.label)),
-                                       tr("%1 の物質定義としてコピーします").arg(qs(info.label)));
+        const QString label = wording::formatLabel(info.format);
+        m_copy[info.format] = addEntry(m_copyDefinition, tr("%1 用").arg(label),
+                                       tr("%1 の物質定義としてコピーします").arg(label));
     }
 
     m_saveMenu = addSubmenu(m_menu, tr("ファイルに保存"));
-    for (const FormatInfo &info : material_export::formats())
+    for (const FormatInfo &info : material_export::formats()) {
+        const QString label = wording::formatLabel(info.format);
         m_save[info.format] =
-            addEntry(m_saveMenu, QStringLiteral("%1 (.%2)…").arg(qs(info.label), qs(info.suffix)),
-                     tr("%1 の形でファイルに保存します").arg(qs(info.label)));
+            addEntry(m_saveMenu, QStringLiteral("%1 (.%2)…").arg(label, qs(info.suffix)),
+                     tr("%1 の形でファイルに保存します").arg(label));
+    }
 
     m_number =
         addEntry(m_menu, QString(), tr("MCNP、PHITS、OpenMC の物質定義に付ける材料番号を選びます"));
@@ -225,13 +229,14 @@ QString PanelMenu::chooseSavePath(const FormatInfo &format, const QString &sugge
 {
     if (m_choosePath)
         return m_choosePath(format, suggested);
-    QFileDialog dialog(m_panel->window(), tr("%1 の形で保存").arg(qs(format.label)));
+    const QString label = wording::formatLabel(format.format);
+    QFileDialog dialog(m_panel->window(), tr("%1 の形で保存").arg(label));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The dialog asks before it replaces an existing file (no DontConfirmOverwrite).
     dialog.setDefaultSuffix(qs(format.suffix));
-    dialog.setNameFilters({QStringLiteral("%1 (*.%2)").arg(qs(format.label), qs(format.suffix)),
-                           tr("すべてのファイル (*)")});
+    dialog.setNameFilters(
+        {QStringLiteral("%1 (*.%2)").arg(label, qs(format.suffix)), tr("すべてのファイル (*)")});
     dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -245,10 +250,11 @@ void PanelMenu::save(Format format)
         return;
     const FormatInfo &info = material_export::formatInfo(format);
     const QString base = QFileInfo(QFile::decodeName(m_shown->path())).completeBaseName();
-    if (file_dialogs::exportToFile(m_panel->window(), info.label, info.suffix, base, text,
-                                   [&](const QString &, const QString &suggested, const QString &) {
-                                       return chooseSavePath(info, suggested);
-                                   }))
+    if (file_dialogs::exportToFile(
+            m_panel->window(), wording::formatLabel(format).toStdString(), info.suffix, base, text,
+            [&](const QString &, const QString &suggested, const QString &) {
+                return chooseSavePath(info, suggested);
+            }))
         numberUsed(format);
 }
 

@@ -39,13 +39,13 @@ std::string displayName(const Composition &c)
 }
 
 constexpr std::array<FormatInfo, 7> kFormats{{
-    {Format::Text, "text", "テキスト", "txt", false, false},
-    {Format::Tsv, "tsv", "TSV", "tsv", true, false},
-    {Format::Mcnp, "mcnp", "MCNP", "inp", true, true},
-    {Format::Phits, "phits", "PHITS", "inp", true, true},
-    {Format::Geant4, "geant4", "Geant4", "cc", true, false},
-    {Format::OpenMc, "openmc", "OpenMC", "py", true, true},
-    {Format::Egsnrc, "egsnrc", "EGSnrc", "egsinp", true, false},
+    {Format::Text, "text", "txt", false, false},
+    {Format::Tsv, "tsv", "tsv", true, false},
+    {Format::Mcnp, "mcnp", "inp", true, true},
+    {Format::Phits, "phits", "inp", true, true},
+    {Format::Geant4, "geant4", "cc", true, false},
+    {Format::OpenMc, "openmc", "py", true, true},
+    {Format::Egsnrc, "egsnrc", "egsinp", true, false},
 }};
 
 bool isAscii(std::string_view s)

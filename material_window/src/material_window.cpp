@@ -12,6 +12,7 @@
 #include "velmarin/material_export/writers.h"
 #include "velmarin/material_window/result_view.h"
 #include "velmarin/saving/save_file.h"
+#include "velmarin/wording/exports.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -233,13 +234,14 @@ MaterialWindow::MaterialWindow(QWidget *parent)
 
     for (const material_export::FormatInfo &info : material_export::formats()) {
         if (info.format != Format::Text && info.format != Format::Tsv) {
-            QAction *copy = m_definitionMenu->addAction(tr("%1 用").arg(qs(info.label)));
+            QAction *copy =
+                m_definitionMenu->addAction(tr("%1 用").arg(wording::formatLabel(info.format)));
             copy->setData(int(info.format));
             connect(copy, &QAction::triggered, this,
                     [this, f = info.format] { copyFormat(int(f)); });
         }
-        QAction *save =
-            m_saveMenu->addAction(QStringLiteral("%1 (.%2)…").arg(qs(info.label), qs(info.suffix)));
+        QAction *save = m_saveMenu->addAction(
+            QStringLiteral("%1 (.%2)…").arg(wording::formatLabel(info.format), qs(info.suffix)));
         save->setData(int(info.format));
         connect(save, &QAction::triggered, this, [this, f = info.format] { saveFormat(int(f)); });
     }
@@ -539,7 +541,7 @@ void MaterialWindow::saveFormat(int format)
         text = material_export::writeMaterials(info.format, one);
     }
     file_dialogs::exportToFile(
-        this, info.label, info.suffix, suggestedName(), text,
+        this, wording::formatLabel(info.format).toStdString(), info.suffix, suggestedName(), text,
         [this](const QString &title, const QString &suggested, const QString &filter) {
             return choosePath(title, suggested, filter);
         });

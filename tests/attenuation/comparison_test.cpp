@@ -5,6 +5,7 @@
 #include "test_compositions.h"
 
 #include "velmarin/attenuation/comparison.h"
+#include "velmarin/material/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ Material fromComposition(const material::Composition &c)
 {
     auto made = Material::fromComposition(c);
     if (auto *reason = std::get_if<Error>(&made))
-        throw std::runtime_error(reason->message);
+        throw std::runtime_error("attenuation error, reason " + std::to_string(reason->reason));
     return std::get<Material>(std::move(made));
 }
 
@@ -29,7 +30,7 @@ Material make(std::vector<Constituent> constituents, double density)
 {
     auto made = Material::make(std::move(constituents), density);
     if (auto *reason = std::get_if<Error>(&made))
-        throw std::runtime_error(reason->message);
+        throw std::runtime_error("attenuation error, reason " + std::to_string(reason->reason));
     return std::get<Material>(std::move(made));
 }
 
@@ -188,7 +189,6 @@ TEST(Shielding, WithoutADensityOnlyMassThicknessesWork)
     const auto inMass = shielding(0.1, 0, Thickness{10, ThicknessUnit::gPerCm2, ""});
     ASSERT_TRUE(inMass.transmission);
     EXPECT_NEAR(*inMass.transmission, std::exp(-1.0), 1e-15);
-    EXPECT_NE(noDensitySentence().find("g/cm²"), std::string_view::npos);
 }
 
 TEST(Typed, ThicknessesAndTransmissions)
@@ -471,6 +471,85 @@ TEST(ErrorCodes, SayWhatWasRefused)
     EXPECT_EQ(code(Material::make({{8, {"0", 0}}}, 1)), ErrorCode::NoPositiveFraction);
     EXPECT_EQ(code(Material::fromComposition(test::composition({{"Np", "1.0"}}, "1.0"))),
               ErrorCode::NoTable);
+}
+
+// Each refusal names its sentence by a reason and gives the values it
+// quotes; a number that is none passes the model's own error along.
+TEST(ErrorCodes, ReasonsAndTheirValues)
+{
+    struct Case {
+        const char *what;
+        std::variant<Thickness, double, Material, Error> result;
+        ErrorCode code;
+        int reason;
+        std::vector<std::string> values;
+    };
+    const auto as = [](auto result) {
+        return std::visit(
+            [](auto &&v) -> std::variant<Thickness, double, Material, Error> {
+                return std::move(v);
+            },
+            std::move(result));
+    };
+    Case cases[] = {
+        {"Z beyond the tables",
+         as(Material::make({{93, {"1", 1}}}, 1)),
+         ErrorCode::NoTable,
+         int(Reason::NoTableForZ),
+         {"93"}},
+        {"a symbol beyond them",
+         as(Material::fromComposition(test::composition({{"Np", "1.0"}}, "1.0"))),
+         ErrorCode::NoTable,
+         int(Reason::NoTableForSymbol),
+         {"Np"}},
+        {"a negative fraction",
+         as(Material::make({{8, {"-0.5", -0.5}}}, 1)),
+         ErrorCode::BadFraction,
+         int(Reason::BadFraction),
+         {"-0.5"}},
+        {"no positive fraction",
+         as(Material::make({{8, {"0", 0}}}, 1)),
+         ErrorCode::NoPositiveFraction,
+         int(Reason::NoPositiveFraction),
+         {}},
+        {"a thickness of zero",
+         as(readThickness(std::string_view("0"), ThicknessUnit::mm)),
+         ErrorCode::BadThickness,
+         int(Reason::BadThickness),
+         {"0 mm"}},
+        {"a thickness in g/cm2",
+         as(readThickness(std::string_view("-1 g/cm2"), ThicknessUnit::cm)),
+         ErrorCode::BadThickness,
+         int(Reason::BadThickness),
+         {"-1 g/cm²"}},
+        {"a percentage",
+         as(readTransmission(u"150 %")),
+         ErrorCode::BadTransmission,
+         int(Reason::BadTransmission),
+         {"150 %"}},
+        {"a fraction",
+         as(readTransmission(u"1")),
+         ErrorCode::BadTransmission,
+         int(Reason::BadTransmission),
+         {"1"}},
+    };
+    for (const Case &c : cases) {
+        const Error *error = std::get_if<Error>(&c.result);
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_EQ(error->code, c.code) << c.what;
+        EXPECT_EQ(error->reason, c.reason) << c.what;
+        EXPECT_EQ(error->values, c.values) << c.what;
+    }
+
+    // The model's reason for "abc", not one of this library's.
+    const auto typed = readThickness(std::string_view("abc cm"), ThicknessUnit::cm);
+    const auto model = material::readTypedNumber(std::u16string_view(u"abc"));
+    ASSERT_TRUE(std::holds_alternative<Error>(typed));
+    ASSERT_TRUE(std::holds_alternative<material::Error>(model));
+    EXPECT_EQ(std::get<Error>(typed).code, ErrorCode::NotANumber);
+    EXPECT_EQ(std::get<Error>(typed).reason, std::get<material::Error>(model).reason);
+    EXPECT_EQ(std::get<Error>(typed).values, std::get<material::Error>(model).values);
+    EXPECT_EQ(std::get<Error>(typed).position, std::get<material::Error>(model).position);
 }
 
 } // namespace

@@ -25,7 +25,11 @@ const material::Composition kSodiumIodide =
 std::string grid(char separator)
 {
     const auto made = Material::fromComposition(kSodiumIodide);
-    return gridTable(std::get<Material>(made), separator);
+    // The source columns hold the front ends' words; their codes do here.
+    return gridTable(std::get<Material>(made), separator, [](const Value &value, Coefficient c) {
+        return std::to_string(
+            int(c == Coefficient::MuRho ? value.muRhoSource : value.muenRhoSource));
+    });
 }
 
 TEST(Locale, TablesAreTheSameUnderACommaLocale)

@@ -119,10 +119,10 @@ TEST_F(Table4, AnomaliesAreFoundByRuleKeptAndSaid)
             if (!row.value.mixtureMuRho)
                 continue;
             found.insert(name + " " + row.energyText);
-            // The published value stays; the rule's stands beside it.
+            // The published value stays; the rule's stands beside it (its
+            // words: tests/wording).
             EXPECT_EQ(row.value.muRhoSource, Source::Table4);
-            EXPECT_NE(muRhoSourceText(row.value).find(formatValue(*row.value.mixtureMuRho)),
-                      std::string::npos);
+            EXPECT_GT(*row.value.mixtureMuRho, 0);
         }
     }
     EXPECT_EQ(found, (std::set<std::string>{"Cesium Iodide 3.45483E-02", "Glass, Lead 1.24372E-02",
@@ -132,7 +132,8 @@ TEST_F(Table4, AnomaliesAreFoundByRuleKeptAndSaid)
     ASSERT_TRUE(point);
     const Value &published = point->below ? *point->below : point->value;
     EXPECT_EQ(published.muRhoText, "2.687E+01");
-    EXPECT_EQ(muRhoSourceText(published), "NIST SRD 126 Table 4 (混合則では 1.909E+01)");
+    ASSERT_TRUE(published.mixtureMuRho);
+    EXPECT_EQ(formatValue(*published.mixtureMuRho), "1.909E+01");
 }
 
 TEST(Table3, AnElementAloneShowsItsOwnTable)

@@ -172,15 +172,17 @@ TEST(FromComposition, TypedMeanExcitation)
         SCOPED_TRACE(c.typed);
         const auto read = readMeanExcitation(std::string_view(c.typed));
         if (c.eV) {
-            ASSERT_TRUE(std::holds_alternative<double>(read)) << std::get<Error>(read).message;
+            ASSERT_TRUE(std::holds_alternative<double>(read)) << std::get<Error>(read).reason;
             EXPECT_DOUBLE_EQ(std::get<double>(read), *c.eV);
         } else {
             ASSERT_TRUE(std::holds_alternative<Error>(read));
-            const std::string &reason = std::get<Error>(read).message;
-            EXPECT_FALSE(reason.empty());
-            // What was typed, not what was left after the unit: "0.45 MeV", not "0.45 M".
-            if (std::string_view(c.typed) != "" && std::string_view(c.typed) != "eV") {
-                EXPECT_NE(reason.find(c.typed), std::string::npos) << reason;
+            // What was typed is quoted (in words: tests/wording); a number
+            // that is none is the model's own error.
+            const Error &error = std::get<Error>(read);
+            if (error.code != ErrorCode::NotANumber) {
+                ASSERT_FALSE(error.values.empty());
+                EXPECT_NE(error.values.front().find(c.typed), std::string::npos)
+                    << error.values.front();
             }
         }
     }
@@ -195,24 +197,17 @@ TEST(FromComposition, TableText)
     EXPECT_EQ(formatKineticEnergy(0.66251), "6.6251E-01");
 
     Description d;
-    d.sourceText = "ESTAR (NIST SRD 124)";
     d.density = 2.0;
     const Row row{1.0, {1.5, 0.01, 1.51, 0.5, 0.003, 0.2}};
-    EXPECT_EQ(stoppingTable(d, {&row, 1}, ','),
+    EXPECT_EQ(stoppingTable(d, {&row, 1}, ',', "ESTAR (NIST SRD 124)"),
               "kinetic_energy_MeV,collision_MeV_cm2_g,radiative_MeV_cm2_g,total_MeV_cm2_g,"
               "csda_range_g_cm2,radiation_yield,density_effect_delta,csda_range_cm,source\n"
               "1.000E+00,1.500E+00,1.000E-02,1.510E+00,5.000E-01,3.000E-03,2.000E-01,"
               "2.500E-01,ESTAR (NIST SRD 124)\n");
     // No density, no range in cm; the field stays so that the columns line up.
     d.density = 0;
-    const std::string text = stoppingTable(d, {&row, 1}, '\t');
+    const std::string text = stoppingTable(d, {&row, 1}, '\t', "ESTAR (NIST SRD 124)");
     EXPECT_NE(text.find("\t2.000E-01\t\tESTAR (NIST SRD 124)\n"), std::string::npos) << text;
-
-    d.meanExcitationEV = 74.727;
-    d.meanExcitationSource = "EGSnrc";
-    EXPECT_EQ(meanExcitationLine(d), "I = 74.727 eV（EGSnrc）");
-    d.meanExcitationSource.clear();
-    EXPECT_EQ(meanExcitationLine(d), "I = 74.727 eV");
 }
 
 TEST(FromComposition, TypedMeanExcitationErrorCodes)

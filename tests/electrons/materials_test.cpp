@@ -63,7 +63,7 @@ Material make(const MaterialInput &input)
 {
     auto made = Material::make(input);
     if (auto *e = std::get_if<Error>(&made))
-        throw std::runtime_error(e->message);
+        throw std::runtime_error("electrons error, reason " + std::to_string(e->reason));
     return std::move(std::get<Material>(made));
 }
 
@@ -123,9 +123,8 @@ TEST(Materials, AFilesOtherIForAnEstarMaterialGivesWayToTheRecord)
     EXPECT_EQ(d.source, Source::EstarRecord);
     EXPECT_EQ(d.meanExcitationEV, 75);
     ASSERT_FALSE(d.notes.empty());
-    EXPECT_NE(d.notes.front().find("その I (75 eV) を使います (EGSnrc の 75.1 eV ではなく)"),
-              std::string::npos)
-        << d.notes.front();
+    EXPECT_EQ(d.notes.front(),
+              (Note{NoteCode::RecordMeanExcitation, {"WATER,_LIQUID", "75", "EGSnrc", "75.1"}}));
 }
 
 TEST(Materials, NotAnEstarMaterialTakesTheMethodAndSaysSo)
@@ -167,12 +166,13 @@ TEST(Materials, NotAnEstarMaterialTakesTheMethodAndSaysSo)
         const auto material = make(input);
         const auto &d = material.description();
         EXPECT_EQ(d.source, Source::EstarMethod);
-        EXPECT_EQ(d.sourceText, "ESTAR の方法 (ESTAR's method)");
         EXPECT_EQ(d.record, c.sameCompositionAs);
         EXPECT_EQ(d.meanExcitationEV, c.i->eV);
         EXPECT_EQ(d.meanExcitationSource, c.i->source);
         EXPECT_EQ(d.density, c.density);
-        EXPECT_FALSE(d.notes.empty());
+        ASSERT_FALSE(d.notes.empty());
+        EXPECT_EQ(d.notes.front().code,
+                  c.sameCompositionAs ? NoteCode::OtherMeanExcitation : NoteCode::NotARecord);
         // Water-like inputs stay close to ESTAR's water; nothing is ESTAR's.
         if (c.constituents.size() == 2) {
             const auto ours = material.grid()[40].values.collision;
@@ -190,8 +190,7 @@ TEST(Materials, NotAnEstarMaterialTakesTheMethodAndSaysSo)
         }
         ASSERT_TRUE(std::holds_alternative<Error>(made));
         EXPECT_EQ(std::get<Error>(made).code, ErrorCode::MeanExcitationNeeded);
-        EXPECT_NE(std::get<Error>(made).message.find("平均励起エネルギー I が要ります"),
-                  std::string::npos);
+        EXPECT_EQ(std::get<Error>(made).reason, int(Reason::MeanExcitationNeeded));
     }
 
     // ESTAR's own water needs no I, and ignores a caller's source for it.
@@ -230,48 +229,82 @@ TEST(Materials, InputsThatCannotBeComputed)
         MaterialInput input;
         ErrorCode code;
         int z;
+        Reason reason;
     } cases[] = {
         {"element beyond ESTAR's data",
          {{{1, {"", 0.5}}, {101, {"", 0.5}}}, 1, i},
          ErrorCode::ElementOutOfRange,
-         101},
+         101,
+         Reason::NoDataForElement},
         {"beyond ESTAR's data, even at no fraction",
          {{{8, {"", 1}}, {118, {"", 0}}}, 1, i},
          ErrorCode::ElementOutOfRange,
-         118},
-        {"not an atomic number", {{{0, {"", 1}}}, 1, i}, ErrorCode::ElementOutOfRange, 0},
-        {"nothing", {{}, 1, i}, ErrorCode::NoConstituents, 0},
-        {"only zero fractions", {{{8, {"", 0}}}, 1, i}, ErrorCode::NoConstituents, 0},
-        {"twice", {{{8, {"", 0.5}}, {8, {"", 0.5}}}, 1, i}, ErrorCode::DuplicateElement, 8},
-        {"negative fraction", {{{8, {"", 1.5}}, {1, {"", -0.5}}}, 1, i}, ErrorCode::BadFraction, 1},
-        {"fraction not a number", {{{8, {"", nan}}}, 1, i}, ErrorCode::BadFraction, 8},
+         118,
+         Reason::NoDataForElement},
+        {"not an atomic number",
+         {{{0, {"", 1}}}, 1, i},
+         ErrorCode::ElementOutOfRange,
+         0,
+         Reason::NotAnAtomicNumber},
+        {"nothing", {{}, 1, i}, ErrorCode::NoConstituents, 0, Reason::NoPositiveFraction},
+        {"only zero fractions",
+         {{{8, {"", 0}}}, 1, i},
+         ErrorCode::NoConstituents,
+         0,
+         Reason::NoPositiveFraction},
+        {"twice",
+         {{{8, {"", 0.5}}, {8, {"", 0.5}}}, 1, i},
+         ErrorCode::DuplicateElement,
+         8,
+         Reason::DuplicateElement},
+        {"negative fraction",
+         {{{8, {"", 1.5}}, {1, {"", -0.5}}}, 1, i},
+         ErrorCode::BadFraction,
+         1,
+         Reason::BadFraction},
+        {"fraction not a number",
+         {{{8, {"", nan}}}, 1, i},
+         ErrorCode::BadFraction,
+         8,
+         Reason::BadFraction},
         {"sum far from 1",
          {{{1, {"", 0.1}}, {8, {"", 0.8}}}, 1, i},
          ErrorCode::FractionsDoNotSum,
-         0},
-        {"no density", {{{8, {"", 1}}}, 0, i}, ErrorCode::BadDensity, 0},
-        {"density not a number", {{{8, {"", 1}}}, nan, i}, ErrorCode::BadDensity, 0},
-        {"I zero", {{{8, {"", 1}}}, 1, MeanExcitation{0, ""}}, ErrorCode::BadMeanExcitation, 0},
+         0,
+         Reason::FractionsDoNotSum},
+        {"no density", {{{8, {"", 1}}}, 0, i}, ErrorCode::BadDensity, 0, Reason::BadDensity},
+        {"density not a number",
+         {{{8, {"", 1}}}, nan, i},
+         ErrorCode::BadDensity,
+         0,
+         Reason::BadDensity},
+        {"I zero",
+         {{{8, {"", 1}}}, 1, MeanExcitation{0, ""}},
+         ErrorCode::BadMeanExcitation,
+         0,
+         Reason::MeanExcitationNotPositive},
         {"I far too low for the density effect",
          {{{8, {"", 1}}}, 1, MeanExcitation{1e-9, ""}},
          ErrorCode::NotComputable,
-         0},
+         0,
+         Reason::NoDensityEffect},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         auto made = Material::make(c.input);
         ASSERT_TRUE(std::holds_alternative<Error>(made));
         const auto &e = std::get<Error>(made);
-        EXPECT_EQ(e.code, c.code) << e.message;
+        EXPECT_EQ(e.code, c.code);
+        EXPECT_EQ(e.reason, int(c.reason));
         // The element concerned, where there is one, is named.
         if (c.z != 0) {
-            EXPECT_NE(e.message.find("Z = " + std::to_string(c.z)), std::string::npos) << e.message;
+            ASSERT_FALSE(e.values.empty());
+            EXPECT_EQ(e.values.front(), std::to_string(c.z));
         }
-        EXPECT_FALSE(e.message.empty());
         EXPECT_TRUE(std::holds_alternative<Error>(grid(c.input)));
     }
     auto beyond = std::get<Error>(Material::make(cases[0].input));
-    EXPECT_NE(beyond.message.find("Z = 101"), std::string::npos) << beyond.message;
+    EXPECT_EQ(beyond.values, std::vector<std::string>{"101"});
 
     // Slightly off sums (print rounding of a data file) are divided out.
     const auto rounded = make({{{1, {"0.1119", 0.1119}}, {8, {"0.8880", 0.8880}}}, 1, i});

@@ -23,11 +23,11 @@ TEST(PublishedTables, EveryValueAsEstarPrintsIt)
         SCOPED_TRACE(table.file);
         ASSERT_EQ(table.rows.size(), 81u);
         auto made = Material::make(test::headerInput(table));
-        ASSERT_TRUE(std::holds_alternative<Material>(made)) << std::get<Error>(made).message;
+        ASSERT_TRUE(std::holds_alternative<Material>(made))
+            << "reason " << std::get<Error>(made).reason;
         const auto &material = std::get<Material>(made);
         const auto &d = material.description();
         EXPECT_EQ(d.source, Source::EstarRecord);
-        EXPECT_EQ(d.sourceText, "ESTAR (NIST SRD 124)");
         ASSERT_NE(d.record, nullptr);
         EXPECT_DOUBLE_EQ(d.meanExcitationEV, std::stod(table.meanExcitationText));
         ASSERT_EQ(material.grid().size(), 81u);

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The three categories (option button caption, data folder), read from
-their one home, the C++ category table
-composition_data/include/velmarin/composition_data/categories.h, so that
+their homes: the captions from the main window's design
+(main_window/src/form1.cpp), the folders from the C++ category table
+(composition_data/include/velmarin/composition_data/categories.h), so that
 desktop tests find the option buttons without a copy of the captions.
 
     for caption, folder in categories.load(): ..."""
@@ -11,12 +12,18 @@ import re
 
 HEADER = os.path.join("composition_data", "include", "velmarin", "composition_data",
                       "categories.h")
-_ROW = re.compile(r'\{\s*CategoryId::\w+\s*,\s*"([^"]+)"\s*,\s*"([^"]+)"\s*\}')
+DESIGN = os.path.join("main_window", "src", "form1.cpp")
+_FOLDER = re.compile(r'\{\s*CategoryId::\w+\s*,\s*"([^"]+)"\s*\}')
+_CAPTION = re.compile(r'kCategory([123])\s*=\s*QT_TRANSLATE_NOOP\(\s*"[^"]*"\s*,\s*"([^"]+)"\s*\)')
 
 
-def parse(text):
+def parse(header, design):
     """[(caption, folder)] in table order."""
-    return _ROW.findall(text)
+    folders = _FOLDER.findall(header)
+    captions = [caption for _, caption in sorted(_CAPTION.findall(design))]
+    if len(folders) != len(captions):
+        return []
+    return list(zip(captions, folders))
 
 
 def load(source_dir=None):
@@ -24,9 +31,12 @@ def load(source_dir=None):
     root = source_dir or os.environ.get("VELMARIN_SOURCE_DIR") or \
         os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
     with open(os.path.join(root, HEADER), encoding="utf-8") as f:
-        rows = parse(f.read())
+        header = f.read()
+    with open(os.path.join(root, DESIGN), encoding="utf-8") as f:
+        design = f.read()
+    rows = parse(header, design)
     if len(rows) != 3:
-        raise ValueError(f"expected three rows in {HEADER}'s category table, read {len(rows)}")
+        raise ValueError(f"expected three categories in {HEADER} and {DESIGN}, read {len(rows)}")
     return rows
 
 

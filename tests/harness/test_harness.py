@@ -33,7 +33,7 @@ class PanelLayoutCopy(unittest.TestCase):
 
 
 class CategoryTableCopy(unittest.TestCase):
-    """Desktop tests take the option buttons' captions from categories.h."""
+    """Desktop tests take the option buttons' captions and folders from their homes."""
 
     def test_reads_the_three_rows_in_order(self):
         self.assertEqual([folder for _, folder in categories.load()],

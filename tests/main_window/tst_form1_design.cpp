@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #include "data_folders.h"
 #include "design_checks.h"
@@ -126,6 +127,33 @@ private slots:
         QCOMPARE(QString::fromUtf8(row->caption.data(), qsizetype(row->caption.size())), text);
         // Screen readers announce the caption.
         QCOMPARE(w->accessibleName(), text);
+    }
+
+    // The categories' captions, written as code points so that a look-alike
+    // (a full stop for U+30FB, an ASCII comma for U+FF0C) cannot pass.
+    void categoryCaptionsByCodePoint()
+    {
+        const struct {
+            const char *name;
+            std::vector<char32_t> caption;
+        } cases[] = {
+            {"Option1", {0x4EBA, 0x4F53, 0x7D44, 0x7E54, 0x30FB, 0x81D3, 0x5668}},
+            {"Option2", {0x30D5, 0x30A1, 0x30F3, 0x30C8, 0x30E0, 0x7269, 0x8CEA}},
+            {"Option3",
+             {0x305D, 0x306E, 0x4ED6, 0xFF0C, 0x6E2C, 0x5B9A, 0x95A2, 0x9023, 0x7269, 0x8CEA,
+              0x306A, 0x3069}},
+        };
+        for (const auto &c : cases) {
+            const QString expected =
+                QString::fromUcs4(c.caption.data(), qsizetype(c.caption.size()));
+            QWidget *w = m_form->control(QString::fromLatin1(c.name));
+            QVERIFY(w);
+            QCOMPARE(shownText(w), expected);
+            const ControlDesign *row = designRow(QString::fromLatin1(c.name));
+            QVERIFY(row);
+            QCOMPARE(QString::fromUtf8(row->caption.data(), qsizetype(row->caption.size())),
+                     expected);
+        }
     }
 
     // Controls without a caption still tell a screen reader what they hold.

@@ -3,10 +3,8 @@
 // translations/velmarin_en.ts into ‹text›: a Japanese text left on screen is
 // one whose tr() context lupdate and the running program do not share, or one
 // that bypasses the translation system.
-#include "velmarin/attenuation/comparison.h"
 #include "velmarin/attenuation_window/attenuation_window.h"
 #include "velmarin/command_line/commands.h"
-#include "velmarin/composition_data/categories.h"
 #include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/main_window/form1.h"
 #include "velmarin/material_window/material_window.h"
@@ -54,26 +52,24 @@ QStringList shownTexts(const QWidget &top)
     return out;
 }
 
-// Japanese outside the ‹› of a translation. The sentences of the core
-// libraries are theirs to turn into codes first; the windows show them as
-// they come.
+// Japanese outside the ‹› of a translation. A translated word may sit in a
+// translated sentence ("‹‹人体組織・臓器› のデータファイル›"): the innermost
+// go first.
 QStringList untranslated(const QStringList &texts)
 {
-    const auto qs = [](std::string_view s) {
-        return QString::fromUtf8(s.data(), qsizetype(s.size()));
-    };
-    using velmarin::composition_data::category;
-    using velmarin::composition_data::CategoryId;
-    const QStringList core{
-        qs(velmarin::attenuation::narrowBeamSentence()), qs(category(CategoryId::One).caption),
-        qs(category(CategoryId::Two).caption), qs(category(CategoryId::Three).caption)};
-    static const QRegularExpression translated(QStringLiteral("‹[^›]*›"));
+    static const QRegularExpression translated(QStringLiteral("‹[^‹›]*›"));
     static const QRegularExpression japanese(
         QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
     QStringList out;
-    for (const QString &text : texts)
-        if (!core.contains(text) && QString(text).remove(translated).contains(japanese))
+    for (const QString &text : texts) {
+        QString left = text;
+        for (qsizetype before = -1; before != left.size();) {
+            before = left.size();
+            left.remove(translated);
+        }
+        if (left.contains(japanese))
             out << text;
+    }
     return out;
 }
 

@@ -26,6 +26,18 @@ enum class ErrorCode {
     BadThickness,       // a typed thickness that is not positive
     BadTransmission,    // a typed transmission not strictly between 0 and 1
 };
+// The sentence an error is said with, and its values (Error::values). A
+// NotANumber error is the model's own passed along: its reason, values and
+// position are material's, and it is said as material says it.
+enum class Reason {
+    NoTableForZ,        // Z
+    NoTableForSymbol,   // the element's symbol
+    BadFraction,        // the fraction as given
+    NoPositiveFraction, // -
+    BadThickness,       // the thickness with its unit, "0 cm"
+    BadTransmission,    // the transmission as typed, " %" after a percentage
+    Count
+};
 using Error = material::Failure<ErrorCode>;
 
 inline constexpr double kMinEnergy = 1.0e-3; // MeV
@@ -58,19 +70,14 @@ std::optional<Coefficients> mixture(std::span<const WeightedTable> tables, doubl
                                     Side side);
 
 // Table3: an element's own printed values; Table3Interpolated: log-log
-// between them (what the mixture rule gives for one element).
-enum class Source { Table3, Table3Interpolated, Table4, MixtureRule };
-// "NIST SRD 126 Table 3", "NIST SRD 126 Table 3 (補間)", "NIST SRD 126 Table 4",
-// "混合則 (mixture rule)"
-std::string_view sourceName(Source source);
+// between them (what the mixture rule gives for one element). The front
+// ends name them.
+enum class Source { Table3, Table3Interpolated, Table4, MixtureRule, Count };
 
 // A published Table 4 mu/rho more than this far off the mixture rule is one
 // no interpolation reproduces (the rule agrees within 0.07 % on the standard
 // energies and within 2 % elsewhere): it is kept, and said.
 inline constexpr double kTable4Anomaly = 0.03;
-
-// Said wherever a mixture-rule mu_en/rho is given (UTF-8, Japanese).
-std::string_view mixtureRuleCaveat();
 
 struct Value {
     double muRho = 0;
@@ -82,10 +89,6 @@ struct Value {
     // Set where a Table 4 mu/rho is such an anomaly: the mixture rule's value.
     std::optional<double> mixtureMuRho;
 };
-
-// The source of a value's mu/rho as every table says it; an anomaly gets the
-// mixture rule's value beside it: "NIST SRD 126 Table 4 (混合則では 1.909E+01)".
-std::string muRhoSourceText(const Value &value);
 
 struct GridRow {
     double energy = 0; // MeV
@@ -158,8 +161,5 @@ const srd126::Table4Material *matchTable4(std::span<const material::Constituent>
 std::string formatValue(double value);
 // Six significant digits as NIST prints energies: "1.00000E-03".
 std::string formatEnergy(double energy);
-
-// Said of an energy (material::readEnergy) outside the tables, wherever one is typed.
-std::string noValueSentence(const material::TypedEnergy &energy);
 
 } // namespace velmarin::attenuation

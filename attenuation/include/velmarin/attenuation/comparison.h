@@ -6,6 +6,7 @@
 #pragma once
 
 #include "velmarin/attenuation/attenuation.h"
+#include "velmarin/attenuation/tables.h"
 
 #include <optional>
 #include <span>
@@ -83,11 +84,6 @@ struct Shielding {
 Shielding shielding(double muRho, double density, const std::optional<Thickness> &thickness,
                     std::optional<double> targetTransmission = std::nullopt);
 
-// Said where a thickness in cm or mm meets a material without a density.
-std::string_view noDensitySentence();
-// Said wherever transmissions are shown.
-std::string_view narrowBeamSentence();
-
 // Tables of text as tables.h makes them, for the command line and the
 // window's CSV. With no energies, the material's grid; otherwise the rows at
 // each energy, two at an edge labelled with their side. With a thickness,
@@ -96,12 +92,14 @@ std::string_view narrowBeamSentence();
 // Energies outside the tables are left out.
 std::string shieldingHeader(char separator, bool withThickness);
 std::string shieldingTable(const Material &material, std::span<const double> energies,
-                           const std::optional<Thickness> &thickness, char separator);
+                           const std::optional<Thickness> &thickness, char separator,
+                           const SourceColumn &sources);
 // energy_MeV, edge, mu_rho_ratio, muen_rho_ratio, then the sources of the
 // material's values and of the reference's.
 std::string ratioHeader(char separator);
 std::string ratioTable(const Material &material, const Material &reference,
-                       std::span<const double> energies, char separator);
+                       std::span<const double> energies, char separator,
+                       const SourceColumn &sources);
 // Several materials in one table, as the attenuation window shows and saves
 // them: a row per material and energy, at the energies given or the first
 // material's grid (its edges on both sides). Energies outside the tables are

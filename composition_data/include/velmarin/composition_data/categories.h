@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The fixed table of the three material categories and where their data live.
+// Their captions are the main window's (its design), in the user's language.
 #pragma once
 
 #include <array>
@@ -12,14 +13,13 @@ enum class CategoryId : int { One = 1, Two = 2, Three = 3 };
 
 struct CategoryInfo {
     CategoryId id;
-    std::string_view caption; // UTF-8 caption of the option button
-    std::string_view folder;  // data folder, relative to the working directory
+    std::string_view folder; // data folder, relative to the working directory
 };
 
 inline constexpr std::array<CategoryInfo, 3> kCategories{{
-    {CategoryId::One, "人体組織・臓器", "Data-1"},
-    {CategoryId::Two, "ファントム物質", "Data-2"},
-    {CategoryId::Three, "その他，測定関連物質など", "Data-3"},
+    {CategoryId::One, "Data-1"},
+    {CategoryId::Two, "Data-2"},
+    {CategoryId::Three, "Data-3"},
 }};
 
 constexpr const CategoryInfo &category(CategoryId id)

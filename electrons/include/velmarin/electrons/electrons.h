@@ -71,9 +71,8 @@ struct Row {
 enum class Source {
     EstarRecord, // one of ESTAR's materials: its tables
     EstarMethod, // any other: ESTAR's method with the given inputs
+    Count
 };
-// "ESTAR (NIST SRD 124)" or "ESTAR の方法 (ESTAR's method)" (UTF-8).
-std::string_view sourceName(Source source);
 
 enum class ErrorCode {
     NoConstituents,       // nothing with a positive fraction
@@ -89,12 +88,47 @@ enum class ErrorCode {
     NotANumber,           // a typed I that is no number
 };
 
+// The sentence an error is said with, and its values (Error::values). A
+// NotANumber error is the model's own passed along: its reason, values and
+// position are material's, and it is said as material says it.
+enum class Reason {
+    NotAnAtomicNumber,         // Z
+    NoDataForElement,          // Z (above 100)
+    BadFraction,               // Z, the fraction
+    DuplicateElement,          // Z
+    NoPositiveFraction,        // -
+    FractionsDoNotSum,         // their sum
+    BadDensity,                // the density
+    MeanExcitationNotPositive, // I in eV
+    MeanExcitationNeeded,      // -
+    NoDensityEffect,           // I in eV
+    StoppingNotPositive,       // the energy in MeV
+    EnergyOutOfRange,          // the energy in MeV
+    TypedNotPositive,          // a typed I with its unit, "0 eV"
+    TypedImplausible,          // a typed I with its unit, the lowest and highest plausible I in eV
+    Count
+};
+
 using Error = material::Failure<ErrorCode>;
+
+// What is said beside a material's values, with the values it quotes.
+enum class NoteCode {
+    RecordMeanExcitation, // ESTAR's record name, its I, the given I's source, the given I
+    OtherMeanExcitation,  // ESTAR's record name, the given I, the record's I
+    NotARecord,           // -
+    Normalised,           // the fractions' sum
+    ConductorsAsBound,    // -
+    Count
+};
+struct Note {
+    NoteCode code{};
+    std::vector<std::string> values; // numbers as printed, names as given
+    bool operator==(const Note &) const = default;
+};
 
 // What a material's values were computed from.
 struct Description {
     Source source = Source::EstarMethod;
-    std::string sourceText; // sourceName(source)
     // The ESTAR record used or (with a different I, or matchEstarRecords
     // false) whose composition and density these are; null if none.
     const estar_data::Record *record = nullptr;
@@ -112,7 +146,7 @@ struct Description {
     // other databases that treat conduction electrons in alloys differ from
     // it by up to about 1 % in delta and the collision stopping power.
     bool conductorsTreatedAsBound = false;
-    std::vector<std::string> notes; // plain English, one sentence each
+    std::vector<Note> notes;
 };
 
 class Material {

@@ -21,8 +21,7 @@ enum class Format { Text, Tsv, Mcnp, Phits, Geant4, OpenMc, Egsnrc };
 
 struct FormatInfo {
     Format format;
-    std::string_view name;   // on the command line: "mcnp"
-    std::string_view label;  // for people: "MCNP"
+    std::string_view name;   // on the command line: "mcnp"; people's names: the front ends'
     std::string_view suffix; // a file's usual one, without the dot
     bool needsComposition;   // false only for the text form
     bool numbered;           // its blocks carry the material number (m1, mat[1], material_id=1)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The tables --attenuation prints for a composition, through the steps the
-// command takes: the energy read, the material made, its grid or one point.
+// command takes: the energy read, the material made, its grid or one point,
+// with the words the command line says them in.
 #include "velmarin/attenuation/tables.h"
+#include "velmarin/wording/attenuation.h"
 
 #include "test_compositions.h"
 
@@ -30,7 +32,7 @@ Printed run(const material::Composition &c, std::optional<std::string> energy = 
     const auto made = Material::fromComposition(c);
     if (const auto *reason = std::get_if<Error>(&made)) {
         r.status = 1;
-        r.err = reason->message;
+        r.err = wording::say(*reason).toStdString();
         return r;
     }
     const Material &material = std::get<Material>(made);
@@ -47,17 +49,18 @@ Printed run(const material::Composition &c, std::optional<std::string> energy = 
         const auto point = material.at(std::get<material::TypedEnergy>(read).mev);
         if (!point) {
             r.status = 2;
-            r.err = noValueSentence(std::get<material::TypedEnergy>(read));
+            r.err =
+                wording::noAttenuationValue(std::get<material::TypedEnergy>(read)).toStdString();
             return r;
         }
-        out = pointTable(material, *point, '\t');
+        out = pointTable(material, *point, '\t', wording::sourceColumn);
         caveat = usesMixtureRuleMuen(*point);
     } else {
-        out = gridTable(material, '\t');
+        out = gridTable(material, '\t', wording::sourceColumn);
         caveat = usesMixtureRuleMuen(material);
     }
     if (caveat)
-        r.err = mixtureRuleCaveat();
+        r.err = wording::mixtureRuleCaveat().toStdString();
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);)
         r.lines.push_back(line);
@@ -169,7 +172,7 @@ TEST(CommandLine, MixtureRuleMaterial)
                   std::string::npos);
 
     auto made = Material::fromComposition(nai);
-    const std::string csv = gridTable(std::get<Material>(made), ',');
+    const std::string csv = gridTable(std::get<Material>(made), ',', wording::sourceColumn);
     EXPECT_EQ(csv.substr(0, csv.find('\n') + 1), tableHeader(','));
     EXPECT_NE(csv.find("\n1.07210E-03,\"11 K, 53 M1\","), std::string::npos);
 }
