@@ -440,18 +440,31 @@ double Material::densityEffect(double tau, const Start *start, double *l2Found) 
         }
         l2 = lo > 0 ? lo : hi;
     }
-    for (int i = 0; i < 60; ++i) {
+    constexpr int kSteps = 60;
+    std::array<double, kSteps> before{}; // from nothing: L^2 before each step
+    for (int i = 0; i < kSteps; ++i) {
         double g = -1.0 / y, dg = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const double q = 1.0 / (epsilon[i] + l2);
-            g += f[i] * q;
-            dg -= f[i] * q * q;
+        for (std::size_t o = 0; o < count; ++o) {
+            const double q = 1.0 / (epsilon[o] + l2);
+            g += f[o] * q;
+            dg -= f[o] * q * q;
         }
         const double step = -g / dg;
         if (!(std::abs(step) > 1e-16 * l2))
             break;
         if (!start) {
+            before[i] = l2;
             l2 += step;
+            // Rounding can keep the steps from ever being that small, sending
+            // them round a few values to the last one instead. Each step is
+            // a function of L^2 alone: once a value comes back, the cycle
+            // from it tells where the last step lands, without taking them.
+            const auto end = before.begin() + i + 1;
+            if (const auto again = std::find(before.begin(), end, l2); again != end) {
+                const int first = static_cast<int>(again - before.begin());
+                l2 = before[first + (kSteps - first) % (i + 1 - first)];
+                break;
+            }
             continue;
         }
         // Close to the root each step squares the error: after one of 1e-9
