@@ -324,21 +324,21 @@ std::optional<Error> Material::prepare(const std::vector<Constituent> &constitue
                      "密度効果の模型に解がありません: I = " + number(meanExcitationEV) +
                          " eV、この密度と組成。");
     double inverseCutoff = 0;
-    auto &o = oscillators_;
-    o.occupation = std::move(occupations);
     for (const auto &l : levels) {
         const double epsilon = r2 * l.energy * l.energy / (plasma * plasma);
         const double shift = epsilon + l.alpha * l.f;
-        o.f.push_back(l.f);
-        o.epsilon.push_back(epsilon);
-        o.shift.push_back(shift);
-        o.inverseShift.push_back(1 / shift);
+        oscillators_.f.push_back(l.f);
+        oscillators_.epsilon.push_back(epsilon);
+        oscillators_.shift.push_back(shift);
+        oscillators_.inverseShift.push_back(1 / shift);
         if (epsilon == 0)
             conductor_ = true;
         else
             inverseCutoff += l.f / epsilon;
     }
     cutoffY_ = conductor_ ? 0 : 1.0 / inverseCutoff;
+    auto &o = oscillators_;
+    o.occupation = std::move(occupations);
     // An element's levels share f per electron; ESTAR's occupations are whole.
     for (auto &e : elements_)
         e.fPerElectron = o.occupation[e.begin] > 0 ? o.f[e.begin] / o.occupation[e.begin] : 0;
