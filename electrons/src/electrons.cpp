@@ -302,19 +302,21 @@ std::optional<Error> Material::prepare(const std::vector<Constituent> &constitue
     for (const auto &l : levels) {
         const double epsilon = r2 * l.energy * l.energy / (plasma * plasma);
         const double shift = epsilon + l.alpha * l.f;
-        oscillators_.push_back(
-            {l.f, epsilon, l.alpha, shift, 1 / shift, occupations[oscillators_.size()]});
+        oscillators_.f.push_back(l.f);
+        oscillators_.epsilon.push_back(epsilon);
+        oscillators_.shift.push_back(shift);
+        oscillators_.inverseShift.push_back(1 / shift);
         if (epsilon == 0)
             conductor_ = true;
         else
             inverseCutoff += l.f / epsilon;
     }
     cutoffY_ = conductor_ ? 0 : 1.0 / inverseCutoff;
+    auto &o = oscillators_;
+    o.occupation = std::move(occupations);
     // An element's levels share f per electron; ESTAR's occupations are whole.
-    for (auto &e : elements_) {
-        const Oscillator &first = oscillators_[e.begin];
-        e.fPerElectron = first.occupation > 0 ? first.f / first.occupation : 0;
-    }
+    for (auto &e : elements_)
+        e.fPerElectron = o.occupation[e.begin] > 0 ? o.f[e.begin] / o.occupation[e.begin] : 0;
     meanExcitationMeV_ = meanExcitationEV * 1e-6;
 
     // Stopping powers on ESTAR's 113 energies.
@@ -385,10 +387,12 @@ double Material::densityEffect(double tau, const Start *start, double *l2Found) 
         *l2Found = 0;
     if (!conductor_ && y <= cutoffY_)
         return 0.0;
+    const double *f = oscillators_.f.data(), *epsilon = oscillators_.epsilon.data();
+    const std::size_t count = oscillators_.f.size();
     const auto excess = [&](double l2) {
         double s = -1.0 / y;
-        for (const auto &o : oscillators_)
-            s += o.f / (o.epsilon + l2);
+        for (std::size_t i = 0; i < count; ++i)
+            s += f[i] / (epsilon[i] + l2);
         return s;
     };
     // The sum falls with L^2 and is convex: bracket the root, narrow it by
@@ -410,18 +414,31 @@ double Material::densityEffect(double tau, const Start *start, double *l2Found) 
         }
         l2 = lo > 0 ? lo : hi;
     }
-    for (int i = 0; i < 60; ++i) {
+    constexpr int kSteps = 60;
+    std::array<double, kSteps> before{}; // from nothing: L^2 before each step
+    for (int i = 0; i < kSteps; ++i) {
         double g = -1.0 / y, dg = 0;
-        for (const auto &o : oscillators_) {
-            const double q = 1.0 / (o.epsilon + l2);
-            g += o.f * q;
-            dg -= o.f * q * q;
+        for (std::size_t o = 0; o < count; ++o) {
+            const double q = 1.0 / (epsilon[o] + l2);
+            g += f[o] * q;
+            dg -= f[o] * q * q;
         }
         const double step = -g / dg;
         if (!(std::abs(step) > 1e-16 * l2))
             break;
         if (!start) {
+            before[i] = l2;
             l2 += step;
+            // Rounding can keep the steps from ever being that small, sending
+            // them round a few values to the last one instead. Each step is
+            // a function of L^2 alone: once a value comes back, the cycle
+            // from it tells where the last step lands, without taking them.
+            const auto end = before.begin() + i + 1;
+            if (const auto again = std::find(before.begin(), end, l2); again != end) {
+                const int first = static_cast<int>(again - before.begin());
+                l2 = before[first + (kSteps - first) % (i + 1 - first)];
+                break;
+            }
             continue;
         }
         // Close to the root each step squares the error: after one of 1e-9
@@ -442,9 +459,8 @@ double Material::densityEffect(double tau, const Start *start, double *l2Found) 
         for (const auto &e : elements_) {
             double product = 1, logs = 0;
             for (std::size_t i = e.begin; i < e.end; ++i) {
-                const Oscillator &o = oscillators_[i];
-                const double u = 1 + l2 * o.inverseShift;
-                for (int n = 0; n < o.occupation; ++n)
+                const double u = 1 + l2 * oscillators_.inverseShift[i];
+                for (int n = 0; n < oscillators_.occupation[i]; ++n)
                     product *= u;
                 if (product > 1e150) {
                     logs += std::log(product);
@@ -454,8 +470,8 @@ double Material::densityEffect(double tau, const Start *start, double *l2Found) 
             delta += e.fPerElectron * (logs + std::log(product));
         }
     else
-        for (const auto &o : oscillators_)
-            delta += o.f * std::log(1 + l2 / o.shift);
+        for (std::size_t i = 0; i < count; ++i)
+            delta += f[i] * std::log(1 + l2 / oscillators_.shift[i]);
     return delta;
 }
 
@@ -470,12 +486,17 @@ double Material::collision(double energy, double *delta, const Start *start, dou
             0.5 * (1 - beta2) * (1 + tau * tau / 8 - (2 * tau + 1) * std::log(2.0)) - *delta / 2);
 }
 
-double Material::lnSpline(const std::vector<double> &y, const std::vector<double> &y2,
-                          double x) const
+std::size_t Material::interval(double x) const
 {
     const auto &xs = lnEnergy_;
-    auto k = static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), x) - xs.begin());
-    k = std::clamp<std::size_t>(k == 0 ? 0 : k - 1, 0, xs.size() - 2);
+    const auto k = static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), x) - xs.begin());
+    return std::clamp<std::size_t>(k == 0 ? 0 : k - 1, 0, xs.size() - 2);
+}
+
+double Material::lnSpline(const std::vector<double> &y, const std::vector<double> &y2, double x,
+                          std::size_t k) const
+{
+    const auto &xs = lnEnergy_;
     const double h = xs[k + 1] - xs[k];
     const double a = (xs[k + 1] - x) / h;
     const double b = (x - xs[k]) / h;
@@ -498,15 +519,12 @@ void Material::lnSplines(double x, std::size_t k, double *lnRadiative, double *l
 
 double Material::radiativeAt(double energy) const
 {
-    return std::exp(lnSpline(lnRadiative_, lnRadiative2_, std::log(energy)));
+    const double x = std::log(energy);
+    return std::exp(lnSpline(lnRadiative_, lnRadiative2_, x, interval(x)));
 }
 
-double Material::totalAt(double energy) const
-{
-    return std::exp(lnSpline(lnTotal_, lnTotal2_, std::log(energy)));
-}
-
-// Simpson's rule, 20 sub-intervals, of 1/S_tot and S_rad/S_tot.
+// Simpson's rule, 20 sub-intervals, of 1/S_tot and S_rad/S_tot; a node's
+// ln E and spline interval serve both.
 void Material::integrate(double from, double to, double *range, double *yield) const
 {
     const double h = (to - from) / kSimpsonIntervals;
@@ -514,9 +532,11 @@ void Material::integrate(double from, double to, double *range, double *yield) c
     for (int i = 0; i <= kSimpsonIntervals; ++i) {
         const double weight = i == 0 || i == kSimpsonIntervals ? 1 : (i % 2 ? 4 : 2);
         const double t = from + i * h;
-        const double total = totalAt(t);
+        const double x = std::log(t);
+        const std::size_t k = interval(x);
+        const double total = std::exp(lnSpline(lnTotal_, lnTotal2_, x, k));
         r += weight / total;
-        y += weight * radiativeAt(t) / total;
+        y += weight * std::exp(lnSpline(lnRadiative_, lnRadiative2_, x, k)) / total;
     }
     *range = h / 3 * r;
     *yield = h / 3 * y;
@@ -592,7 +612,8 @@ std::optional<Row> Material::at(double energy) const
     Values values;
     values.collision = collision(energy, &values.densityEffect, start ? &*start : nullptr);
     // As radiativeAt(): the tables' own values sit on printed digits' halves.
-    values.radiative = std::exp(lnSpline(lnRadiative_, lnRadiative2_, lnEnergy));
+    values.radiative =
+        std::exp(lnSpline(lnRadiative_, lnRadiative2_, lnEnergy, interval(lnEnergy)));
     double range = 0, yield = 0;
     integrateFrom(k, energy, lnEnergy, &range, &yield);
     return rowBetween(energy, k, values, range, yield);

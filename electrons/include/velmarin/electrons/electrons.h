@@ -165,11 +165,15 @@ public:
     std::optional<Row> atFromScratch(double energy) const;
 
 private:
-    struct Oscillator {
-        double f, epsilon, alpha;
-        double shift; // epsilon + alpha f, the denominator of delta's sum
-        double inverseShift;
-        int occupation; // electrons
+    // Sternheimer's oscillators, one array per quantity: the sums that find
+    // L^2 read f and epsilon alone, and where these lie next to each other
+    // the compiler divides two oscillators' terms at once (same quotients,
+    // added in the same order).
+    struct Oscillators {
+        std::vector<double> f, epsilon;
+        std::vector<double> shift; // epsilon + alpha f, the denominator of delta's sum
+        std::vector<double> inverseShift;
+        std::vector<int> occupation; // electrons
     };
     // Each constituent's oscillators, [begin, end).
     struct Element {
@@ -198,20 +202,22 @@ private:
     double densityEffect(double tau, const Start *start = nullptr, double *l2 = nullptr) const;
     double collision(double energy, double *delta, const Start *start = nullptr,
                      double *l2 = nullptr) const;
-    double lnSpline(const std::vector<double> &y, const std::vector<double> &y2,
-                    double lnEnergy) const;
-    // ln S_rad and ln S_tot at one ln E in the spline's interval k (from
-    // ESTAR's energy k to k + 1): lnSpline's values, without its search.
+    // The spline interval k (from ESTAR's energy k to k + 1) that holds ln E,
+    // the first or last beyond the ends.
+    std::size_t interval(double lnEnergy) const;
+    double lnSpline(const std::vector<double> &y, const std::vector<double> &y2, double lnEnergy,
+                    std::size_t k) const;
+    // ln S_rad and ln S_tot at one ln E in the spline's interval k: as
+    // lnSpline, from the interval's kept 1 / h and h^2 / 6 (the same to rounding).
     void lnSplines(double lnEnergy, std::size_t k, double *lnRadiative, double *lnTotal) const;
     double radiativeAt(double energy) const;
-    double totalAt(double energy) const;
     void integrate(double from, double to, double *range, double *yield) const;
     // The same sums from ESTAR's energy k - 1 to `to`, with what is kept on
     // the grid for its lower end.
     void integrateFrom(std::size_t k, double to, double lnTo, double *range, double *yield) const;
 
     Description description_;
-    std::vector<Oscillator> oscillators_;
+    Oscillators oscillators_;
     std::vector<Element> elements_;
     bool conductor_ = false;
     double cutoffY_ = 0; // insulators: delta = 0 while (beta gamma)^2 <= this
