@@ -3,6 +3,7 @@
 
 #include "velmarin/saving/system_error.h"
 #include "velmarin/window_toolkit/text.h"
+#include "velmarin/wording/files.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -37,7 +38,7 @@ QByteArray toLocaleText(const QString &text)
 
 QString errorDescription(ErrorNumber number)
 {
-    return qs(composition_data::errorDescription(number));
+    return wording::describe(number);
 }
 
 QString runtimeErrorText(const composition_data::FileError &error, const QString &detail)
@@ -49,8 +50,8 @@ QString runtimeErrorText(const composition_data::FileError &error, const QString
                  QFile::decodeName(QByteArray::fromStdString(error.path)));
     if (error.sysErrno != 0)
         text += QStringLiteral("\n(%1)").arg(systemErrorText(error.sysErrno));
-    else if (!error.reason.empty())
-        text += QStringLiteral("\n(%1)").arg(QString::fromStdString(error.reason));
+    else if (error.kind != composition_data::FileKind::Regular)
+        text += QStringLiteral("\n(%1)").arg(wording::notRegular(error.kind));
     if (!detail.isEmpty())
         text += QLatin1Char('\n') + detail;
     return text;
