@@ -9,6 +9,7 @@
 #include "velmarin/material_search/search.h"
 #include "velmarin/text_rules/find_rules.h"
 #include "velmarin/window_toolkit/data_view.h"
+#include "velmarin/window_toolkit/runtime_error.h"
 #include "velmarin/window_toolkit/save_file.h"
 #include "velmarin/window_toolkit/text.h"
 
@@ -520,7 +521,7 @@ QString ComparisonPanel::addFile(const QString &path)
         material::readMaterialFile(QFile::encodeName(path).toStdString());
     if (read.fileError)
         return QStringLiteral("%1: %2").arg(
-            path, qs(composition_data::errorDescription(read.fileError->number)));
+            path, window_toolkit::errorDescription(read.fileError->number));
     if (!read)
         return QStringLiteral("%1: %2").arg(path, qs(read.error.message));
     auto entry = std::make_unique<Entry>();
