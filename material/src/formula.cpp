@@ -6,7 +6,6 @@
 #include "velmarin/material/shown_table.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>

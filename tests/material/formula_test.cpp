@@ -544,6 +544,28 @@ TEST(Mixture, ErrorsPointAtThePart)
     }
 }
 
+// The part that lacks a density comes back by its ends only, as a sentence
+// that quotes it with more after it cuts it short, so that a pasted page does
+// not ride along whole.
+TEST(Mixture, APartWithoutADensityComesBackByItsEnds)
+{
+    const std::string longPart = std::string(25, 'C') + std::string(15, 'H');
+    const struct {
+        std::string part;
+        std::string value;
+    } cases[] = {
+        {"C2H5OH", "C2H5OH"},
+        {std::string(30, 'C'), std::string(30, 'C')},
+        {longPart, std::string(20, 'C') + std::string(10, 'H')},
+    };
+    for (const auto &c : cases) {
+        auto m = mixed("H2O@1:50," + c.part + ":50", MixBasis::Volume);
+        ASSERT_TRUE(std::holds_alternative<Error>(m));
+        EXPECT_EQ(reasonOf(std::get<Error>(m)), Reason::VolumeMixNeedsDensity);
+        EXPECT_EQ(std::get<Error>(m).values, std::vector<std::string>{c.value});
+    }
+}
+
 TEST(Mixture, ADataFileThatIsNoComposition)
 {
     const test_support::TempDir dir;

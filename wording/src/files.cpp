@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/wording/files.h"
+#include "velmarin/wording/wording.h"
 
 #include <QCoreApplication>
+
+#include <string_view>
 
 namespace velmarin::wording {
 
 using composition_data::ErrorNumber;
 using composition_data::FileKind;
+
+// lupdate reads the context only as a literal in each call.
+static_assert(std::string_view(kContext) == "velmarin::wording");
 
 QString describe(ErrorNumber number)
 {

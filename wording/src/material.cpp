@@ -4,18 +4,23 @@
 #include "velmarin/material/elements.h"
 #include "velmarin/material/reason.h"
 #include "velmarin/wording/files.h"
+#include "velmarin/wording/wording.h"
 
 #include <QCoreApplication>
 
 #include <array>
 #include <charconv>
 #include <initializer_list>
+#include <string_view>
 
 namespace velmarin::wording {
 
 namespace {
 
 using material::Reason;
+
+// lupdate reads the context only as a literal in each call.
+static_assert(std::string_view(kContext) == "velmarin::wording");
 
 // The elements' names as the Chemical Society of Japan writes them (kanji
 // where the name is one, katakana otherwise), for the hints.
@@ -463,11 +468,11 @@ QString say(Reason reason, const std::vector<std::string> &values)
                         "を超えます）。量を小さくしてください。"),
                     {v(0)});
     case Reason::AmountTooSmall:
-        return fill(
-            QCoreApplication::translate(
-                "velmarin::wording", "量 %1 が小さすぎて、重量比を計算できません（質量が倍精度で 0 "
-                                     "になります）。量を大きくしてください。"),
-            {v(0)});
+        return fill(QCoreApplication::translate(
+                        "velmarin::wording",
+                        "量 %1 が小さすぎて、重量比を計算できません（質量が倍精度で 0 "
+                        "になります）。量を大きくしてください。"),
+                    {v(0)});
     case Reason::NoFractionsFromAmounts:
         return QCoreApplication::translate("velmarin::wording", "量から重量比を計算できません。");
     case Reason::NoPairs:
