@@ -1363,10 +1363,6 @@ MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使う�
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>物質量比の混合には理想混合の密度がありません。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>理想混合値を使うには、どの成分にも密度が要ります: 組成の %1 文字目の「%2」にはありません (「%2@密度:量」と書けます)。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1455,6 +1451,57 @@ MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使う�
     </message>
     <message>
         <source>English name (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::reading_errors</name>
+    <message>
+        <source>ファイルが見つかりません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>デバイス I/O エラーです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アクセスが拒否されました。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パス/ファイル アクセス エラーです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パスが見つかりません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不明なエラーです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダで、通常のファイルではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パイプ（FIFO）で、通常のファイルではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文字デバイスで、通常のファイルではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ブロック デバイスで、通常のファイルではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ソケットで、通常のファイルではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通常のファイルでないもので、通常のファイルではありません。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1621,6 +1668,822 @@ MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使う�
     </message>
     <message>
         <source>テキスト</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ヘリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リチウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ベリリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ホウ素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>炭素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>窒素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>酸素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フッ素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ネオン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ナトリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>マグネシウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アルミニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ケイ素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>硫黄</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>塩素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アルゴン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>カリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>カルシウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>スカンジウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>チタン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>バナジウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クロム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>マンガン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鉄</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コバルト</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ニッケル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>銅</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亜鉛</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ガリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ゲルマニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ヒ素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>セレン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>臭素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリプトン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ルビジウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ストロンチウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>イットリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ジルコニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ニオブ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>モリブデン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テクネチウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ルテニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ロジウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パラジウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>銀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>カドミウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>インジウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>スズ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アンチモン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テルル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ヨウ素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キセノン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>セシウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>バリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ランタン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>セリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>プラセオジム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ネオジム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>プロメチウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>サマリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ユウロピウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ガドリニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テルビウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ジスプロシウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ホルミウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エルビウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ツリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>イッテルビウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ルテチウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ハフニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>タンタル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>タングステン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>レニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>オスミウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>イリジウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白金</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水銀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>タリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鉛</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビスマス</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ポロニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アスタチン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ラドン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フランシウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ラジウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アクチニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>トリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>プロトアクチニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ウラン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ネプツニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>プルトニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アメリシウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キュリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>バークリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>カリホルニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アインスタイニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フェルミウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>メンデレビウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ノーベリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ローレンシウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ラザホージウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ドブニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>シーボーギウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ボーリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ハッシウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>マイトネリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ダームスタチウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>レントゲニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コペルニシウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ニホニウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フレロビウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>モスコビウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リバモリウム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テネシン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>オガネソン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>@密度:量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入力が長すぎます。%1 文字までにしてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数が書かれていません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」は数ではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」は数ではありません（小数点は一つだけ、桁区切りは使えません）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」のコンマが桁区切りか小数点か決められません。%2 か %3 と書いてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 は正のエネルギーではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>化学式が空です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」に対応する開き括弧がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>化学式が数で始まっています。数は元素記号か括弧の後に書きます（水和物の数は「·」の後）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」の前に化学式がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」の後に化学式がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」が閉じていません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) には標準原子量がないので、重量比を計算できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」（%2 文字目）を「%3」で閉じています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>括弧の中が空です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>個数 %1 を掛けると原子の数が 1e300 を超え、重量比を計算できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>個数 %1 を掛けると原子の数が 1e-300 を下回り、重量比を計算できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) の原子の数が 1e300 を超え、重量比を計算できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」という元素記号はありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」という元素記号はありません。%2 (%3) のことですか。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」という元素記号はありません。%2%3 (%4と%5) のことですか。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」という元素記号はありません。元素記号は大文字で始まります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」という元素記号はありません。元素記号は大文字で始まります。%2 (%3) のことですか。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」という元素記号はありません。元素記号は大文字で始まります。%2%3 (%4と%5) のことですか。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」という元素記号はありません。元素記号は大文字で始まります。%2 (%3) か %4%5 (%6と%7) のことですか。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>繰り返しの数「%1」は書けません。重量比は繰り返し単位と同じなので、単位だけを書いてください（(C2H4)n なら C2H4）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>個数 %1 は正の数ではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>個数 %1 は正の数ではありません。小数点は「.」で書いてください（%2 なら %3）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数「%1」の小数点の後に数字がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>個数 %1 は 1e-300 より小さく、重量比を計算できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>個数 %1 は 1e300 より大きく、重量比を計算できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電荷「%1」は書けません。電荷のない化学式にしてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数「%1」の前に元素記号か括弧がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「,」は化学式に使えない文字です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「,」は化学式に使えない文字です。小数点は「.」で書いてください（%1 なら %2）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>化学式の途中で改行しています。化学式は一行に書いてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「�」は化学式に使えない文字です（UTF-8 として読めないバイトです）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」は化学式に使えない文字です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「.」は小数点として読めません。水和物なら「%1」と書いてください（水和物の点は「·」か「*」です）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「.」は小数点とも水和物の点とも読めます。水和物なら「%1」、小数の個数なら「%2」と書いてください（水和物の点は「·」か「*」です）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「,」は区切りで、小数点には使えません。小数点は「.」で書いてください（%1 なら %2）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」に「:量」がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」に「:重量比」がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「:」の前に何もありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「:」の後に量がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「:」の後に重量比がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>量: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>量 %1 は正の数ではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>物質量比の混合では、どの成分も化学式でなければなりません（「%1」はデータファイルです）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」: 実行時エラー &apos;%2&apos;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」は組成として読めません: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体積比の混合では、どの成分にも密度が要ります。「%1」のように書いてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の重量比が 0.0000005 より小さく、小数 6 桁では 0 になります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>成分が空です（「,」が続いているか、端にあります）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「@」の前に成分がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>混合する成分がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>量 %1 が大きすぎて、重量比を計算できません（質量が倍精度の範囲 1.8e308 を超えます）。量を小さくしてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>量 %1 が小さすぎて、重量比を計算できません（質量が倍精度で 0 になります）。量を大きくしてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>量から重量比を計算できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元素と重量比の組がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組が空です（「,」が続いているか、端にあります）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」は元素記号ではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の重量比「%2」は数ではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の重量比 %2 は 0 より大きく 1 以下の数ではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元素 %1 が二度あります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重量比の和が %1 で、1 との差が 1e-4 を超えています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>物質量比の混合には理想混合の密度がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>理想混合の密度には、どの成分にも密度が要ります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度 %1 g/cm³ は 100 g/cm³ を超えています。最も密な元素オスミウムでも 22.59 g/cm³ です（kg/m³ の値ではありませんか）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度 %1 g/cm³ は 1e-30 g/cm³ より小さく、銀河間空間の希薄な気体（1 m³ に水素原子 1 個、約 1.7e-30 g/cm³）よりも薄い値です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の重量比 %2 は組成の欄に収まりません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度 %1 は密度の欄に収まりません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データファイルには密度が要ります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コードページ 932 への変換が使えません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」はコードページ 932 (Shift_JIS) で書けない文字です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組成の欄の「%1」は「元素記号 重量比」の形ではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度の欄の「%1」は数ではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度が二つあります（%1 と %2）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度 %1 から求めた電子密度・原子密度が有限の正の数になりません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>長すぎる行か多すぎる行があり、全体を読めませんでした。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 行目から先は、%2 行を超えるため読んでいません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 行目から先は、%2 文字を超えるため読んでいません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 行目が長すぎるため、その途中から先を読んでいません。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

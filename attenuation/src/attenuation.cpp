@@ -114,14 +114,14 @@ std::variant<Material, Error> Material::make(std::vector<material::Constituent> 
     for (const auto &c : constituents) {
         if (srd126::elementRows(c.z).empty())
             return Error{
-                ErrorCode::NoTable, {}, 0, int(Reason::NoTableForZ), {std::to_string(c.z)}};
+                ErrorCode::NoTable, 0, int(Reason::NoTableForZ), {std::to_string(c.z)}};
         if (!(c.massFraction.value >= 0) || !std::isfinite(c.massFraction.value))
             return Error{
-                ErrorCode::BadFraction, {}, 0, int(Reason::BadFraction), {c.massFraction.text}};
+                ErrorCode::BadFraction, 0, int(Reason::BadFraction), {c.massFraction.text}};
         sum += c.massFraction.value;
     }
     if (!(sum > 0))
-        return Error{ErrorCode::NoPositiveFraction, {}, 0, int(Reason::NoPositiveFraction), {}};
+        return Error{ErrorCode::NoPositiveFraction, 0, int(Reason::NoPositiveFraction), {}};
 
     Material m;
     m.table4_ = matchTable4(constituents);
@@ -187,7 +187,6 @@ std::variant<Material, Error> Material::fromComposition(const material::Composit
     for (const auto &component : composition.components())
         if (component.z < 1 || component.z > srd126::kMaxZ)
             return Error{ErrorCode::NoTable,
-                         {},
                          0,
                          int(Reason::NoTableForSymbol),
                          {std::string(component.symbol())}};

@@ -116,8 +116,7 @@ namespace {
 // The model's reason a typed number is none, passed along as it is.
 Error notANumber(const material::Error &no)
 {
-    // The text goes with it until the model says its reasons as codes alone.
-    return Error{ErrorCode::NotANumber, no.message, no.position, no.reason, no.values};
+    return Error{ErrorCode::NotANumber, no.position, no.reason, no.values};
 }
 
 } // namespace
@@ -133,7 +132,7 @@ std::variant<Thickness, Error> readThickness(std::u16string_view typed, Thicknes
     const auto &n = std::get<material::TypedNumber>(number);
     const std::string shown = n.text + " " + std::string(unitName(unit));
     if (!(n.value > 0) || !std::isfinite(n.value))
-        return Error{ErrorCode::BadThickness, {}, 0, int(Reason::BadThickness), {shown}};
+        return Error{ErrorCode::BadThickness, 0, int(Reason::BadThickness), {shown}};
     return Thickness{n.value, unit, shown};
 }
 
@@ -157,7 +156,6 @@ std::variant<double, Error> readTransmission(std::u16string_view typed)
     const double fraction = percent ? n.value / 100 : n.value;
     if (!(fraction > 0 && fraction < 1))
         return Error{ErrorCode::BadTransmission,
-                     {},
                      0,
                      int(Reason::BadTransmission),
                      {n.text + (percent ? " %" : "")}};

@@ -9,6 +9,7 @@
 #include "velmarin/desktop/window_placement.h"
 #include "velmarin/file_dialogs/save_file.h"
 #include "velmarin/wording/attenuation.h"
+#include "velmarin/wording/material.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -306,7 +307,7 @@ void AttenuationWindow::showEnergy()
     // The same grammar as --energy: full-width forms, either decimal mark, a unit.
     const auto read = material::readEnergy(typed.toStdU16String(), unit);
     if (const auto *reason = std::get_if<material::Error>(&read)) {
-        showText(m_result, qs(reason->message) + tr(" (例: 662、0.662 MeV、1,25)"));
+        showText(m_result, wording::say(*reason) + tr(" (例: 662、0.662 MeV、1,25)"));
         return;
     }
     const material::TypedEnergy &energy = std::get<material::TypedEnergy>(read);

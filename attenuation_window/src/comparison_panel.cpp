@@ -5,6 +5,7 @@
 #include "velmarin/collation/find_rules.h"
 #include "velmarin/data_window_parts/data_view.h"
 #include "velmarin/designed_forms/text.h"
+#include "velmarin/file_dialogs/runtime_error.h"
 #include "velmarin/file_dialogs/save_file.h"
 #include "velmarin/material/elements.h"
 #include "velmarin/material/names.h"
@@ -12,6 +13,7 @@
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_search/search.h"
 #include "velmarin/wording/attenuation.h"
+#include "velmarin/wording/material.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -518,9 +520,9 @@ QString ComparisonPanel::addFile(const QString &path)
         material::readMaterialFile(QFile::encodeName(path).toStdString());
     if (read.fileError)
         return QStringLiteral("%1: %2").arg(
-            path, qs(composition_data::errorDescription(read.fileError->number)));
+            path, file_dialogs::errorDescription(read.fileError->number));
     if (!read)
-        return QStringLiteral("%1: %2").arg(path, qs(read.error.message));
+        return QStringLiteral("%1: %2").arg(path, wording::say(read.error));
     auto entry = std::make_unique<Entry>();
     entry->composition = *read.composition;
     auto made = attenuation::Material::fromComposition(entry->composition);
@@ -781,7 +783,7 @@ std::vector<double> ComparisonPanel::typedEnergies(QString *why) const
         const auto read = material::readEnergy(part.toStdU16String(), unit);
         QString bad;
         if (const auto *reason = std::get_if<material::Error>(&read)) {
-            bad = qs(reason->message);
+            bad = wording::say(*reason);
         } else {
             const auto &energy = std::get<material::TypedEnergy>(read);
             if (attenuation::inTables(energy.mev))

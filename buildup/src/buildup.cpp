@@ -25,7 +25,7 @@ std::string printed(double value)
 
 Error failure(ErrorCode code, Reason reason, std::vector<std::string> values = {})
 {
-    return Error{code, {}, 0, static_cast<int>(reason), std::move(values)};
+    return Error{code, 0, static_cast<int>(reason), std::move(values)};
 }
 
 double kOf(const Coefficients &k, double x)

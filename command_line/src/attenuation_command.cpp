@@ -9,6 +9,7 @@
 #include "velmarin/material/names.h"
 #include "velmarin/material/shown_table.h"
 #include "velmarin/wording/attenuation.h"
+#include "velmarin/wording/material.h"
 
 namespace velmarin::command_line {
 namespace {
@@ -67,7 +68,7 @@ int runAttenuation(const AttenuationRequest &request, std::ostream &out, std::os
     for (const std::string &text : request.energies) {
         auto read = material::readEnergy(std::string_view(text), material::EnergyUnit::MeV);
         if (const auto *reason = std::get_if<material::Error>(&read)) {
-            err << "velmarin: --energy: " << reason->message << '\n';
+            err << "velmarin: --energy: " << wording::say(*reason).toStdString() << '\n';
             return 2;
         }
         typed.push_back(std::get<material::TypedEnergy>(read));

@@ -9,6 +9,7 @@
 #include "velmarin/material/energy.h"
 #include "velmarin/material/shown_table.h"
 #include "velmarin/wording/electrons.h"
+#include "velmarin/wording/material.h"
 
 namespace velmarin::command_line {
 
@@ -27,7 +28,7 @@ int electronsOf(const material::Composition *composition, const std::string &pat
         // The grammar of --energy with --attenuation: MeV unless it ends in keV.
         auto read = material::readEnergy(std::string_view(*energyText), material::EnergyUnit::MeV);
         if (const auto *reason = std::get_if<material::Error>(&read)) {
-            err << "velmarin: --energy: " << reason->message << '\n';
+            err << "velmarin: --energy: " << wording::say(*reason).toStdString() << '\n';
             return 2;
         }
         energy = std::get<material::TypedEnergy>(read);

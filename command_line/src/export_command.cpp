@@ -5,6 +5,8 @@
 
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_export/writers.h"
+#include "velmarin/reading_errors/reading_errors.h"
+#include "velmarin/wording/material.h"
 
 #include <vector>
 
@@ -12,23 +14,23 @@ namespace velmarin::command_line {
 
 std::string fileErrorLine(std::string_view path, const composition_data::FileError &error)
 {
-    std::string line =
-        sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 実行時エラー '%2': %3"),
-                 {path, std::to_string(int(error.number)),
-                  composition_data::errorDescription(error.number)});
+    std::string line = sentence(
+        QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 実行時エラー '%2': %3"),
+        {path, std::to_string(int(error.number)), reading_errors::describe(error.number).toStdString()});
     // The system's own reason says which of the many causes it was.
     if (error.sysErrno != 0)
         line += " (" + systemReason(error.sysErrno) + ")";
-    else if (!error.reason.empty())
-        line += " (" + error.reason + ")";
+    else if (error.kind != composition_data::FileKind::Regular)
+        line += " (" + reading_errors::notRegular(error.kind).toStdString() + ")";
     return line + "\n";
 }
 
 std::string notACompositionLine(std::string_view path, const material::ParseResult &result)
 {
-    std::string line = "velmarin: " + std::string(path) + ": " + result.error.message;
+    std::string line =
+        "velmarin: " + std::string(path) + ": " + wording::say(result.error).toStdString();
     if (!result.cut.empty())
-        line += " (" + result.cut + ")";
+        line += " (" + wording::say(result.cut).toStdString() + ")";
     return line + "\n";
 }
 
@@ -66,9 +68,8 @@ int runExport(std::string_view formatName, std::span<const std::string> paths, i
             text += material_export::writeText(result.shownLines);
             // As the panel shows it, but the reader must know it is not all.
             if (!result.cut.empty())
-                err << sentence(
-                    QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 注: %2\n"),
-                    {paths[i], result.cut});
+                err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 注: %2\n"),
+                                {paths[i], wording::say(result.cut).toStdString()});
         } else if (!result) {
             err << notACompositionLine(paths[i], result);
             status = 1;

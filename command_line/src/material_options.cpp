@@ -11,6 +11,7 @@
 #include "velmarin/material_export/writers.h"
 #include "velmarin/saving/save_file.h"
 #include "velmarin/wording/exports.h"
+#include "velmarin/wording/material.h"
 
 #include <QFile>
 
@@ -34,7 +35,7 @@ void inputError(std::ostream &err, std::string_view option, std::string_view typ
     if (withPosition)
         err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "%1 文字目: "),
                         {std::to_string(error.position + 1)});
-    err << error.message << '\n';
+    err << wording::say(error).toStdString() << '\n';
     if (!withPosition || typed.empty())
         return;
     const material::TypedExcerpt excerpt = material::excerptAround(typed, error.position);
@@ -79,7 +80,7 @@ int writeDataFile(const material::Composition &composition, const std::string &p
 {
     auto bytes = material::dataFileBytes(composition);
     if (const auto *no = std::get_if<material::Error>(&bytes)) {
-        err << "velmarin: --data-file: " << no->message
+        err << "velmarin: --data-file: " << wording::say(*no).toStdString()
             << (composition.density().text.empty() ? " (--density=D)" : "") << '\n';
         return 2;
     }
@@ -298,7 +299,7 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
     if (*format == material_export::Format::Text) {
         auto lines = material::dataFileLines(composition);
         if (const auto *no = std::get_if<material::Error>(&lines)) {
-            err << "velmarin: --export=text: " << no->message << '\n';
+            err << "velmarin: --export=text: " << wording::say(*no).toStdString() << '\n';
             return 2;
         }
         out << material_export::writeText(std::get<std::vector<std::string>>(lines));

@@ -7,36 +7,15 @@
 
 namespace velmarin::composition_data {
 
-std::string_view errorDescription(ErrorNumber number)
+FileKind fileKindOf(unsigned mode)
 {
-    switch (number) {
-    case ErrorNumber::FileNotFound:
-        return "ファイルが見つかりません。";
-    case ErrorNumber::DeviceIo:
-        return "デバイス I/O エラーです。";
-    case ErrorNumber::PermissionDenied:
-        return "アクセスが拒否されました。";
-    case ErrorNumber::PathFileAccess:
-        return "パス/ファイル アクセス エラーです。";
-    case ErrorNumber::PathNotFound:
-        return "パスが見つかりません。";
-    }
-    return "不明なエラーです。";
-}
-
-std::string notRegularReason(unsigned mode)
-{
-    const char *kind = S_ISREG(mode)    ? nullptr
-                       : S_ISDIR(mode)  ? "フォルダ"
-                       : S_ISFIFO(mode) ? "パイプ（FIFO）"
-                       : S_ISCHR(mode)  ? "文字デバイス"
-                       : S_ISBLK(mode)  ? "ブロック デバイス"
-                       : S_ISSOCK(mode) ? "ソケット"
-                                        : "通常のファイルでないもの";
-    if (!kind)
-        return {};
-    // A device or pipe has no end to read to, or may be read only once.
-    return std::string(kind) + "で、通常のファイルではありません。";
+    return S_ISREG(mode)    ? FileKind::Regular
+           : S_ISDIR(mode)  ? FileKind::Folder
+           : S_ISFIFO(mode) ? FileKind::Pipe
+           : S_ISCHR(mode)  ? FileKind::CharacterDevice
+           : S_ISBLK(mode)  ? FileKind::BlockDevice
+           : S_ISSOCK(mode) ? FileKind::Socket
+                            : FileKind::Other;
 }
 
 ErrorNumber errorNumberForOpen(int err, bool isFolder)

@@ -70,7 +70,7 @@ std::optional<FileError> readDataFile(const std::string &path, const LineSink &s
     }
     if (!S_ISREG(st.st_mode))
         return FileError{ErrorNumber::PathFileAccess, S_ISDIR(st.st_mode) ? EISDIR : 0, path,
-                         notRegularReason(st.st_mode)};
+                         fileKindOf(st.st_mode)};
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags >= 0)
         ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);

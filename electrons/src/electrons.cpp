@@ -31,7 +31,7 @@ constexpr std::size_t kStandardCount = 81;
 
 Error error(ErrorCode code, Reason reason, std::vector<std::string> values = {})
 {
-    return Error{code, {}, 0, int(reason), std::move(values)};
+    return Error{code, 0, int(reason), std::move(values)};
 }
 
 std::string number(double value)

@@ -31,8 +31,7 @@ namespace {
 // The model's reason a typed number is none, passed along as it is.
 Error notANumber(const material::Error &no)
 {
-    // The text goes with it until the model says its reasons as codes alone.
-    return Error{ErrorCode::NotANumber, no.message, no.position, no.reason, no.values};
+    return Error{ErrorCode::NotANumber, no.position, no.reason, no.values};
 }
 
 } // namespace
@@ -57,13 +56,11 @@ std::variant<double, Error> readMeanExcitation(std::u16string_view typed)
     const double eV = n.value * (keV ? 1e3 : 1);
     if (!(eV > 0) || !std::isfinite(eV))
         return Error{ErrorCode::BadMeanExcitation,
-                     {},
                      0,
                      int(Reason::TypedNotPositive),
                      {n.text + (keV ? " keV" : " eV")}};
     if (!material::plausibleMeanExcitation(eV))
         return Error{ErrorCode::BadMeanExcitation,
-                     {},
                      0,
                      int(Reason::TypedImplausible),
                      {n.text + (keV ? " keV" : " eV"),

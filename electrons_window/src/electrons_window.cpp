@@ -10,6 +10,7 @@
 #include "velmarin/file_dialogs/save_file.h"
 #include "velmarin/material/energy.h"
 #include "velmarin/wording/electrons.h"
+#include "velmarin/wording/material.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -345,7 +346,7 @@ void ElectronsWindow::showEnergy()
     // The same grammar as --energy: full-width forms, either decimal mark, a unit.
     const auto read = material::readEnergy(typed.toStdU16String(), unit);
     if (const auto *reason = std::get_if<material::Error>(&read)) {
-        setLabel(m_result, qs(reason->message) + tr(" (例: 1000、1 MeV、0,5 MeV)"));
+        setLabel(m_result, wording::say(*reason) + tr(" (例: 1000、1 MeV、0,5 MeV)"));
         return;
     }
     const material::TypedEnergy &energy = std::get<material::TypedEnergy>(read);

@@ -3,6 +3,7 @@
 
 #include "velmarin/designed_forms/text.h"
 #include "velmarin/saving/system_error.h"
+#include "velmarin/reading_errors/reading_errors.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,7 +39,7 @@ QByteArray toLocaleText(const QString &text)
 
 QString errorDescription(ErrorNumber number)
 {
-    return qs(composition_data::errorDescription(number));
+    return reading_errors::describe(number);
 }
 
 QString runtimeErrorText(const composition_data::FileError &error, const QString &detail)
@@ -50,8 +51,8 @@ QString runtimeErrorText(const composition_data::FileError &error, const QString
                  QFile::decodeName(QByteArray::fromStdString(error.path)));
     if (error.sysErrno != 0)
         text += QStringLiteral("\n(%1)").arg(systemErrorText(error.sysErrno));
-    else if (!error.reason.empty())
-        text += QStringLiteral("\n(%1)").arg(QString::fromStdString(error.reason));
+    else if (error.kind != composition_data::FileKind::Regular)
+        text += QStringLiteral("\n(%1)").arg(reading_errors::notRegular(error.kind));
     if (!detail.isEmpty())
         text += QLatin1Char('\n') + detail;
     return text;

@@ -2,6 +2,7 @@
 #include "velmarin/main_window/shown_material.h"
 
 #include "velmarin/material/shown_table.h"
+#include "velmarin/wording/material.h"
 
 namespace velmarin::main_window {
 
@@ -37,9 +38,7 @@ QString ShownMaterial::whyNoComposition() const
         return tr("ファイルが表示されていません");
     if (composition())
         return {};
-    const std::string &reason = m_result.error.message;
-    return tr("組成表として読めません: %1")
-        .arg(QString::fromUtf8(reason.data(), qsizetype(reason.size())));
+    return tr("組成表として読めません: %1").arg(wording::say(m_result.error));
 }
 
 } // namespace velmarin::main_window

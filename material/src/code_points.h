@@ -5,6 +5,7 @@
 
 #include "velmarin/composition_data/unicode.h"
 #include "velmarin/material/formula.h"
+#include "velmarin/material/reason.h"
 
 #include <algorithm>
 #include <string>
@@ -86,15 +87,9 @@ inline std::string shortened(std::u32string_view text)
     return utf8Of(shown);
 }
 
-// The same between 「」.
-inline std::string quotedShort(std::u32string_view text)
+inline std::string shortened(std::string_view utf8)
 {
-    return "「" + shortened(text) + "」";
-}
-
-inline std::string quotedShort(std::string_view utf8)
-{
-    return quotedShort(std::u32string_view(codePointsOf(utf8)));
+    return shortened(std::u32string_view(codePointsOf(utf8)));
 }
 
 // The characters around `position` (up to 30 on either side), with "..."
@@ -121,10 +116,8 @@ inline std::pair<std::u32string, std::size_t> excerptOf(std::u32string_view text
 // it. How much longer is not said: a field may have cut a paste already.
 inline Error tooLong()
 {
-    return {ErrorCode::TooLong,
-            "入力が長すぎます。" + std::to_string(kMaxTypedCharacters) +
-                " 文字までにしてください。",
-            kMaxTypedCharacters};
+    return refusal(ErrorCode::TooLong, Reason::TooLong, {std::to_string(kMaxTypedCharacters)},
+                   kMaxTypedCharacters);
 }
 
 } // namespace velmarin::material::detail

@@ -5,6 +5,7 @@
 #include "velmarin/composition_data/columns.h"
 #include "velmarin/composition_data/panel_layout.h"
 #include "velmarin/material/numbers.h"
+#include "velmarin/material/reason.h"
 
 #include "velmarin/composition_data/reader.h"
 
@@ -136,12 +137,14 @@ std::u32string ascii(std::string_view text)
 std::variant<std::vector<std::string>, Error> dataFileLines(const Composition &c)
 {
     if (c.components().empty())
-        return Error{ErrorCode::NotWritable, "元素と重量比の組がありません。"};
+        return refusal(ErrorCode::NotWritable, Reason::NoPairs);
 
     std::vector<std::u32string> column;
     for (const std::string &name : c.nameLines)
         for (std::u32string &line : wrapped(forCodePage932(name), kNameCells))
             column.push_back(std::move(line));
+    // Not wording: the name a file without one holds, and the mark under Z/A
+    // below, are file content that stored files and the reader rely on.
     if (column.empty())
         column.push_back(U"(名前なし)");
     column.emplace_back();
@@ -150,7 +153,7 @@ std::variant<std::vector<std::string>, Error> dataFileLines(const Composition &c
             column.push_back(std::move(line));
     if (!std::isnan(c.zOverA())) {
         column.push_back(U"Z/A = " + ascii(formatFixed(c.zOverA(), 5)));
-        column.push_back(U"      (計算値)");
+        column.push_back(U"      (計算値)"); // Not wording: file content, see above
     }
 
     const std::size_t count = std::max(column.size(), c.components().size());
@@ -162,15 +165,13 @@ std::variant<std::vector<std::string>, Error> dataFileLines(const Composition &c
             place(line, kSymbolCell, ascii(e.symbol()));
             place(line, kFractionCell, ascii(paddedFraction(e.massFraction.text)));
             if (cells(line) - 1 > kElementLastCell)
-                return Error{ErrorCode::NotWritable, std::string(e.symbol()) + " の重量比 " +
-                                                         e.massFraction.text +
-                                                         " は組成の欄に収まりません。"};
+                return refusal(ErrorCode::NotWritable, Reason::FractionTooWide,
+                               {std::string(e.symbol()), e.massFraction.text});
         }
         if (i == 0 && !c.density().text.empty()) {
             place(line, kDensityCell, ascii(c.density().text));
             if (cells(line) - 1 > kDensityLastCell)
-                return Error{ErrorCode::NotWritable,
-                             "密度 " + c.density().text + " は密度の欄に収まりません。"};
+                return refusal(ErrorCode::NotWritable, Reason::DensityTooWide, {c.density().text});
         }
         while (!line.empty() && line.back() == U' ')
             line.pop_back();
@@ -183,13 +184,13 @@ std::variant<std::string, Error> dataFileBytes(const Composition &c)
 {
     // Without a density the reader would not take the file as a composition.
     if (c.density().text.empty() || !(c.density().value > 0))
-        return Error{ErrorCode::NotWritable, "データファイルには密度が要ります。"};
+        return refusal(ErrorCode::NotWritable, Reason::FileNeedsDensity);
     auto laid = dataFileLines(c);
     if (auto *reason = std::get_if<Error>(&laid))
         return *reason;
     iconv_t cd = iconv_open("CP932", "UTF-8");
     if (cd == iconv_t(-1))
-        return Error{ErrorCode::NotWritable, "コードページ 932 への変換が使えません。"};
+        return refusal(ErrorCode::NotWritable, Reason::NoCodePage932);
     std::string out;
     for (const std::string &line : std::get<std::vector<std::string>>(laid)) {
         // One character at a time, so that the one without a code can be named.
@@ -198,9 +199,8 @@ std::variant<std::string, Error> dataFileBytes(const Composition &c)
             const std::optional<std::string> code = cp932Of(cd, ch);
             if (!code) {
                 iconv_close(cd);
-                return Error{ErrorCode::NotWritable,
-                             "「" + detail::utf8Of(std::u32string_view(&ch, 1)) +
-                                 "」はコードページ 932 (Shift_JIS) で書けない文字です。"};
+                return refusal(ErrorCode::NotWritable, Reason::NotInCodePage932,
+                               {detail::utf8Of(std::u32string_view(&ch, 1))});
             }
             out += *code;
         }

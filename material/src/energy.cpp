@@ -3,6 +3,7 @@
 
 #include "velmarin/composition_data/unicode.h"
 #include "velmarin/material/numbers.h"
+#include "velmarin/material/reason.h"
 
 namespace velmarin::material {
 
@@ -14,11 +15,11 @@ std::variant<TypedEnergy, Error> readEnergy(std::u16string_view typed, EnergyUni
         unit = *typedUnit == 0 ? EnergyUnit::keV : EnergyUnit::MeV;
     const auto number = readTypedNumber(std::u16string_view(text));
     if (const auto *no = std::get_if<Error>(&number))
-        return Error{ErrorCode::NotANumber, no->message};
+        return *no;
     const TypedNumber &n = std::get<TypedNumber>(number);
     const std::string shown = n.text + (unit == EnergyUnit::keV ? " keV" : " MeV");
     if (!(n.value > 0))
-        return Error{ErrorCode::BadEnergy, shown + " は正のエネルギーではありません。"};
+        return refusal(ErrorCode::BadEnergy, Reason::NotPositiveEnergy, {shown});
     return TypedEnergy{unit == EnergyUnit::keV ? n.value / 1000.0 : n.value, shown};
 }
 

@@ -2,10 +2,10 @@
 #include "velmarin/material/formula.h"
 
 #include "code_points.h"
+#include "velmarin/material/reason.h"
 #include "velmarin/material/shown_table.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -13,29 +13,6 @@
 namespace velmarin::material {
 
 namespace {
-
-// The elements' names in Japanese as the Chemical Society of Japan writes
-// them (kanji where the name is one, katakana otherwise), for the hints.
-// clang-format off
-constexpr std::array<std::string_view, 118> kJapaneseNames{
-    "水素", "ヘリウム", "リチウム", "ベリリウム", "ホウ素", "炭素", "窒素", "酸素", "フッ素", "ネオン",
-    "ナトリウム", "マグネシウム", "アルミニウム", "ケイ素", "リン", "硫黄", "塩素", "アルゴン",
-    "カリウム", "カルシウム", "スカンジウム", "チタン", "バナジウム", "クロム", "マンガン", "鉄",
-    "コバルト", "ニッケル", "銅", "亜鉛", "ガリウム", "ゲルマニウム", "ヒ素", "セレン", "臭素",
-    "クリプトン", "ルビジウム", "ストロンチウム", "イットリウム", "ジルコニウム", "ニオブ",
-    "モリブデン", "テクネチウム", "ルテニウム", "ロジウム", "パラジウム", "銀", "カドミウム",
-    "インジウム", "スズ", "アンチモン", "テルル", "ヨウ素", "キセノン", "セシウム", "バリウム",
-    "ランタン", "セリウム", "プラセオジム", "ネオジム", "プロメチウム", "サマリウム", "ユウロピウム",
-    "ガドリニウム", "テルビウム", "ジスプロシウム", "ホルミウム", "エルビウム", "ツリウム",
-    "イッテルビウム", "ルテチウム", "ハフニウム", "タンタル", "タングステン", "レニウム", "オスミウム",
-    "イリジウム", "白金", "金", "水銀", "タリウム", "鉛", "ビスマス", "ポロニウム", "アスタチン",
-    "ラドン", "フランシウム", "ラジウム", "アクチニウム", "トリウム", "プロトアクチニウム", "ウラン",
-    "ネプツニウム", "プルトニウム", "アメリシウム", "キュリウム", "バークリウム", "カリホルニウム",
-    "アインスタイニウム", "フェルミウム", "メンデレビウム", "ノーベリウム", "ローレンシウム",
-    "ラザホージウム", "ドブニウム", "シーボーギウム", "ボーリウム", "ハッシウム", "マイトネリウム",
-    "ダームスタチウム", "レントゲニウム", "コペルニシウム", "ニホニウム", "フレロビウム",
-    "モスコビウム", "リバモリウム", "テネシン", "オガネソン"};
-// clang-format on
 
 bool isUpper(char32_t c)
 {
@@ -89,23 +66,23 @@ std::u32string codePoints(std::string_view utf8)
 using detail::isHydrateDot;
 using detail::utf8Of;
 
-std::string quoted(std::u32string_view text)
+std::string shown(std::u32string_view text)
 {
-    return detail::quotedShort(text);
+    return detail::shortened(text);
 }
 
-std::string named(const Element &element)
+std::string zOf(const Element &element)
 {
-    return std::string(element.symbol) + " (" + std::string(japaneseElementName(element.z)) + ")";
+    return std::to_string(element.z);
 }
 
 struct Refused {
     Error error;
 };
 
-[[noreturn]] void fail(std::size_t position, std::string message)
+[[noreturn]] void fail(std::size_t position, Reason reason, std::vector<std::string> values = {})
 {
-    throw Refused{{ErrorCode::BadFormula, std::move(message), position}};
+    throw Refused{refusal(ErrorCode::BadFormula, reason, std::move(values), position)};
 }
 
 // The atoms of an element per formula unit that the fractions can be
@@ -141,7 +118,7 @@ public:
     {
         skipSpaces();
         if (m_i == m_s.size())
-            fail(0, "化学式が空です。");
+            fail(0, Reason::EmptyFormula);
         bool first = true;
         for (;;) {
             part(first);
@@ -159,7 +136,7 @@ public:
                 continue;
             }
             if (isClose(m_s[m_i]))
-                fail(m_i, quoted(m_s.substr(m_i, 1)) + "に対応する開き括弧がありません。");
+                fail(m_i, Reason::UnmatchedClose, {shown(m_s.substr(m_i, 1))});
             unexpected();
         }
     }
@@ -181,8 +158,7 @@ private:
         std::u32string_view coefficientText;
         if (m_i < m_s.size() && isDigit(m_s[m_i])) {
             if (first)
-                fail(m_i, "化学式が数で始まっています。数は元素記号か括弧の後に書きます"
-                          "（水和物の数は「·」の後）。");
+                fail(m_i, Reason::StartsWithNumber);
             coefficient = number(true);
             coefficientText = std::u32string_view(m_s).substr(coefficientAt, m_i - coefficientAt);
             skipSpaces();
@@ -191,9 +167,9 @@ private:
         sequence(inner);
         if (inner.empty()) {
             if (first && m_i < m_s.size() && isDot(true))
-                fail(m_i, quoted(m_s.substr(m_i, 1)) + "の前に化学式がありません。");
+                fail(m_i, Reason::NothingBeforeDot, {shown(m_s.substr(m_i, 1))});
             if (m_i == m_s.size() || isDot(true))
-                fail(dot, quoted(m_s.substr(dot, 1)) + "の後に化学式がありません。");
+                fail(dot, Reason::NothingAfterDot, {shown(m_s.substr(dot, 1))});
             unexpected();
         }
         for (const ElementAmount &a : inner)
@@ -216,8 +192,8 @@ private:
             skipSpaces();
             if (m_i == m_s.size() || isDot(groups.empty())) {
                 if (!groups.empty())
-                    fail(groups.back().open,
-                         quoted(m_s.substr(groups.back().open, 1)) + "が閉じていません。");
+                    fail(groups.back().open, Reason::UnclosedBracket,
+                         {shown(m_s.substr(groups.back().open, 1))});
                 return;
             }
             const char32_t c = m_s[m_i];
@@ -226,8 +202,7 @@ private:
                 const Element &element = symbol();
                 const double n = count(groups.empty(), start);
                 if (element.atomicWeight <= 0)
-                    fail(start,
-                         named(element) + " には標準原子量がないので、重量比を計算できません。");
+                    fail(start, Reason::NoStandardWeight, {zOf(element)});
                 add(into(), &element, n, start);
             } else if (isOpen(c)) {
                 groups.push_back({m_i++, {}});
@@ -236,10 +211,11 @@ private:
                     return;
                 const std::size_t open = groups.back().open;
                 if (c != closerOf(m_s[open]))
-                    fail(m_i, quoted(m_s.substr(open, 1)) + "（" + std::to_string(open + 1) +
-                                  " 文字目）を" + quoted(m_s.substr(m_i, 1)) + "で閉じています。");
+                    fail(m_i, Reason::MismatchedBracket,
+                         {shown(m_s.substr(open, 1)), std::to_string(open + 1),
+                          shown(m_s.substr(m_i, 1))});
                 if (groups.back().atoms.empty())
-                    fail(open, "括弧の中が空です。");
+                    fail(open, Reason::EmptyBrackets);
                 const std::vector<ElementAmount> inner = std::move(groups.back().atoms);
                 groups.pop_back();
                 ++m_i;
@@ -264,11 +240,9 @@ private:
     {
         const double product = amount * n;
         if (!(product <= kMostAtoms))
-            fail(at, "個数 " + detail::shortened(text) +
-                         " を掛けると原子の数が 1e300 を超え、重量比を計算できません。");
+            fail(at, Reason::CountProductTooLarge, {shown(text)});
         if (!(product >= kFewestAtoms))
-            fail(at, "個数 " + detail::shortened(text) +
-                         " を掛けると原子の数が 1e-300 を下回り、重量比を計算できません。");
+            fail(at, Reason::CountProductTooSmall, {shown(text)});
         return product;
     }
 
@@ -279,8 +253,7 @@ private:
             if (seen.element == element) {
                 seen.amount += amount;
                 if (!(seen.amount <= kMostAtoms))
-                    fail(at,
-                         named(*element) + " の原子の数が 1e300 を超え、重量比を計算できません。");
+                    fail(at, Reason::TooManyAtoms, {zOf(*element)});
                 return;
             }
         into.push_back({element, amount});
@@ -294,26 +267,22 @@ private:
         const std::u32string_view text = std::u32string_view(m_s).substr(start, m_i - start);
         if (const Element *element = text.size() <= 3 ? elementBySymbol(utf8Of(text)) : nullptr)
             return *element;
-        std::string message = quoted(text) + "という元素記号はありません。";
         // "NAI" for NaI: a capital typed for the second letter of the symbol before.
         if (text.size() == 1 && start > 0 && isUpper(m_s[start - 1])) {
             std::string two = utf8Of(m_s.substr(start - 1, 1));
             two.push_back(char(text[0] - U'A' + U'a'));
             if (const Element *element = elementBySymbol(two))
-                message += named(*element) + " のことですか。";
+                fail(start, Reason::UnknownSymbolMeant, {shown(text), zOf(*element)});
         }
         // "Nacl", "Cao": the second symbol typed without its capital.
         for (std::size_t cut = 1; cut <= 2 && cut < text.size(); ++cut) {
             std::string first = utf8Of(text.substr(0, cut)), second = utf8Of(text.substr(cut));
             second[0] = char(second[0] - 'a' + 'A');
             const Element *a = elementBySymbol(first), *b = elementBySymbol(second);
-            if (a && b) {
-                message += first + second + " (" + std::string(japaneseElementName(a->z)) + "と" +
-                           std::string(japaneseElementName(b->z)) + ") のことですか。";
-                break;
-            }
+            if (a && b)
+                fail(start, Reason::UnknownSymbolMeantPair, {shown(text), zOf(*a), zOf(*b)});
         }
-        fail(start, message);
+        fail(start, Reason::UnknownSymbol, {shown(text)});
     }
 
     // "co": a symbol starts with a capital.
@@ -327,27 +296,22 @@ private:
         while (end < m_s.size() && isLower(m_s[end]))
             ++end;
         const std::u32string_view text = std::u32string_view(m_s).substr(start, end - start);
-        std::string message =
-            quoted(text) + "という元素記号はありません。元素記号は大文字で始まります。";
         std::string capital = utf8Of(text.substr(0, 3));
         capital[0] = char(capital[0] - 'a' + 'A');
-        std::vector<std::string> guesses;
-        if (const Element *element = text.size() <= 3 ? elementBySymbol(capital) : nullptr)
-            guesses.push_back(named(*element));
+        const Element *meant = text.size() <= 3 ? elementBySymbol(capital) : nullptr;
+        const Element *a = nullptr, *b = nullptr;
         if (text.size() == 2) {
-            std::string first(1, capital[0]), second(1, char(capital[1] - 'a' + 'A'));
-            const Element *a = elementBySymbol(first), *b = elementBySymbol(second);
-            if (a && b)
-                guesses.push_back(first + second + " (" + std::string(japaneseElementName(a->z)) +
-                                  "と" + std::string(japaneseElementName(b->z)) + ")");
+            a = elementBySymbol(std::string(1, capital[0]));
+            b = elementBySymbol(std::string(1, char(capital[1] - 'a' + 'A')));
         }
-        if (!guesses.empty()) {
-            message += guesses[0];
-            if (guesses.size() > 1)
-                message += " か " + guesses[1];
-            message += " のことですか。";
-        }
-        fail(start, message);
+        if (meant && a && b)
+            fail(start, Reason::LowerCaseSymbolMeantEither,
+                 {shown(text), zOf(*meant), zOf(*a), zOf(*b)});
+        if (a && b)
+            fail(start, Reason::LowerCaseSymbolMeantPair, {shown(text), zOf(*a), zOf(*b)});
+        if (meant)
+            fail(start, Reason::LowerCaseSymbolMeant, {shown(text), zOf(*meant)});
+        fail(start, Reason::LowerCaseSymbol, {shown(text)});
     }
 
     bool afterUnit(std::size_t i) const
@@ -362,9 +326,7 @@ private:
         if (m_i < m_s.size() &&
             std::u32string_view(U"nxmy").find(m_s[m_i]) != std::u32string::npos &&
             !(m_i + 1 < m_s.size() && isLower(m_s[m_i + 1])))
-            fail(m_i, "繰り返しの数" + quoted(m_s.substr(m_i, 1)) +
-                          "は書けません。重量比は繰り返し単位と同じなので、"
-                          "単位だけを書いてください（(C2H4)n なら C2H4）。");
+            fail(m_i, Reason::RepeatCount, {shown(m_s.substr(m_i, 1))});
     }
 
     // The count after the unit that starts at `unit`; 1 when there is none.
@@ -375,8 +337,7 @@ private:
             isDigit(m_s[m_i + 1])) {
             const std::size_t start = m_i++;
             number(true);
-            fail(start, "個数 " + detail::shortened(m_s.substr(start, m_i - start)) +
-                            " は正の数ではありません。");
+            fail(start, Reason::CountNotPositive, {shown(m_s.substr(start, m_i - start))});
         }
         if (m_i < m_s.size() && isDigit(m_s[m_i])) {
             const double n = number(!(topLevel && m_period == Period::HydrateDot));
@@ -396,8 +357,7 @@ private:
         if (periodIsDecimalPoint && m_i < m_s.size() && m_s[m_i] == U'.') {
             ++m_i;
             if (m_i == m_s.size() || !isDigit(m_s[m_i]))
-                fail(m_i - 1, "数" + quoted(m_s.substr(start, m_i - start)) +
-                                  "の小数点の後に数字がありません。");
+                fail(m_i - 1, Reason::NoDigitAfterPoint, {shown(m_s.substr(start, m_i - start))});
             while (m_i < m_s.size() && isDigit(m_s[m_i]))
                 ++m_i;
             m_reading.wholeCounts = false;
@@ -406,15 +366,16 @@ private:
         const std::string digits = utf8Of(text);
         const double value = std::strtod(digits.c_str(), nullptr);
         const bool zero = text.find_first_not_of(U"0.") == std::u32string_view::npos;
-        if (zero)
-            fail(start,
-                 "個数 " + detail::shortened(text) + " は正の数ではありません。" + commaHint(m_i));
+        if (zero) {
+            if (auto hint = commaHint(m_i))
+                fail(start, Reason::CountNotPositiveComma,
+                     {shown(text), hint->first, hint->second});
+            fail(start, Reason::CountNotPositive, {shown(text)});
+        }
         if (!(value >= kFewestAtoms))
-            fail(start, "個数 " + detail::shortened(text) +
-                            " は 1e-300 より小さく、重量比を計算できません。");
+            fail(start, Reason::CountTooSmall, {shown(text)});
         if (!(value <= kMostAtoms))
-            fail(start, "個数 " + detail::shortened(text) +
-                            " は 1e300 より大きく、重量比を計算できません。");
+            fail(start, Reason::CountTooLarge, {shown(text)});
         return value;
     }
 
@@ -425,25 +386,28 @@ private:
             std::size_t end = m_i;
             while (end < m_s.size() && (isChargeMark(m_s[end]) || isDigit(m_s[end])))
                 ++end;
-            fail(m_i, "電荷" + quoted(m_s.substr(m_i, end - m_i)) +
-                          "は書けません。電荷のない化学式にしてください。");
+            fail(m_i, Reason::Charge, {shown(m_s.substr(m_i, end - m_i))});
         }
         if (isDigit(c))
-            fail(m_i, "数" + quoted(m_s.substr(m_i, 1)) + "の前に元素記号か括弧がありません。");
-        if (c == U',' && m_i > 0 && isDigit(m_s[m_i - 1]))
-            fail(m_i, "「,」は化学式に使えない文字です。" + commaHint(m_i));
+            fail(m_i, Reason::NumberWithoutUnit, {shown(m_s.substr(m_i, 1))});
+        if (c == U',' && m_i > 0 && isDigit(m_s[m_i - 1])) {
+            if (auto hint = commaHint(m_i))
+                fail(m_i, Reason::CommaInFormulaHint, {hint->first, hint->second});
+            fail(m_i, Reason::CommaInFormula);
+        }
         if (isLineBreak(c))
-            fail(m_i, "化学式の途中で改行しています。化学式は一行に書いてください。");
+            fail(m_i, Reason::LineBreakInFormula);
         if (c == 0xFFFD)
-            fail(m_i, "「\uFFFD」は化学式に使えない文字です（UTF-8 として読めないバイトです）。");
-        fail(m_i, quoted(m_s.substr(m_i, 1)) + "は化学式に使えない文字です。");
+            fail(m_i, Reason::UndecodableInFormula);
+        fail(m_i, Reason::BadCharacter, {shown(m_s.substr(m_i, 1))});
     }
 
-    // "H0,5": a comma typed for the decimal point at `at`.
-    std::string commaHint(std::size_t at) const
+    // "H0,5": a comma typed for the decimal point at `at`; the number as
+    // typed and as it is written with a point.
+    std::optional<std::pair<std::string, std::string>> commaHint(std::size_t at) const
     {
         if (!(at + 1 < m_s.size() && m_s[at] == U',' && isDigit(m_s[at + 1])))
-            return {};
+            return std::nullopt;
         std::size_t start = at, end = at + 1;
         while (start > 0 && isDigit(m_s[start - 1]))
             --start;
@@ -452,8 +416,7 @@ private:
         std::u32string point(m_s.substr(start, end - start));
         const std::string comma = utf8Of(detail::excerptOf(point, at - start).first);
         point[at - start] = U'.';
-        return "小数点は「.」で書いてください（" + comma + " なら " +
-               utf8Of(detail::excerptOf(point, at - start).first) + "）。";
+        return std::pair{comma, utf8Of(detail::excerptOf(point, at - start).first)};
     }
 
     // Blanks, and line breaks before or after the formula.
@@ -501,7 +464,7 @@ std::string spelled(std::u32string text, std::size_t position)
     while (lead < text.size() && (isSpace(text[lead]) || isLineBreak(text[lead])))
         ++lead;
     text.erase(0, lead);
-    return "「" + utf8Of(detail::excerptOf(text, position - std::min(position, lead)).first) + "」";
+    return utf8Of(detail::excerptOf(text, position - std::min(position, lead)).first);
 }
 
 // A period that a hydrate reading takes for a dot: said, with the spellings
@@ -519,10 +482,8 @@ Error periodRefused(const std::u32string &text, const Reading &hydrate,
                                          decimalError->position) != hydrate.periods.end()
                                    ? decimalError->position
                                    : first;
-        return {ErrorCode::BadFormula,
-                "「.」は小数点として読めません。水和物なら" + spelled(asHydrate, at) +
-                    "と書いてください（水和物の点は「·」か「*」です）。",
-                at};
+        return refusal(ErrorCode::BadFormula, Reason::PeriodNotDecimal, {spelled(asHydrate, at)},
+                       at);
     }
     // Each decimal count in brackets with its unit: "CaS(O4.2)H2O".
     std::vector<int> opens(text.size() + 1), closes(text.size() + 1);
@@ -545,20 +506,11 @@ Error periodRefused(const std::u32string &text, const Reading &hydrate,
         if (i < text.size())
             asDecimal.push_back(text[i]);
     }
-    return {ErrorCode::BadFormula,
-            "「.」は小数点とも水和物の点とも読めます。水和物なら" + spelled(asHydrate, first) +
-                "、小数の個数なら" + spelled(asDecimal, firstInDecimal) +
-                "と書いてください（水和物の点は「·」か「*」です）。",
-            first};
+    return refusal(ErrorCode::BadFormula, Reason::PeriodAmbiguous,
+                   {spelled(asHydrate, first), spelled(asDecimal, firstInDecimal)}, first);
 }
 
 } // namespace
-
-std::string_view japaneseElementName(int z)
-{
-    return z >= 1 && z <= int(kJapaneseNames.size()) ? kJapaneseNames[std::size_t(z - 1)]
-                                                     : std::string_view();
-}
 
 TypedExcerpt excerptAround(std::string_view utf8, std::size_t position)
 {

@@ -4,6 +4,7 @@
 #include "code_points.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
+#include "velmarin/material/reason.h"
 #include "velmarin/material/shown_table.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace velmarin::material {
 namespace {
 
 using detail::codePointsOf;
-using detail::quotedShort;
+using detail::shortened;
 using detail::utf8Of;
 
 bool isComma(char32_t c)
@@ -84,12 +85,10 @@ std::optional<Error> decimalComma(std::u32string_view text, const std::vector<Pi
         while (start > 0 && isDigitPoint(before[start - 1]))
             --start;
         const std::u32string whole = before.substr(start);
-        return Error{
-            ErrorCode::NotANumber,
-            "「,」は区切りで、小数点には使えません。小数点は「.」で書いてください（" +
-                utf8Of(detail::excerptOf(whole + U"," + digits, whole.size()).first) + " なら " +
-                utf8Of(detail::excerptOf(whole + U"." + digits, whole.size()).first) + "）。",
-            comma};
+        return refusal(ErrorCode::NotANumber, Reason::DecimalCommaInList,
+                       {utf8Of(detail::excerptOf(whole + U"," + digits, whole.size()).first),
+                        utf8Of(detail::excerptOf(whole + U"." + digits, whole.size()).first)},
+                       comma);
     }
     return std::nullopt;
 }
@@ -98,41 +97,46 @@ std::optional<Error> decimalComma(std::u32string_view text, const std::vector<Pi
 struct Pair {
     Piece left, right;
 };
-std::variant<Pair, Error> splitPair(const Piece &piece, std::string_view what, ErrorCode code)
+// What stands after the colon: an amount of a mixture, a mass fraction.
+enum class After { Amount, Fraction };
+std::variant<Pair, Error> splitPair(const Piece &piece, After what)
 {
+    const ErrorCode code = what == After::Amount ? ErrorCode::BadMixture : ErrorCode::BadFractions;
     std::size_t colon = std::u32string::npos;
     for (std::size_t i = 0; i < piece.text.size(); ++i)
         if (isColon(piece.text[i]))
             colon = i;
     if (colon == std::u32string::npos)
-        return Error{code,
-                     quotedShort(std::u32string_view(piece.text)) + "に「:" + std::string(what) +
-                         "」がありません。",
-                     piece.position};
+        return refusal(
+            code, what == After::Amount ? Reason::MissingAmountColon : Reason::MissingFractionColon,
+            {shortened(std::u32string_view(piece.text))}, piece.position);
     Pair pair{trimmedPiece(std::u32string_view(piece.text).substr(0, colon), piece.position),
               trimmedPiece(std::u32string_view(piece.text).substr(colon + 1),
                            piece.position + colon + 1)};
     if (pair.left.text.empty())
-        return Error{code, "「:」の前に何もありません。", piece.position};
+        return refusal(code, Reason::NothingBeforeColon, {}, piece.position);
     if (pair.right.text.empty())
-        return Error{code, "「:」の後に" + std::string(what) + "がありません。",
-                     piece.position + colon};
+        return refusal(
+            code, what == After::Amount ? Reason::NoAmountAfterColon : Reason::NoFractionAfterColon,
+            {}, piece.position + colon);
     return pair;
 }
 
-// A positive number as a person types it.
-std::variant<TypedNumber, Error> positiveNumber(const Piece &piece, std::string_view what,
-                                                ErrorCode code)
+// A positive number as a person types it: an amount of a mixture, or a density.
+enum class Quantity { Amount, Density };
+std::variant<TypedNumber, Error> positiveNumber(const Piece &piece, Quantity what)
 {
+    const bool amount = what == Quantity::Amount;
+    const ErrorCode code = amount ? ErrorCode::BadMixture : ErrorCode::BadDensity;
     const auto read = readTypedNumber(std::string_view(utf8Of(piece.text)));
     if (const auto *no = std::get_if<Error>(&read))
-        return Error{code, std::string(what) + ": " + no->message, piece.position};
+        return nested(refusal(code, amount ? Reason::AmountNotANumber : Reason::DensityNotANumber,
+                              {}, piece.position),
+                      *no);
     const TypedNumber number = std::get<TypedNumber>(read);
     if (!(number.value > 0) || !std::isfinite(number.value))
-        return Error{code,
-                     std::string(what) + " " + detail::shortened(codePointsOf(number.text)) +
-                         " は正の数ではありません。",
-                     piece.position};
+        return refusal(code, amount ? Reason::AmountNotPositive : Reason::DensityNotPositive,
+                       {shortened(std::string_view(number.text))}, piece.position);
     return number;
 }
 
@@ -150,6 +154,16 @@ Error shifted(Error error, std::size_t by)
     return error;
 }
 
+// A long part's first 20 and last 10 characters: what a sentence that shows
+// it with more after it, cut short as a whole, takes of it.
+std::string endsOf(std::string_view utf8)
+{
+    const std::u32string text = codePointsOf(utf8);
+    if (text.size() <= 30)
+        return std::string(utf8);
+    return utf8Of(text.substr(0, 20)) + utf8Of(text.substr(text.size() - 10));
+}
+
 std::variant<ResolvedPart, Error> resolve(const MixPart &part, MixBasis basis)
 {
     ResolvedPart out;
@@ -164,23 +178,18 @@ std::variant<ResolvedPart, Error> resolve(const MixPart &part, MixBasis basis)
         out.label = formula.text;
     } else {
         if (basis == MixBasis::AmountOfSubstance)
-            return Error{ErrorCode::BadMixture,
-                         "物質量比の混合では、どの成分も化学式でなければなりません（" +
-                             quotedShort(std::string_view(part.text)) + "はデータファイルです）。",
-                         part.position};
+            return refusal(ErrorCode::BadMixture, Reason::MoleMixNeedsFormulas,
+                           {shortened(std::string_view(part.text))}, part.position);
         const ParseResult read = readMaterialFile(part.text);
         if (read.fileError)
-            return Error{
-                ErrorCode::BadMixture,
-                quotedShort(std::string_view(part.text)) + ": 実行時エラー '" +
-                    std::to_string(int(read.fileError->number)) +
-                    "': " + std::string(composition_data::errorDescription(read.fileError->number)),
-                part.position};
+            return refusal(ErrorCode::BadMixture, Reason::PartFileNotRead,
+                           {shortened(std::string_view(part.text)),
+                            std::to_string(int(read.fileError->number))},
+                           part.position);
         if (!read)
-            return Error{ErrorCode::BadMixture,
-                         quotedShort(std::string_view(part.text)) +
-                             "は組成として読めません: " + read.error.message,
-                         part.position};
+            return nested(refusal(ErrorCode::BadMixture, Reason::PartNotAComposition,
+                                  {shortened(std::string_view(part.text))}, part.position),
+                          read.error);
         const Composition &c = *read.composition;
         // The printed fractions are within 1e-4 of 1; the mixture takes them
         // as shares of the file's material.
@@ -197,11 +206,8 @@ std::variant<ResolvedPart, Error> resolve(const MixPart &part, MixBasis basis)
             out.label.erase(0, digits + 1);
     }
     if (basis == MixBasis::Volume && !out.density)
-        return Error{ErrorCode::BadMixture,
-                     "体積比の混合では、どの成分にも密度が要ります。" +
-                         quotedShort(std::string_view(part.text + "@密度:量")) +
-                         "のように書いてください。",
-                     part.position};
+        return refusal(ErrorCode::BadMixture, Reason::VolumeMixNeedsDensity, {endsOf(part.text)},
+                       part.position);
     return out;
 }
 
@@ -211,11 +217,8 @@ std::optional<Error> vanishingElement(const Composition &c)
 {
     for (const Constituent &component : c.components())
         if (component.massFraction.value <= 0)
-            return Error{ErrorCode::BadMixture,
-                         std::string(component.symbol()) +
-                             " の重量比が 0.0000005 より小さく、小数 6 桁では "
-                             "0 になります。",
-                         0};
+            return refusal(ErrorCode::BadMixture, Reason::VanishingElement,
+                           {std::string(component.symbol())});
     return std::nullopt;
 }
 
@@ -229,8 +232,17 @@ std::string trimmedUtf8(std::string_view text)
     return utf8Of(trimmedPiece(codePointsOf(text), 0).text);
 }
 
+// Not wording: the note lines of a made material are written into its data
+// file (Shift_JIS) and read back with it, so they stay as the files hold
+// them, whatever the interface's language.
+constexpr std::string_view kFormulaNote = "組成: 化学式";
+constexpr std::string_view kMixtureNote = "組成: 混合 (";
+constexpr std::string_view kFractionsNote = "組成: 重量比";
+constexpr std::string_view kIdealDensityNote = "密度: 理想混合値";
+
 std::string basisName(MixBasis basis)
 {
+    // Not wording: part of the mixture's note line, as the file holds it.
     switch (basis) {
     case MixBasis::Mass:
         return "質量比";
@@ -241,6 +253,10 @@ std::string basisName(MixBasis basis)
     }
     return {};
 }
+
+// Not wording: what a user types in the density field for the ideal
+// mixture's density, beside "ideal".
+constexpr std::string_view kIdealKeyword = "理想混合";
 
 } // namespace
 
@@ -272,13 +288,12 @@ std::variant<std::vector<MixPart>, Error> parseMixParts(std::string_view utf8)
         return *error;
     for (const Piece &piece : pieces) {
         if (piece.text.empty())
-            return Error{ErrorCode::BadMixture,
-                         "成分が空です（「,」が続いているか、端にあります）。", piece.position};
-        auto pair = splitPair(piece, "量", ErrorCode::BadMixture);
+            return refusal(ErrorCode::BadMixture, Reason::EmptyPart, {}, piece.position);
+        auto pair = splitPair(piece, After::Amount);
         if (auto *error = std::get_if<Error>(&pair))
             return *error;
         const Pair &p = std::get<Pair>(pair);
-        auto amount = positiveNumber(p.right, "量", ErrorCode::BadMixture);
+        auto amount = positiveNumber(p.right, Quantity::Amount);
         if (auto *error = std::get_if<Error>(&amount))
             return *error;
         MixPart part;
@@ -290,18 +305,20 @@ std::variant<std::vector<MixPart>, Error> parseMixParts(std::string_view utf8)
         if (at != std::u32string::npos) {
             const Piece density =
                 trimmedPiece(std::u32string_view(name.text).substr(at + 1), name.position + at + 1);
-            auto value = positiveNumber(density, "密度", ErrorCode::BadDensity);
+            auto value = positiveNumber(density, Quantity::Density);
             if (std::holds_alternative<TypedNumber>(value) || !isDataFilePart(utf8Of(name.text))) {
                 if (auto *error = std::get_if<Error>(&value))
                     return *error;
                 const TypedNumber &number = std::get<TypedNumber>(value);
-                if (const auto why = implausibleDensity({number.text, number.value}))
-                    return Error{ErrorCode::BadDensity, *why, density.position};
+                if (auto why = implausibleDensity({number.text, number.value})) {
+                    why->position = density.position;
+                    return *why;
+                }
                 part.density = number.value;
                 name = trimmedPiece(std::u32string_view(name.text).substr(0, at), name.position);
                 if (name.text.empty())
-                    return Error{ErrorCode::BadMixture, "「@」の前に成分がありません。",
-                                 p.left.position};
+                    return refusal(ErrorCode::BadMixture, Reason::NothingBeforeAt, {},
+                                   p.left.position);
             }
         }
         part.text = utf8Of(name.text);
@@ -313,7 +330,7 @@ std::variant<std::vector<MixPart>, Error> parseMixParts(std::string_view utf8)
 std::variant<Mixture, Error> mix(std::span<const MixPart> parts, MixBasis basis)
 {
     if (parts.empty())
-        return Error{ErrorCode::BadMixture, "混合する成分がありません。", 0};
+        return refusal(ErrorCode::BadMixture, Reason::NoParts);
     std::vector<ResolvedPart> resolved;
     for (const MixPart &part : parts) {
         auto r = resolve(part, basis);
@@ -333,17 +350,13 @@ std::variant<Mixture, Error> mix(std::span<const MixPart> parts, MixBasis basis)
             mass *= resolved[i].molarMass;
         masses.push_back(mass);
         total += mass;
-        const std::string amount = "量 " + amountText(parts[i].amount);
+        const std::string amount = amountText(parts[i].amount);
         if (!std::isfinite(mass) || !std::isfinite(total))
-            return Error{ErrorCode::BadMixture,
-                         amount + " が大きすぎて、重量比を計算できません（質量が倍精度の範囲 "
-                                  "1.8e308 を超えます）。量を小さくしてください。",
-                         parts[i].position};
+            return refusal(ErrorCode::BadMixture, Reason::AmountTooLarge, {amount},
+                           parts[i].position);
         if (!(mass > 0))
-            return Error{ErrorCode::BadMixture,
-                         amount + " が小さすぎて、重量比を計算できません（質量が倍精度で 0 "
-                                  "になります）。量を大きくしてください。",
-                         parts[i].position};
+            return refusal(ErrorCode::BadMixture, Reason::AmountTooSmall, {amount},
+                           parts[i].position);
     }
 
     std::vector<ElementAmount> elements;
@@ -366,7 +379,7 @@ std::variant<Mixture, Error> mix(std::span<const MixPart> parts, MixBasis basis)
         shares.push_back(e.amount);
     const std::vector<PrintedNumber> printed = largestRemainder(shares);
     if (printed.size() != shares.size())
-        return Error{ErrorCode::BadMixture, "量から重量比を計算できません。", 0};
+        return refusal(ErrorCode::BadMixture, Reason::NoFractionsFromAmounts);
 
     Mixture out;
     std::string name;
@@ -404,14 +417,13 @@ std::variant<Composition, Error> compositionFromFractions(std::string_view utf8)
     double sum = 0;
     const std::vector<Piece> pieces = splitAtCommas(text);
     if (pieces.size() == 1 && pieces[0].text.empty())
-        return Error{ErrorCode::BadFractions, "元素と重量比の組がありません。", 0};
+        return refusal(ErrorCode::BadFractions, Reason::NoPairs);
     if (auto error = decimalComma(text, pieces))
         return *error;
     for (const Piece &piece : pieces) {
         if (piece.text.empty())
-            return Error{ErrorCode::BadFractions,
-                         "組が空です（「,」が続いているか、端にあります）。", piece.position};
-        auto pair = splitPair(piece, "重量比", ErrorCode::BadFractions);
+            return refusal(ErrorCode::BadFractions, Reason::EmptyPair, {}, piece.position);
+        auto pair = splitPair(piece, After::Fraction);
         if (auto *error = std::get_if<Error>(&pair))
             return *error;
         const Pair &p = std::get<Pair>(pair);
@@ -423,37 +435,37 @@ std::variant<Composition, Error> compositionFromFractions(std::string_view utf8)
         if (!element) {
             // The formula reader knows the hints ("co" for Co).
             auto asFormula = parseFormula(symbol);
-            std::string message =
-                quotedShort(std::u32string_view(folded)) + "は元素記号ではありません。";
             if (auto *error = std::get_if<Error>(&asFormula))
-                if (error->message.find("のことですか") != std::string::npos)
-                    message = error->message;
-            return Error{ErrorCode::BadFractions, message, p.left.position};
+                if (const Reason why = reasonOf(*error);
+                    why == Reason::UnknownSymbolMeant || why == Reason::UnknownSymbolMeantPair ||
+                    why == Reason::LowerCaseSymbolMeant ||
+                    why == Reason::LowerCaseSymbolMeantPair ||
+                    why == Reason::LowerCaseSymbolMeantEither) {
+                    error->code = ErrorCode::BadFractions;
+                    error->position = p.left.position;
+                    return *error;
+                }
+            return refusal(ErrorCode::BadFractions, Reason::NotASymbol,
+                           {shortened(std::u32string_view(folded))}, p.left.position);
         }
         const auto read = readTypedNumber(std::string_view(utf8Of(p.right.text)));
         if (!std::holds_alternative<TypedNumber>(read))
-            return Error{ErrorCode::BadFractions,
-                         symbol + " の重量比" + quotedShort(std::u32string_view(p.right.text)) +
-                             "は数ではありません。",
-                         p.right.position};
+            return refusal(ErrorCode::BadFractions, Reason::FractionNotANumber,
+                           {symbol, shortened(std::u32string_view(p.right.text))},
+                           p.right.position);
         const TypedNumber fraction = std::get<TypedNumber>(read);
         if (!(fraction.value > 0 && fraction.value <= 1))
-            return Error{ErrorCode::BadFractions,
-                         symbol + " の重量比 " + detail::shortened(codePointsOf(fraction.text)) +
-                             " は 0 より大きく 1 以下の数ではありません。",
-                         p.right.position};
+            return refusal(ErrorCode::BadFractions, Reason::FractionOutOfRange,
+                           {symbol, shortened(std::string_view(fraction.text))}, p.right.position);
         for (const Constituent &seen : constituents)
             if (seen.z == element->z)
-                return Error{ErrorCode::BadFractions, "元素 " + symbol + " が二度あります。",
-                             p.left.position};
+                return refusal(ErrorCode::BadFractions, Reason::DuplicateElement, {symbol},
+                               p.left.position);
         constituents.push_back({element->z, {fraction.text, fraction.value}});
         sum += fraction.value;
     }
     if (std::fabs(sum - 1) > 1e-4)
-        return Error{ErrorCode::BadFractions,
-                     "重量比の和が " + printedSum(constituents) +
-                         " で、1 との差が 1e-4 を超えています。",
-                     0};
+        return refusal(ErrorCode::BadFractions, Reason::FractionSumOff, {printedSum(constituents)});
     std::string name;
     for (const Constituent &component : constituents)
         name += (name.empty() ? "" : ", ") + std::string(component.symbol());
@@ -466,11 +478,11 @@ std::string sourceLine(const MaterialRequest &request)
 {
     switch (request.kind) {
     case MaterialRequest::Kind::Formula:
-        return "組成: 化学式";
+        return std::string(kFormulaNote);
     case MaterialRequest::Kind::Mixture:
-        return "組成: 混合 (" + basisName(request.basis) + ")";
+        return std::string(kMixtureNote) + basisName(request.basis) + ")";
     case MaterialRequest::Kind::Fractions:
-        return "組成: 重量比";
+        return std::string(kFractionsNote);
     }
     return {};
 }
@@ -514,14 +526,14 @@ std::variant<MadeMaterial, RequestError> makeMaterial(const MaterialRequest &req
     }
 
     const std::string density = trimmedUtf8(request.density);
-    if (density == "ideal" || density == "理想混合") {
+    if (density == "ideal" || density == kIdealKeyword) {
         if (!made.idealDensity)
             return RequestError{
                 Field::Density,
-                {ErrorCode::BadDensity, request.kind == MaterialRequest::Kind::Mixture &&
-                                                request.basis == MixBasis::AmountOfSubstance
-                                            ? "物質量比の混合には理想混合の密度がありません。"
-                                            : "理想混合の密度には、どの成分にも密度が要ります。"}};
+                refusal(ErrorCode::BadDensity, request.kind == MaterialRequest::Kind::Mixture &&
+                                                       request.basis == MixBasis::AmountOfSubstance
+                                                   ? Reason::NoIdealDensityForMoles
+                                                   : Reason::IdealDensityNeedsDensities)};
         c = c.withDensity(*made.idealDensity);
         made.densityIsIdeal = true;
     } else if (!density.empty()) {
@@ -530,15 +542,14 @@ std::variant<MadeMaterial, RequestError> makeMaterial(const MaterialRequest &req
             return RequestError{Field::Density, *no};
         const TypedNumber number = std::get<TypedNumber>(read);
         if (!(number.value > 0) || !std::isfinite(number.value))
-            return RequestError{
-                Field::Density,
-                {ErrorCode::BadDensity, "密度 " + number.text + " は正の数ではありません。"}};
+            return RequestError{Field::Density, refusal(ErrorCode::BadDensity,
+                                                        Reason::DensityNotPositive, {number.text})};
         c = c.withDensity({number.text, number.value});
     }
 
     if (c.density().value > 0)
-        if (const std::optional<std::string> why = implausibleDensity(c.density()))
-            return RequestError{Field::Density, {ErrorCode::BadDensity, *why}};
+        if (std::optional<Error> why = implausibleDensity(c.density()))
+            return RequestError{Field::Density, std::move(*why)};
 
     const std::string name = trimmedUtf8(request.name);
     if (!name.empty()) {
@@ -560,7 +571,7 @@ std::variant<MadeMaterial, RequestError> makeMaterial(const MaterialRequest &req
         if (std::find(c.nameLines.begin(), c.nameLines.end(), detail) == c.nameLines.end())
             c.notes.push_back(detail);
     if (made.densityIsIdeal)
-        c.notes.push_back("密度: 理想混合値");
+        c.notes.push_back(std::string(kIdealDensityNote));
     return made;
 }
 

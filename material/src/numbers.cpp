@@ -3,6 +3,7 @@
 
 #include "code_points.h"
 #include "velmarin/material/names.h"
+#include "velmarin/material/reason.h"
 
 #include "velmarin/composition_data/unicode.h"
 
@@ -181,9 +182,9 @@ char32_t narrowed(char32_t c)
     return c;
 }
 
-std::string quotedTyped(std::u16string_view text)
+std::string shownTyped(std::u16string_view text)
 {
-    return detail::quotedShort(std::string_view(composition_data::toUtf8(text)));
+    return detail::shortened(std::string_view(composition_data::toUtf8(text)));
 }
 
 } // namespace
@@ -195,14 +196,14 @@ std::variant<TypedNumber, Error> readTypedNumber(std::u16string_view typed)
     while (!typed.empty() && isTypedSpace(typed.back()))
         typed.remove_suffix(1);
     if (typed.empty())
-        return Error{ErrorCode::NotANumber, "数が書かれていません。"};
+        return refusal(ErrorCode::NotANumber, Reason::NoNumber);
     std::string ascii;
     for (std::size_t i = 0; i < typed.size();) {
         const auto [c, units] = composition_data::codePointAt(typed, i);
         i += units;
         const char32_t n = narrowed(c);
         if (n >= 0x80 || n < 0x20)
-            return Error{ErrorCode::NotANumber, quotedTyped(typed) + "は数ではありません。"};
+            return refusal(ErrorCode::NotANumber, Reason::NotANumber, {shownTyped(typed)});
         ascii.push_back(char(n));
     }
     if (ascii.front() == '+')
@@ -211,9 +212,7 @@ std::variant<TypedNumber, Error> readTypedNumber(std::u16string_view typed)
     if (comma != std::string::npos) {
         if (ascii.find_first_of(",.", comma + 1) != std::string::npos ||
             ascii.find('.') != std::string::npos)
-            return Error{ErrorCode::NotANumber,
-                         quotedTyped(typed) +
-                             "は数ではありません（小数点は一つだけ、桁区切りは使えません）。"};
+            return refusal(ErrorCode::NotANumber, Reason::NotANumberOnePoint, {shownTyped(typed)});
         // "1,000" could be a thousand or one: a comma before exactly three
         // digits after one to three leading ones (not "0") is refused.
         const std::size_t start = ascii.front() == '-' ? 1 : 0;
@@ -223,15 +222,14 @@ std::variant<TypedNumber, Error> readTypedNumber(std::u16string_view typed)
                std::isdigit((unsigned char)ascii[comma + 1 + digitsAfter]))
             ++digitsAfter;
         if (digitsAfter == 3 && !whole.empty() && whole.size() <= 3 && whole.front() != '0')
-            return Error{ErrorCode::NotANumber,
-                         quotedTyped(typed) + "のコンマが桁区切りか小数点か決められません。" +
-                             whole + ascii.substr(comma + 1, 3) + " か " + whole + "." +
-                             ascii.substr(comma + 1, 3) + " と書いてください。"};
+            return refusal(ErrorCode::NotANumber, Reason::AmbiguousComma,
+                           {shownTyped(typed), whole + ascii.substr(comma + 1, 3),
+                            whole + "." + ascii.substr(comma + 1, 3)});
         ascii[comma] = '.';
     }
     const std::optional<double> value = parseNumber(ascii);
     if (!value)
-        return Error{ErrorCode::NotANumber, quotedTyped(typed) + "は数ではありません。"};
+        return refusal(ErrorCode::NotANumber, Reason::NotANumber, {shownTyped(typed)});
     return TypedNumber{*value, ascii};
 }
 

@@ -8,6 +8,7 @@
 #include "velmarin/material/mean_excitation.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
+#include "velmarin/material/reason.h"
 
 #include <cmath>
 #include <limits>
@@ -52,23 +53,28 @@ std::optional<PrintedNumber> printedNumber(std::u16string_view token)
     return PrintedNumber{ascii, *value};
 }
 
-// A cell quoted in a message: a control character (a NUL of a damaged file)
-// shown as U+FFFD, as the file list shows one in a name, not sent raw to a
+// A cell as a message shows it: a control character (a NUL of a damaged
+// file) as U+FFFD, as the file list shows one in a name, not sent raw to a
 // terminal or a label.
-std::string quoted(std::u16string_view text)
+std::string shown(std::u16string_view text)
 {
     std::u16string visible(text);
     for (char16_t &c : visible)
         if (c < 0x20 || c == 0x7F)
             c = u'\uFFFD';
-    return "「" + toUtf8(visible) + "」";
+    return toUtf8(visible);
 }
 
-ParseResult rejected(ParseResult result, std::string reason, ErrorCode code = ErrorCode::NotATable)
+ParseResult rejected(ParseResult result, Error error)
 {
     result.composition.reset();
-    result.error = {code, std::move(reason)};
+    result.error = std::move(error);
     return result;
+}
+
+ParseResult rejected(ParseResult result, Reason reason, std::vector<std::string> values = {})
+{
+    return rejected(std::move(result), refusal(ErrorCode::NotATable, reason, std::move(values)));
 }
 
 } // namespace
@@ -83,16 +89,12 @@ ParseResult rejected(ParseResult result, std::string reason, ErrorCode code = Er
 constexpr double kMaxDensity = 100;
 constexpr double kMinDensity = 1e-30;
 
-std::optional<std::string> implausibleDensity(const PrintedNumber &density)
+std::optional<Error> implausibleDensity(const PrintedNumber &density)
 {
     if (!(density.value <= kMaxDensity))
-        return "密度 " + density.text +
-               " g/cm³ は 100 g/cm³ を超えています。最も密な元素オスミウムでも 22.59 g/cm³ です"
-               "（kg/m³ の値ではありませんか）。";
+        return refusal(ErrorCode::BadDensity, Reason::DensityTooHigh, {density.text});
     if (density.value < kMinDensity)
-        return "密度 " + density.text +
-               " g/cm³ は 1e-30 g/cm³ より小さく、銀河間空間の希薄な気体（1 m³ に水素原子 1 個、"
-               "約 1.7e-30 g/cm³）よりも薄い値です。";
+        return refusal(ErrorCode::BadDensity, Reason::DensityTooLow, {density.text});
     return std::nullopt;
 }
 
@@ -199,23 +201,21 @@ ParseResult parseDisplayLines(std::span<const std::u16string> displayLines)
         if (!pair.empty()) {
             const std::vector<std::u16string_view> parts = tokens(pair);
             if (parts.size() != 2)
-                return rejected(std::move(result), "組成の欄の" + quoted(pair) +
-                                                       "は「元素記号 重量比」の形ではありません。");
+                return rejected(std::move(result), Reason::NotAPair, {shown(pair)});
             const std::string symbol = toUtf8(parts[0]);
             const Element *element = elementBySymbol(symbol);
             if (!element)
-                return rejected(std::move(result), quoted(parts[0]) + "は元素記号ではありません。");
+                return rejected(std::move(result), Reason::NotASymbol, {shown(parts[0])});
             const std::optional<PrintedNumber> fraction = printedNumber(parts[1]);
             if (!fraction)
-                return rejected(std::move(result),
-                                symbol + " の重量比" + quoted(parts[1]) + "は数ではありません。");
+                return rejected(std::move(result), Reason::FractionNotANumber,
+                                {symbol, shown(parts[1])});
             if (!(fraction->value > 0 && fraction->value <= 1))
-                return rejected(std::move(result),
-                                symbol + " の重量比 " + fraction->text +
-                                    " は 0 より大きく 1 以下の数ではありません。");
+                return rejected(std::move(result), Reason::FractionOutOfRange,
+                                {symbol, fraction->text});
             for (const Constituent &seen : constituents)
                 if (seen.z == element->z)
-                    return rejected(std::move(result), "元素 " + symbol + " が二度あります。");
+                    return rejected(std::move(result), Reason::DuplicateElement, {symbol});
             constituents.push_back({element->z, *fraction});
         }
 
@@ -224,30 +224,31 @@ ParseResult parseDisplayLines(std::span<const std::u16string> displayLines)
             if (!density) {
                 // The density is the first number of the column's first non-empty line.
                 if (!number)
-                    return rejected(std::move(result),
-                                    "密度の欄の" + quoted(token) + "は数ではありません。");
+                    return rejected(std::move(result), Reason::DensityCellNotANumber,
+                                    {shown(token)});
                 density = number;
             } else if (number) {
-                return rejected(std::move(result), "密度が二つあります（" + density->text + " と " +
-                                                       number->text + "）。");
+                return rejected(std::move(result), Reason::TwoDensities,
+                                {density->text, number->text});
             }
         }
     }
 
     if (constituents.empty())
-        return rejected(std::move(result), "元素と重量比の組がありません。");
+        return rejected(std::move(result), Reason::NoPairs);
     if (!density)
-        return rejected(std::move(result), "密度がありません。");
+        return rejected(std::move(result), Reason::NoDensity);
     if (!(density->value > 0))
-        return rejected(std::move(result), "密度 " + density->text + " は正の数ではありません。");
-    if (const std::optional<std::string> why = implausibleDensity(*density))
-        return rejected(std::move(result), *why);
+        return rejected(std::move(result), Reason::DensityNotPositive, {density->text});
+    if (std::optional<Error> why = implausibleDensity(*density)) {
+        why->code = ErrorCode::NotATable;
+        return rejected(std::move(result), std::move(*why));
+    }
     double sum = 0;
     for (const Constituent &c : constituents)
         sum += c.massFraction.value;
     if (std::fabs(sum - 1) > 1e-4)
-        return rejected(std::move(result), "重量比の和が " + printedSum(constituents) +
-                                               " で、1 との差が 1e-4 を超えています。");
+        return rejected(std::move(result), Reason::FractionSumOff, {printedSum(constituents)});
 
     Composition made = Composition::make(std::move(constituents), *density);
     made.nameLines = std::move(composition.nameLines);
@@ -257,9 +258,7 @@ ParseResult parseDisplayLines(std::span<const std::u16string> displayLines)
     // Inside the bounds this holds; it guards the comments the writers print.
     for (const double derived : {composition.electronDensity(), composition.atomDensity()})
         if (!std::isnan(derived) && !std::isnormal(derived))
-            return rejected(std::move(result), "密度 " + density->text +
-                                                   " から求めた電子密度・原子密度が有限の正の数に"
-                                                   "なりません。");
+            return rejected(std::move(result), Reason::DerivedNotFinite, {density->text});
     result.composition = std::move(composition);
     return result;
 }
@@ -270,13 +269,11 @@ ParseResult parseReadLines(std::span<const std::u16string> displayLines,
     ParseResult result = parseDisplayLines(displayLines);
     if (error) {
         result.fileError = error;
-        return rejected(std::move(result),
-                        std::string(composition_data::errorDescription(error->number)),
-                        ErrorCode::FileNotRead);
+        return rejected(std::move(result), refusal(ErrorCode::FileNotRead, Reason::FileError,
+                                                   {std::to_string(int(error->number))}));
     }
     if (linesCut && result)
-        return rejected(std::move(result), "長すぎる行か多すぎる行があり、全体を読めませんでした。",
-                        ErrorCode::FileNotRead);
+        return rejected(std::move(result), refusal(ErrorCode::FileNotRead, Reason::LinesCut));
     return result;
 }
 
@@ -285,23 +282,23 @@ bool KeptLines::keep(const DisplayLine &line)
     if (full)
         return false;
     ++seen;
-    const auto note = [&](std::string sentence) {
+    const auto note = [&](Reason reason, std::vector<std::string> values) {
         cut = true;
         if (cutNote.empty())
-            cutNote = std::move(sentence);
+            cutNote = {reason, std::move(values)};
     };
     if (lines.size() >= kMaxLines || units + line.text.size() > kMaxUnits) {
         full = true;
-        note(std::to_string(seen) + " 行目から先は、" +
-             (lines.size() >= kMaxLines ? std::to_string(kMaxLines) + " 行"
-                                        : std::to_string(kMaxUnits) + " 文字") +
-             "を超えるため読んでいません。");
+        if (lines.size() >= kMaxLines)
+            note(Reason::CutAfterLines, {std::to_string(seen), std::to_string(kMaxLines)});
+        else
+            note(Reason::CutAfterUnits, {std::to_string(seen), std::to_string(kMaxUnits)});
         return false;
     }
     units += line.text.size();
     lines.emplace_back(line.text);
     if (line.truncated)
-        note(std::to_string(seen) + " 行目が長すぎるため、その途中から先を読んでいません。");
+        note(Reason::CutInLongLine, {std::to_string(seen)});
     return true;
 }
 

@@ -9,10 +9,12 @@
 #include "velmarin/material/data_file.h"
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
+#include "velmarin/material/reason.h"
 #include "velmarin/material_export/writers.h"
 #include "velmarin/material_window/result_view.h"
 #include "velmarin/saving/save_file.h"
 #include "velmarin/wording/exports.h"
+#include "velmarin/wording/material.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -374,7 +376,7 @@ void MaterialWindow::rebuild()
             m_error = tr("%1の %2 文字目: %3")
                           .arg(inText ? tr("組成") : tr("密度"))
                           .arg(error->error.position + 1)
-                          .arg(qs(error->error.message));
+                          .arg(wording::say(error->error));
             const material::TypedExcerpt around =
                 material::excerptAround(utf8(field->text()), error->error.position);
             m_message->setText(
@@ -386,7 +388,7 @@ void MaterialWindow::rebuild()
             if (auto *laid = std::get_if<std::vector<std::string>>(&lines))
                 m_lines = std::move(*laid);
             else
-                m_error = qs(std::get<material::Error>(lines).message);
+                m_error = wording::say(std::get<material::Error>(lines));
             m_message->setText(m_error.isEmpty() ? QString() : m_error.toHtmlEscaped());
         }
     }
@@ -400,7 +402,7 @@ void MaterialWindow::rebuild()
     QString noIdeal;
     if (m_made && !ideal && m_mode->currentIndex() == MixtureMode) {
         if (r.basis == material::MixBasis::AmountOfSubstance) {
-            noIdeal = tr("物質量比の混合には理想混合の密度がありません。");
+            noIdeal = wording::say(material::Reason::NoIdealDensityForMoles, {});
         } else if (const auto part = partWithoutDensity(r.text)) {
             noIdeal = tr("理想混合値を使うには、どの成分にも密度が要ります: "
                          "組成の %1 文字目の「%2」にはありません (「%2@密度:量」と"
@@ -553,7 +555,7 @@ QString MaterialWindow::saveDataFile(const QString &path)
         return m_error.isEmpty() ? tr("物質ができていません。") : m_error;
     auto bytes = material::dataFileBytes(m_made->composition);
     if (const auto *no = std::get_if<material::Error>(&bytes))
-        return qs(no->message);
+        return wording::say(*no);
     if (const auto failure = saving::saveFile(path, std::get<std::string>(bytes)))
         return failure->reason;
     return {};

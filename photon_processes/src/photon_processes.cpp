@@ -231,13 +231,11 @@ std::variant<Partials, Error> mixture(std::span<const material::Constituent> con
 {
     if (!(energy >= kMinEnergy * (1 - 1e-12)))
         return Error{ErrorCode::BadEnergy,
-                     {},
                      0,
                      static_cast<int>(Reason::EnergyBelowGrid),
                      {printed(energy), printed(kMinEnergy)}};
     if (!(energy <= kMaxEnergy * (1 + 1e-12)))
         return Error{ErrorCode::BadEnergy,
-                     {},
                      0,
                      static_cast<int>(Reason::EnergyAboveGrid),
                      {printed(energy), printed(kMaxEnergy)}};
@@ -245,14 +243,12 @@ std::variant<Partials, Error> mixture(std::span<const material::Constituent> con
     for (const auto &c : constituents) {
         if (xcom_data::grid(c.z).empty())
             return Error{ErrorCode::NoData,
-                         {},
                          0,
                          static_cast<int>(Reason::ElementOutsideTables),
                          {std::to_string(c.z)}};
         const double w = c.massFraction.value;
         if (!(w >= 0))
             return Error{ErrorCode::BadFraction,
-                         {},
                          0,
                          static_cast<int>(Reason::NegativeFraction),
                          {std::to_string(c.z),
@@ -261,7 +257,7 @@ std::variant<Partials, Error> mixture(std::span<const material::Constituent> con
     }
     if (!(sum > 0) || !std::isfinite(sum))
         return Error{
-            ErrorCode::BadFraction, {}, 0, static_cast<int>(Reason::NoPositiveFraction), {}};
+            ErrorCode::BadFraction, 0, static_cast<int>(Reason::NoPositiveFraction), {}};
     Partials total;
     for (const auto &c : constituents) {
         const double w = c.massFraction.value / sum;

@@ -24,7 +24,7 @@ Material make(std::vector<Constituent> constituents, double density = 1.0)
 {
     auto made = Material::make(std::move(constituents), density);
     if (auto *reason = std::get_if<Error>(&made))
-        throw std::runtime_error(reason->message);
+        throw std::runtime_error("not a material: reason " + std::to_string(reason->reason));
     return std::get<Material>(std::move(made));
 }
 

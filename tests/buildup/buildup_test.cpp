@@ -272,7 +272,6 @@ TEST(Buildup, Refusals)
         EXPECT_EQ(e.code, c.code) << c.energy;
         EXPECT_EQ(e.reason, static_cast<int>(c.reason)) << c.energy;
         EXPECT_EQ(e.values.size(), c.values);
-        EXPECT_TRUE(e.message.empty());
     }
     EXPECT_EQ(tableMaterial("Lead"), nullptr);
     EXPECT_EQ(tableElement(22), nullptr);

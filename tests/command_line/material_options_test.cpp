@@ -321,7 +321,7 @@ TEST(MaterialOptions, DataFileIsWrittenOnceAndReadsBack)
     EXPECT_TRUE(r.out.empty());
 
     const material::ParseResult read = material::readMaterialFile(path);
-    ASSERT_TRUE(read) << read.error.message;
+    ASSERT_TRUE(read) << "reason " << read.error.reason;
     const material::Composition &c = *read.composition;
     EXPECT_EQ(c.nameLines, std::vector<std::string>{"LYSO"});
     EXPECT_EQ(c.density().text, "7.1");

@@ -68,8 +68,8 @@ struct FileErrorCase {
     std::string (*make)(const TempDir &);
     ErrorNumber number;
     int sysErrno;
-    // Where the system has no error number: the reason in words.
-    const char *reason = "";
+    // Where the system has no error number: what the path is.
+    FileKind kind = FileKind::Regular;
 };
 
 void PrintTo(const FileErrorCase &c, std::ostream *os)
@@ -88,7 +88,7 @@ TEST_P(ReadError, ReportsTheErrorAndNoLines)
     ASSERT_TRUE(e);
     EXPECT_EQ(static_cast<int>(e->number), static_cast<int>(GetParam().number));
     EXPECT_EQ(e->sysErrno, GetParam().sysErrno);
-    EXPECT_EQ(e->reason, GetParam().reason);
+    EXPECT_EQ(e->kind, GetParam().kind);
     EXPECT_EQ(e->path, path);
     EXPECT_TRUE(c.lines.empty());
 }
@@ -101,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](const TempDir &d) { return d.write("file", "x") + "/gone"; },
                                   ErrorNumber::PathNotFound, ENOTDIR},
                     FileErrorCase{"Directory", [](const TempDir &d) { return d.path(); },
-                                  ErrorNumber::PathFileAccess, EISDIR,
-                                  "フォルダで、通常のファイルではありません。"},
+                                  ErrorNumber::PathFileAccess, EISDIR, FileKind::Folder},
                     FileErrorCase{"LinkLoop",
                                   [](const TempDir &d) {
                                       const std::string p = d / "loop";
@@ -121,8 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   ErrorNumber::FileNotFound, ENOENT},
                     FileErrorCase{"CharacterDevice",
                                   [](const TempDir &) { return std::string("/dev/null"); },
-                                  ErrorNumber::PathFileAccess, 0,
-                                  "文字デバイスで、通常のファイルではありません。"}),
+                                  ErrorNumber::PathFileAccess, 0, FileKind::CharacterDevice}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ReadDataFile, FifoWithoutWriterIsRefusedWithoutBlocking)
@@ -145,7 +143,7 @@ TEST(ReadDataFile, FifoWithoutWriterIsRefusedWithoutBlocking)
     const std::optional<FileError> e = result.get();
     ASSERT_TRUE(e);
     EXPECT_EQ(static_cast<int>(e->number), 75);
-    EXPECT_EQ(e->reason, "パイプ（FIFO）で、通常のファイルではありません。");
+    EXPECT_EQ(e->kind, FileKind::Pipe);
 }
 
 TEST(ReadDataFile, UnreadableFileIsPermissionDenied)

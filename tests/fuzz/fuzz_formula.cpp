@@ -9,6 +9,7 @@
 #include "velmarin/material/data_file.h"
 #include "velmarin/material/mixture.h"
 #include "velmarin/material/numbers.h"
+#include "velmarin/material/reason.h"
 #include "velmarin/material/shown_table.h"
 
 #include <cmath>
@@ -89,10 +90,13 @@ void make(material::MaterialRequest request)
     if (const auto *error = std::get_if<material::RequestError>(&made)) {
         if (error->field == material::RequestError::Field::Text && error->error.position > length)
             broken("an error past the end of the text");
-        if (error->error.message.empty())
-            broken("an error without a message");
-        // A message quotes the text cut short, however long it is.
-        if (error->error.message.size() > 1000)
+        if (material::reasonOf(error->error) == material::Reason::None)
+            broken("an error without a reason");
+        // An error quotes the text cut short, however long it is.
+        std::size_t quoted = 0;
+        for (const std::string &value : error->error.values)
+            quoted += value.size();
+        if (quoted > 1000)
             broken("an error that quotes the text whole");
         const material::TypedExcerpt around = material::excerptAround(
             error->field == material::RequestError::Field::Text ? request.text : request.density,

@@ -174,7 +174,6 @@ TEST(Interpolation, EnergiesOutsideTheTablesAreRefused)
         EXPECT_EQ(e.code, ErrorCode::EnergyOutOfRange);
         EXPECT_EQ(e.reason, static_cast<int>(c.reason));
         EXPECT_EQ(e.values, c.values);
-        EXPECT_TRUE(e.message.empty());
     }
     // The ends themselves are in; a proton energy above ASTAR's end too.
     for (const auto &[particle, energy] :

@@ -88,7 +88,6 @@ TEST(Materials, OtherCompositionsHaveNoTable)
     EXPECT_EQ(e.code, ErrorCode::NotATableMaterial);
     EXPECT_EQ(e.reason, static_cast<int>(Reason::NotATableMaterial));
     EXPECT_EQ(e.values, std::vector<std::string>{"0.998"});
-    EXPECT_TRUE(e.message.empty());
 }
 
 } // namespace

@@ -176,7 +176,6 @@ TEST(WaterEquivalentThickness, Errors)
         ASSERT_TRUE(std::holds_alternative<Error>(r));
         EXPECT_EQ(std::get<Error>(r).code, c.code);
         EXPECT_EQ(std::get<Error>(r).reason, static_cast<int>(c.reason));
-        EXPECT_TRUE(std::get<Error>(r).message.empty());
     }
     const auto stops = std::get<Error>(waterEquivalentThickness(pmma, 50.0, 5.0));
     EXPECT_EQ(stops.values, (std::vector<std::string>{"5.95", "2.2864"}));

@@ -8,6 +8,7 @@
 #include "temp_dir.h"
 #include "velmarin/material/data_file.h"
 #include "velmarin/material/mixture.h"
+#include "velmarin/material/reason.h"
 #include "velmarin/material/shown_table.h"
 
 namespace velmarin::material {
@@ -17,7 +18,8 @@ Composition made(MaterialRequest request)
 {
     auto result = makeMaterial(request);
     if (auto *error = std::get_if<RequestError>(&result)) {
-        ADD_FAILURE() << request.text << ": " << error->error.message;
+        ADD_FAILURE() << request.text << ": "
+                      << "reason " << error->error.reason;
         return {};
     }
     return std::get<MadeMaterial>(result).composition;
@@ -27,7 +29,7 @@ ParseResult savedAndRead(const Composition &c)
 {
     auto bytes = dataFileBytes(c);
     if (auto *no = std::get_if<Error>(&bytes)) {
-        ADD_FAILURE() << no->message;
+        ADD_FAILURE() << "reason " << no->reason;
         return {};
     }
     const test_support::TempDir dir;
@@ -73,7 +75,7 @@ TEST(DataFile, ReadBackIntoTheSameNumbers)
         SCOPED_TRACE(request.text);
         const Composition c = made(request);
         const ParseResult read = savedAndRead(c);
-        ASSERT_TRUE(read) << read.error.message;
+        ASSERT_TRUE(read) << "reason " << read.error.reason;
         const Composition &back = *read.composition;
         EXPECT_EQ(back.density().text, c.density().text);
         ASSERT_EQ(back.components().size(), c.components().size());
@@ -91,20 +93,26 @@ TEST(DataFile, WhatCannotBeOne)
 {
     struct Case {
         MaterialRequest request;
-        std::string_view says;
+        Reason why;
+        std::vector<std::string> values;
     };
     const Case cases[] = {
-        {{MaterialRequest::Kind::Formula, "NaI", MixBasis::Mass, "", ""}, "密度が要ります"},
+        {{MaterialRequest::Kind::Formula, "NaI", MixBasis::Mass, "", ""},
+         Reason::FileNeedsDensity,
+         {}},
         {{MaterialRequest::Kind::Formula, "NaI", MixBasis::Mass, "3.667", "NaI 🙂"},
-         "「🙂」はコードページ 932 (Shift_JIS) で書けない文字です"},
+         Reason::NotInCodePage932,
+         {"🙂"}},
         {{MaterialRequest::Kind::Formula, "NaI", MixBasis::Mass, "3.66700000000000000", ""},
-         "は密度の欄に収まりません"},
+         Reason::DensityTooWide,
+         {"3.66700000000000000"}},
     };
     for (const Case &c : cases) {
         auto bytes = dataFileBytes(made(c.request));
         ASSERT_TRUE(std::holds_alternative<Error>(bytes));
-        EXPECT_NE(std::get<Error>(bytes).message.find(c.says), std::string::npos)
-            << std::get<Error>(bytes).message;
+        EXPECT_EQ(std::get<Error>(bytes).code, ErrorCode::NotWritable);
+        EXPECT_EQ(reasonOf(std::get<Error>(bytes)), c.why);
+        EXPECT_EQ(std::get<Error>(bytes).values, c.values);
     }
 }
 
@@ -143,7 +151,7 @@ TEST(DataFile, CharactersThatReadBackAsOthersAreListed)
             EXPECT_EQ(changes[i].to, c.changes[i].to);
         }
         const ParseResult read = savedAndRead(composition);
-        ASSERT_TRUE(read) << read.error.message;
+        ASSERT_TRUE(read) << "reason " << read.error.reason;
         if (!c.readBack.empty()) {
             EXPECT_EQ(read.composition->nameLines, std::vector<std::string>{c.readBack});
         }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "velmarin/material/energy.h"
+#include "velmarin/material/reason.h"
 
 namespace velmarin::material {
 namespace {
@@ -55,10 +56,11 @@ TEST(EnergyInput, Parse)
         if (energy) {
             EXPECT_DOUBLE_EQ(energy->mev, *c.mev) << c.text;
         } else {
-            // A reason on one line, whatever was typed.
-            const std::string &reason = std::get<Error>(got).message;
-            EXPECT_FALSE(reason.empty()) << c.text;
-            EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
+            // A reason, whatever was typed, its values on one line.
+            const Error &error = std::get<Error>(got);
+            EXPECT_NE(reasonOf(error), Reason::None) << c.text;
+            for (const std::string &value : error.values)
+                EXPECT_EQ(value.find('\n'), std::string::npos) << value;
         }
     }
 }
@@ -74,6 +76,18 @@ TEST(EnergyInput, RefusalCodes)
     EXPECT_EQ(code(readEnergy(std::string_view("-1"), EnergyUnit::MeV)), ErrorCode::BadEnergy);
     EXPECT_EQ(code(readEnergy(std::u16string_view(u"0 keV"), EnergyUnit::MeV)),
               ErrorCode::BadEnergy);
+    // The energy as read, with the unit it was read in.
+    const auto said = [](const auto &result) {
+        const Error &error = std::get<Error>(result);
+        return std::pair(reasonOf(error), error.values);
+    };
+    using Values = std::vector<std::string>;
+    EXPECT_EQ(said(readEnergy(std::u16string_view(u"0 keV"), EnergyUnit::MeV)),
+              std::pair(Reason::NotPositiveEnergy, Values{"0 keV"}));
+    EXPECT_EQ(said(readEnergy(std::string_view("-1"), EnergyUnit::MeV)),
+              std::pair(Reason::NotPositiveEnergy, Values{"-1 MeV"}));
+    EXPECT_EQ(said(readEnergy(std::string_view("abc"), EnergyUnit::MeV)),
+              std::pair(Reason::NotANumber, Values{"abc"}));
 }
 
 } // namespace

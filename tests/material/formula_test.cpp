@@ -17,12 +17,22 @@
 #include "velmarin/material/formula.h"
 #include "velmarin/material/mixture.h"
 #include "velmarin/material/numbers.h"
+#include "velmarin/material/reason.h"
 #include "velmarin/material/shown_table.h"
 
 namespace velmarin::material {
 namespace {
 
 using Fractions = std::vector<std::pair<std::string, std::string>>; // symbol, as printed
+
+// An error as a failing check shows it: its reason and values.
+std::string shown(const Error &error)
+{
+    std::string out = "reason " + std::to_string(error.reason);
+    for (const std::string &value : error.values)
+        out += " | " + value.substr(0, 60);
+    return out;
+}
 
 Fractions printed(const Composition &c)
 {
@@ -36,7 +46,7 @@ Composition formulaComposition(std::string_view text)
 {
     auto parsed = parseFormula(text);
     if (auto *error = std::get_if<Error>(&parsed)) {
-        ADD_FAILURE() << text << ": " << error->message;
+        ADD_FAILURE() << text << ": " << shown(*error);
         return {};
     }
     return compositionOf(std::get<Formula>(parsed));
@@ -157,35 +167,35 @@ TEST(Formula, ErrorsSayWhatAndWhere)
     struct Case {
         std::string_view text;
         std::size_t position;
-        std::string_view says;
+        Reason why;
     };
     const Case cases[] = {
-        {"NaXx", 2, "「Xx」という元素記号はありません"},
-        {"NAI", 1, "Na (ナトリウム) のことですか"},
-        {"co", 0, "Co (コバルト) か CO (炭素と酸素) のことですか"},
-        {"Nacl", 0, "NaCl (ナトリウムと塩素) のことですか"},
-        {"Ca5(PO43OH", 3, "「(」が閉じていません"},
-        {"Ca5PO4)3", 6, "「)」に対応する開き括弧がありません"},
-        {"Ca[PO4)", 6, "「[」（3 文字目）を「)」で閉じています"},
-        {"H()", 1, "括弧の中が空です"},
-        {"H0O", 1, "個数 0 は正の数ではありません"},
-        {"C1.0H0.00", 5, "個数 0.00 は正の数ではありません"},
-        {"H-2O", 1, "個数 -2 は正の数ではありません"},
-        {"", 0, "化学式が空です"},
-        {"   ", 0, "化学式が空です"},
-        {"SO4^2-", 3, "電荷「^2-」は書けません"},
-        {"Fe3+", 3, "電荷「+」は書けません"},
-        {"(C2H4)n", 6, "繰り返しの数「n」は書けません"},
-        {"NaI!", 3, "「!」は化学式に使えない文字です"},
-        {"H2O 2", 4, "数「2」の前に元素記号か括弧がありません"},
-        {"2H2O", 0, "化学式が数で始まっています"},
-        {"CaSO4·", 5, "「·」の後に化学式がありません"},
-        {"·H2O", 0, "「·」の前に化学式がありません"},
-        {"CaSO4··H2O", 5, "「·」の後に化学式がありません"},
-        {"(H2.)O", 3, "小数点の後に数字がありません"},
+        {"NaXx", 2, Reason::UnknownSymbol},
+        {"NAI", 1, Reason::UnknownSymbolMeant},
+        {"co", 0, Reason::LowerCaseSymbolMeantEither},
+        {"Nacl", 0, Reason::UnknownSymbolMeantPair},
+        {"Ca5(PO43OH", 3, Reason::UnclosedBracket},
+        {"Ca5PO4)3", 6, Reason::UnmatchedClose},
+        {"Ca[PO4)", 6, Reason::MismatchedBracket},
+        {"H()", 1, Reason::EmptyBrackets},
+        {"H0O", 1, Reason::CountNotPositive},
+        {"C1.0H0.00", 5, Reason::CountNotPositive},
+        {"H-2O", 1, Reason::CountNotPositive},
+        {"", 0, Reason::EmptyFormula},
+        {"   ", 0, Reason::EmptyFormula},
+        {"SO4^2-", 3, Reason::Charge},
+        {"Fe3+", 3, Reason::Charge},
+        {"(C2H4)n", 6, Reason::RepeatCount},
+        {"NaI!", 3, Reason::BadCharacter},
+        {"H2O 2", 4, Reason::NumberWithoutUnit},
+        {"2H2O", 0, Reason::StartsWithNumber},
+        {"CaSO4·", 5, Reason::NothingAfterDot},
+        {"·H2O", 0, Reason::NothingBeforeDot},
+        {"CaSO4··H2O", 5, Reason::NothingAfterDot},
+        {"(H2.)O", 3, Reason::NoDigitAfterPoint},
         // A period no decimal count can use reads as a hydrate dot only when typed as one.
-        {"H2.O", 2, "水和物なら「H2·O」と書いてください"},
-        {"TcO2", 0, "Tc (テクネチウム) には標準原子量がない"},
+        {"H2.O", 2, Reason::PeriodNotDecimal},
+        {"TcO2", 0, Reason::NoStandardWeight},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -193,8 +203,7 @@ TEST(Formula, ErrorsSayWhatAndWhere)
         ASSERT_TRUE(std::holds_alternative<Error>(parsed));
         const Error &error = std::get<Error>(parsed);
         EXPECT_EQ(error.position, c.position);
-        ASSERT_FALSE(std::string_view(c.says).empty()) << "an empty text is found in any message";
-        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+        EXPECT_EQ(reasonOf(error), c.why) << shown(error);
     }
 }
 
@@ -228,21 +237,21 @@ TEST(Formula, APeriodIsADecimalPointUnlessItMayBeAHydrateDot)
     struct Case {
         std::string_view text;
         std::size_t position;
-        std::string_view says;
+        Reason why;
+        std::vector<std::string> spellings = {};
     };
     const Case cases[] = {
-        {"CaSO4.2H2O", 5, "水和物なら「CaSO4·2H2O」、小数の個数なら「CaS(O4.2)H2O」と書いて"},
-        {"CuSO4.5H2O", 5, "水和物なら「CuSO4·5H2O」、小数の個数なら「CuS(O4.5)H2O」"},
-        {"Na2B4O7.10H2O", 7, "水和物なら「Na2B4O7·10H2O」"},
-        {"CaSO4．2H2O", 5, "水和物なら「CaSO4·2H2O」"}, // a full-width period
-        {"La1.2Sr1.8Mn2O7", 3,
-         "水和物なら「La1·2Sr1·8Mn2O7」、小数の個数なら「(La1.2)(Sr1.8)Mn2O7」"},
-        {"Ca5(PO4)3.2H2O", 9, "小数の個数なら「Ca5((PO4)3.2)H2O」"},
-        {"CaCl2.H2O", 5, "小数点として読めません。水和物なら「CaCl2·H2O」"},
-        {"CaSO4.0.5H2O", 5, "水和物なら「CaSO4·0.5H2O」"},
-        {"NaCl . 2H2O ", 5, "水和物なら「NaCl · 2H2O」"},
+        {"CaSO4.2H2O", 5, Reason::PeriodAmbiguous, {"CaSO4·2H2O", "CaS(O4.2)H2O"}},
+        {"CuSO4.5H2O", 5, Reason::PeriodAmbiguous, {"CuSO4·5H2O", "CuS(O4.5)H2O"}},
+        {"Na2B4O7.10H2O", 7, Reason::PeriodAmbiguous},
+        {"CaSO4．2H2O", 5, Reason::PeriodAmbiguous}, // a full-width period
+        {"La1.2Sr1.8Mn2O7", 3, Reason::PeriodAmbiguous, {"La1·2Sr1·8Mn2O7", "(La1.2)(Sr1.8)Mn2O7"}},
+        {"Ca5(PO4)3.2H2O", 9, Reason::PeriodAmbiguous},
+        {"CaCl2.H2O", 5, Reason::PeriodNotDecimal, {"CaCl2·H2O"}},
+        {"CaSO4.0.5H2O", 5, Reason::PeriodNotDecimal, {"CaSO4·0.5H2O"}},
+        {"NaCl . 2H2O ", 5, Reason::PeriodNotDecimal, {"NaCl · 2H2O"}},
         // At the period that cannot be a decimal point, where the other can.
-        {"Lu1.8Y.2SiO5", 6, "水和物なら「Lu1·8Y·2SiO5」"},
+        {"Lu1.8Y.2SiO5", 6, Reason::PeriodNotDecimal, {"Lu1·8Y·2SiO5"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -250,8 +259,10 @@ TEST(Formula, APeriodIsADecimalPointUnlessItMayBeAHydrateDot)
         ASSERT_TRUE(std::holds_alternative<Error>(parsed))
             << printed(compositionOf(std::get<Formula>(parsed))).front().second;
         EXPECT_EQ(std::get<Error>(parsed).position, c.position);
-        EXPECT_NE(std::get<Error>(parsed).message.find(c.says), std::string::npos)
-            << std::get<Error>(parsed).message;
+        EXPECT_EQ(reasonOf(std::get<Error>(parsed)), c.why) << shown(std::get<Error>(parsed));
+        if (!c.spellings.empty()) {
+            EXPECT_EQ(std::get<Error>(parsed).values, c.spellings);
+        }
     }
 }
 
@@ -326,18 +337,18 @@ TEST(MakeMaterial, WhateverIsTypedGivesAMaterialOrAReasonAtItsPlace)
         std::string text;
         std::string sameAs; // the material it must be; empty: an error
         std::size_t position = 0;
-        std::string says = {};
+        Reason why = Reason::None;
     };
     const Case cases[] = {
         // Empty, blanks, line breaks around it.
-        {Kind::Formula, MixBasis::Mass, "", "", 0, "化学式が空です"},
-        {Kind::Formula, MixBasis::Mass, " \t　", "", 0, "化学式が空です"},
+        {Kind::Formula, MixBasis::Mass, "", "", 0, Reason::EmptyFormula},
+        {Kind::Formula, MixBasis::Mass, " \t　", "", 0, Reason::EmptyFormula},
         {Kind::Formula, MixBasis::Mass, "NaI\n", "NaI"},
         {Kind::Formula, MixBasis::Mass, "\r\n NaI \r\n", "NaI"},
-        {Kind::Formula, MixBasis::Mass, "Na\nI", "", 2, "途中で改行しています"},
-        {Kind::Mixture, MixBasis::Mass, "", "", 0, "成分が空です"},
+        {Kind::Formula, MixBasis::Mass, "Na\nI", "", 2, Reason::LineBreakInFormula},
+        {Kind::Mixture, MixBasis::Mass, "", "", 0, Reason::EmptyPart},
         {Kind::Mixture, MixBasis::Mass, "H2O:70,\nNaCl:30\n", "H2O:70,NaCl:30"},
-        {Kind::Fractions, MixBasis::Mass, "  ", "", 0, "元素と重量比の組がありません"},
+        {Kind::Fractions, MixBasis::Mass, "  ", "", 0, Reason::NoPairs},
         {Kind::Fractions, MixBasis::Mass, "H:0.111898,O:0.888102\n", "H:0.111898,O:0.888102"},
         // Full-width forms and subscript digits as their ASCII forms.
         {Kind::Formula, MixBasis::Mass, "ＣａＳＯ４・２Ｈ２Ｏ", "CaSO4·2H2O"},
@@ -349,60 +360,56 @@ TEST(MakeMaterial, WhateverIsTypedGivesAMaterialOrAReasonAtItsPlace)
          "H:0.111898,O:0.888102"},
         // Long text: refused past the limit, never cut and computed.
         {Kind::Formula, MixBasis::Mass, limit, "H"},
-        {Kind::Formula, MixBasis::Mass, beyond, "", kMaxTypedCharacters, "入力が長すぎます"},
-        {Kind::Formula, MixBasis::Mass, pasted, "", kMaxTypedCharacters, "10000 文字まで"},
-        {Kind::Mixture, MixBasis::Mass, pasted + ":1", "", kMaxTypedCharacters, "入力が長すぎます"},
-        {Kind::Fractions, MixBasis::Mass, "H:" + nines, "", kMaxTypedCharacters,
-         "入力が長すぎます"},
+        {Kind::Formula, MixBasis::Mass, beyond, "", kMaxTypedCharacters, Reason::TooLong},
+        {Kind::Formula, MixBasis::Mass, pasted, "", kMaxTypedCharacters, Reason::TooLong},
+        {Kind::Mixture, MixBasis::Mass, pasted + ":1", "", kMaxTypedCharacters, Reason::TooLong},
+        {Kind::Fractions, MixBasis::Mass, "H:" + nines, "", kMaxTypedCharacters, Reason::TooLong},
         {Kind::Formula, MixBasis::Mass, deep, "H"},
-        {Kind::Formula, MixBasis::Mass, deeper, "", kMaxTypedCharacters, "入力が長すぎます"},
-        {Kind::Formula, MixBasis::Mass, "H" + nines.substr(0, 9000), "", 1,
-         "個数 99999999999999999999…9999999999 は 1e300 より大きく"},
+        {Kind::Formula, MixBasis::Mass, deeper, "", kMaxTypedCharacters, Reason::TooLong},
+        {Kind::Formula, MixBasis::Mass, "H" + nines.substr(0, 9000), "", 1, Reason::CountTooLarge},
         // Counts and amounts the fractions cannot be computed from.
         {Kind::Formula, MixBasis::Mass, "(H" + nines.substr(0, 200) + ")" + nines.substr(0, 200),
-         "", 203, "を掛けると原子の数が 1e300 を超え"},
+         "", 203, Reason::CountProductTooLarge},
         {Kind::Formula, MixBasis::Mass, "H0." + std::string(400, '0') + "1", "", 1,
-         "は 1e-300 より小さく"},
+         Reason::CountTooSmall},
         {Kind::Formula, MixBasis::Mass, "H" + nines.substr(0, 200) + "O", "", 0,
-         "O の重量比が 0.0000005 より小さく"},
-        {Kind::Mixture, MixBasis::Mass, "H2O:1e308,NaCl:1e308", "", 10, "量 1e+308 が大きすぎて"},
-        {Kind::Mixture, MixBasis::AmountOfSubstance, "H2O:1e307", "", 0, "が大きすぎて"},
-        {Kind::Mixture, MixBasis::Volume, "H2O@1e-30:1e-300", "", 0, "が小さすぎて"},
-        {Kind::Mixture, MixBasis::Mass, "H2O:1e309", "", 4, "「1e309」は数ではありません"},
+         Reason::VanishingElement},
+        {Kind::Mixture, MixBasis::Mass, "H2O:1e308,NaCl:1e308", "", 10, Reason::AmountTooLarge},
+        {Kind::Mixture, MixBasis::AmountOfSubstance, "H2O:1e307", "", 0, Reason::AmountTooLarge},
+        {Kind::Mixture, MixBasis::Volume, "H2O@1e-30:1e-300", "", 0, Reason::AmountTooSmall},
+        {Kind::Mixture, MixBasis::Mass, "H2O:1e309", "", 4, Reason::AmountNotANumber},
         {Kind::Mixture, MixBasis::Mass, "H2O:1e-320", "H2O:1"},
-        {Kind::Mixture, MixBasis::Mass, "H2O:1e-320,NaCl:1", "", 0,
-         "の重量比が 0.0000005 より小さく"},
-        {Kind::Fractions, MixBasis::Mass, "H:1e308", "", 2,
-         "0 より大きく 1 以下の数ではありません"},
+        {Kind::Mixture, MixBasis::Mass, "H2O:1e-320,NaCl:1", "", 0, Reason::VanishingElement},
+        {Kind::Fractions, MixBasis::Mass, "H:1e308", "", 2, Reason::FractionOutOfRange},
         {Kind::Fractions, MixBasis::Mass, "H:1e-320,O:1", "H:1e-320,O:1"},
-        {Kind::Formula, MixBasis::Mass, "H1e308", "", 2, "「e」という元素記号はありません"},
+        {Kind::Formula, MixBasis::Mass, "H1e308", "", 2, Reason::LowerCaseSymbol},
         // Not numbers.
-        {Kind::Formula, MixBasis::Mass, "nan", "", 0, "「nan」という元素記号はありません"},
-        {Kind::Formula, MixBasis::Mass, "inf", "", 0, "「inf」という元素記号はありません"},
-        {Kind::Mixture, MixBasis::Mass, "H2O:nan", "", 4, "「nan」は数ではありません"},
-        {Kind::Mixture, MixBasis::Mass, "H2O:inf", "", 4, "「inf」は数ではありません"},
-        {Kind::Fractions, MixBasis::Mass, "H:nan,O:1", "", 2, "「nan」は数ではありません"},
+        {Kind::Formula, MixBasis::Mass, "nan", "", 0, Reason::LowerCaseSymbol},
+        {Kind::Formula, MixBasis::Mass, "inf", "", 0, Reason::LowerCaseSymbol},
+        {Kind::Mixture, MixBasis::Mass, "H2O:nan", "", 4, Reason::AmountNotANumber},
+        {Kind::Mixture, MixBasis::Mass, "H2O:inf", "", 4, Reason::AmountNotANumber},
+        {Kind::Fractions, MixBasis::Mass, "H:nan,O:1", "", 2, Reason::FractionNotANumber},
         // A NUL byte, invalid UTF-8.
-        {Kind::Formula, MixBasis::Mass, std::string("H\0O", 3), "", 1, "「␀」は化学式に使えない"},
-        {Kind::Formula, MixBasis::Mass, "H\xff\xfeO", "", 1, "UTF-8 として読めない"},
-        {Kind::Fractions, MixBasis::Mass, std::string("H\0:1", 4), "", 0, "「H␀」は元素記号では"},
+        {Kind::Formula, MixBasis::Mass, std::string("H\0O", 3), "", 1, Reason::BadCharacter},
+        {Kind::Formula, MixBasis::Mass, "H\xff\xfeO", "", 1, Reason::UndecodableInFormula},
+        {Kind::Fractions, MixBasis::Mass, std::string("H\0:1", 4), "", 0, Reason::NotASymbol},
         // A comma for a decimal point.
-        {Kind::Formula, MixBasis::Mass, "H0,5O", "", 1, "0,5 なら 0.5"},
-        {Kind::Formula, MixBasis::Mass, "Lu1,8Y0,2SiO5", "", 3, "1,8 なら 1.8"},
-        {Kind::Mixture, MixBasis::Mass, "H2O:1,5,NaCl:1", "", 5, "1,5 なら 1.5"},
+        {Kind::Formula, MixBasis::Mass, "H0,5O", "", 1, Reason::CountNotPositiveComma},
+        {Kind::Formula, MixBasis::Mass, "Lu1,8Y0,2SiO5", "", 3, Reason::CommaInFormulaHint},
+        {Kind::Mixture, MixBasis::Mass, "H2O:1,5,NaCl:1", "", 5, Reason::DecimalCommaInList},
         {Kind::Fractions, MixBasis::Mass, "H:0,111898, O:0,888102", "", 3,
-         "0,111898 なら 0.111898"},
+         Reason::DecimalCommaInList},
         {Kind::Fractions, MixBasis::Mass, "H:" + nines.substr(0, 300) + "," + nines.substr(0, 300),
-         "", 302, "「,」は区切りで、小数点には使えません"},
+         "", 302, Reason::DecimalCommaInList},
         {Kind::Formula, MixBasis::Mass, "H" + nines.substr(0, 300) + "," + nines.substr(0, 300), "",
-         301, "「,」は化学式に使えない文字です"},
+         301, Reason::CommaInFormulaHint},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40) + " (" + std::to_string(c.text.size()) + " bytes)");
         auto made = makeMaterial({c.kind, c.text, c.basis, "", ""});
         if (!c.sameAs.empty()) {
             ASSERT_TRUE(std::holds_alternative<MadeMaterial>(made))
-                << std::get<RequestError>(made).error.message;
+                << shown(std::get<RequestError>(made).error);
             auto same = makeMaterial({c.kind, c.sameAs, c.basis, "", ""});
             ASSERT_TRUE(std::holds_alternative<MadeMaterial>(same));
             EXPECT_EQ(printed(std::get<MadeMaterial>(made).composition),
@@ -411,10 +418,11 @@ TEST(MakeMaterial, WhateverIsTypedGivesAMaterialOrAReasonAtItsPlace)
         }
         ASSERT_TRUE(std::holds_alternative<RequestError>(made));
         const Error &error = std::get<RequestError>(made).error;
-        EXPECT_EQ(error.position, c.position) << error.message;
-        ASSERT_FALSE(c.says.empty()) << "an empty text is found in any message";
-        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
-        EXPECT_LT(error.message.size(), 400u);
+        EXPECT_EQ(error.position, c.position) << shown(error);
+        EXPECT_EQ(reasonOf(error), c.why) << shown(error);
+        // The text comes back cut short.
+        for (const std::string &value : error.values)
+            EXPECT_LT(value.size(), 200u);
     }
     // The name keeps what was typed but subscripts, which no data file can
     // hold; its ASCII form follows as the English name.
@@ -458,7 +466,7 @@ TEST(Mixture, ReferenceMixturesAsTheTablePrintsThem)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.parts);
         auto m = mixed(c.parts, c.basis);
-        ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << std::get<Error>(m).message;
+        ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << shown(std::get<Error>(m));
         const Fractions table = tableFractions(c.material);
         ASSERT_EQ(table.size(), 3u);
         EXPECT_EQ(printed(std::get<Mixture>(m).composition), table);
@@ -470,7 +478,7 @@ TEST(Mixture, ByVolumeAgainstAHandCalculation)
 {
     // 50 mL water (1.0 g/cm3) and 50 mL ethanol (0.789 g/cm3), ideally mixed.
     auto m = mixed("H2O@1.0:50,C2H5OH@0.789:50", MixBasis::Volume);
-    ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << std::get<Error>(m).message;
+    ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << shown(std::get<Error>(m));
     const Mixture &result = std::get<Mixture>(m);
     const double water = 50 * 1.0, ethanol = 50 * 0.789, total = water + ethanol;
     const double mWater = 2 * 1.008 + 15.999, mEthanol = 2 * 12.011 + 6 * 1.008 + 15.999;
@@ -491,7 +499,7 @@ TEST(Mixture, IdealDensityFromEveryPartsDensity)
 {
     // 1/rho = 0.95/0.93 + 0.05/2.37: the polyethylene file's own density, boron's typed.
     auto m = mixed(VELMARIN_DATA_DIR "/Data-2/03_ポリエチレン PE.txt:95,B@2.37:5", MixBasis::Mass);
-    ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << std::get<Error>(m).message;
+    ASSERT_TRUE(std::holds_alternative<Mixture>(m)) << shown(std::get<Error>(m));
     const Mixture &result = std::get<Mixture>(m);
     ASSERT_TRUE(result.idealDensity);
     EXPECT_EQ(result.idealDensity->text, "0.9591");
@@ -511,29 +519,50 @@ TEST(Mixture, ErrorsPointAtThePart)
         std::string_view parts;
         MixBasis basis;
         std::size_t position;
-        std::string_view says;
+        Reason why;
     };
     const Case cases[] = {
-        {"CH2:95,Data-2/no such file.txt:5", MixBasis::Mass, 7, "ファイルが見つかりません"},
-        {"CH2:95,Bx:5", MixBasis::Mass, 7, "「Bx」という元素記号はありません"},
-        {"CH2:95,B(O:5", MixBasis::Mass, 8, "「(」が閉じていません"},
-        {"CH2:95,B", MixBasis::Mass, 7, "「B」に「:量」がありません"},
-        {"CH2:95,,B:5", MixBasis::Mass, 7, "成分が空です"},
-        {"CH2:0,B:5", MixBasis::Mass, 4, "量 0 は正の数ではありません"},
-        {"CH2:abc", MixBasis::Mass, 4, "量: 「abc」は数ではありません"},
-        {"H2O@1:50,C2H5OH:50", MixBasis::Volume, 9, "どの成分にも密度が要ります"},
+        {"CH2:95,Data-2/no such file.txt:5", MixBasis::Mass, 7, Reason::PartFileNotRead},
+        {"CH2:95,Bx:5", MixBasis::Mass, 7, Reason::UnknownSymbol},
+        {"CH2:95,B(O:5", MixBasis::Mass, 8, Reason::UnclosedBracket},
+        {"CH2:95,B", MixBasis::Mass, 7, Reason::MissingAmountColon},
+        {"CH2:95,,B:5", MixBasis::Mass, 7, Reason::EmptyPart},
+        {"CH2:0,B:5", MixBasis::Mass, 4, Reason::AmountNotPositive},
+        {"CH2:abc", MixBasis::Mass, 4, Reason::AmountNotANumber},
+        {"H2O@1:50,C2H5OH:50", MixBasis::Volume, 9, Reason::VolumeMixNeedsDensity},
         // A part no material can be: its data file would never read back.
-        {"CH2@307:5", MixBasis::Mass, 4, "100 g/cm³ を超えています"},
+        {"CH2@307:5", MixBasis::Mass, 4, Reason::DensityTooHigh},
         {VELMARIN_DATA_DIR "/Data-2/03_ポリエチレン PE.txt:95,B:5", MixBasis::AmountOfSubstance, 0,
-         "どの成分も化学式でなければなりません"},
+         Reason::MoleMixNeedsFormulas},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.parts);
         auto m = mixed(c.parts, c.basis);
         ASSERT_TRUE(std::holds_alternative<Error>(m));
         EXPECT_EQ(std::get<Error>(m).position, c.position);
-        EXPECT_NE(std::get<Error>(m).message.find(c.says), std::string::npos)
-            << std::get<Error>(m).message;
+        EXPECT_EQ(reasonOf(std::get<Error>(m)), c.why) << shown(std::get<Error>(m));
+    }
+}
+
+// The part that lacks a density comes back by its ends only, as a sentence
+// that quotes it with more after it cuts it short, so that a pasted page does
+// not ride along whole.
+TEST(Mixture, APartWithoutADensityComesBackByItsEnds)
+{
+    const std::string longPart = std::string(25, 'C') + std::string(15, 'H');
+    const struct {
+        std::string part;
+        std::string value;
+    } cases[] = {
+        {"C2H5OH", "C2H5OH"},
+        {std::string(30, 'C'), std::string(30, 'C')},
+        {longPart, std::string(20, 'C') + std::string(10, 'H')},
+    };
+    for (const auto &c : cases) {
+        auto m = mixed("H2O@1:50," + c.part + ":50", MixBasis::Volume);
+        ASSERT_TRUE(std::holds_alternative<Error>(m));
+        EXPECT_EQ(reasonOf(std::get<Error>(m)), Reason::VolumeMixNeedsDensity);
+        EXPECT_EQ(std::get<Error>(m).values, std::vector<std::string>{c.value});
     }
 }
 
@@ -543,7 +572,11 @@ TEST(Mixture, ADataFileThatIsNoComposition)
     const std::string file = dir.write("not_a_table.txt", "just a note\r\n");
     auto m = mixed(file + ":50,B:50", MixBasis::Mass);
     ASSERT_TRUE(std::holds_alternative<Error>(m));
-    EXPECT_NE(std::get<Error>(m).message.find("組成として読めません"), std::string::npos);
+    // The reader's reason within the mixture's: the part, then the inner reason and its values.
+    const Error &error = std::get<Error>(m);
+    EXPECT_EQ(reasonOf(error), Reason::PartNotAComposition);
+    EXPECT_EQ(error.values, (std::vector<std::string>{shortenedText(file),
+                                                      std::to_string(int(Reason::NoPairs))}));
 }
 
 TEST(Fractions, TypedFractionsGetTheDataFileChecks)
@@ -557,26 +590,25 @@ TEST(Fractions, TypedFractionsGetTheDataFileChecks)
     struct Case {
         std::string_view text;
         std::size_t position;
-        std::string_view says;
+        Reason why;
     };
     const Case cases[] = {
-        {"Xx:0.5,O:0.5", 0, "「Xx」は元素記号ではありません"},
-        {"h:0.111898,O:0.888102", 0, "H (水素) のことですか"},
-        {"H:0,O:1", 2, "H の重量比 0 は 0 より大きく 1 以下の数ではありません"},
-        {"H:1.5", 2, "は 0 より大きく 1 以下の数ではありません"},
-        {"H:abc,O:1", 2, "H の重量比「abc」は数ではありません"},
-        {"H:0.5,H:0.5", 6, "元素 H が二度あります"},
-        {"H:0.2,O:0.7", 0, "重量比の和が 0.9 で、1 との差が 1e-4 を超えています"},
-        {"", 0, "元素と重量比の組がありません"},
-        {"H0.5", 0, "「H0.5」に「:重量比」がありません"},
+        {"Xx:0.5,O:0.5", 0, Reason::NotASymbol},
+        {"h:0.111898,O:0.888102", 0, Reason::LowerCaseSymbolMeant},
+        {"H:0,O:1", 2, Reason::FractionOutOfRange},
+        {"H:1.5", 2, Reason::FractionOutOfRange},
+        {"H:abc,O:1", 2, Reason::FractionNotANumber},
+        {"H:0.5,H:0.5", 6, Reason::DuplicateElement},
+        {"H:0.2,O:0.7", 0, Reason::FractionSumOff},
+        {"", 0, Reason::NoPairs},
+        {"H0.5", 0, Reason::MissingFractionColon},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         auto r = compositionFromFractions(c.text);
         ASSERT_TRUE(std::holds_alternative<Error>(r));
         EXPECT_EQ(std::get<Error>(r).position, c.position);
-        EXPECT_NE(std::get<Error>(r).message.find(c.says), std::string::npos)
-            << std::get<Error>(r).message;
+        EXPECT_EQ(reasonOf(std::get<Error>(r)), c.why) << shown(std::get<Error>(r));
     }
 }
 
@@ -619,47 +651,46 @@ TEST(MakeMaterial, NameDensityAndNotes)
     struct Case {
         MaterialRequest request;
         RequestError::Field field;
-        std::string_view says;
+        Reason why;
     };
     const Case cases[] = {
         {{MaterialRequest::Kind::Formula, "NaI", MixBasis::Mass, "0", ""},
          RequestError::Field::Density,
-         "密度 0 は正の数ではありません"},
+         Reason::DensityNotPositive},
         {{MaterialRequest::Kind::Formula, "NaI", MixBasis::Mass, "1,000", ""},
          RequestError::Field::Density,
-         "「1,000」のコンマが桁区切りか小数点か決められません。1000 か 1.000 と書いてください。"},
+         Reason::AmbiguousComma},
         {{MaterialRequest::Kind::Formula, "NaI", MixBasis::Mass, "ideal", ""},
          RequestError::Field::Density,
-         "どの成分にも密度が要ります"},
+         Reason::IdealDensityNeedsDensities},
         // Densities no material has: the data file made of it would not read back.
         {{MaterialRequest::Kind::Formula, "NaI", MixBasis::Mass, "3667", ""},
          RequestError::Field::Density,
-         "100 g/cm³ を超えています"},
+         Reason::DensityTooHigh},
         {{MaterialRequest::Kind::Formula, "He", MixBasis::Mass, "1e-40", ""},
          RequestError::Field::Density,
-         "1e-30 g/cm³ より小さく"},
+         Reason::DensityTooLow},
         {{MaterialRequest::Kind::Mixture, "Ar:90,CH4:10", MixBasis::AmountOfSubstance, "ideal", ""},
          RequestError::Field::Density,
-         "物質量比の混合には理想混合の密度がありません"},
+         Reason::NoIdealDensityForMoles},
         {{MaterialRequest::Kind::Formula, "NaXx", MixBasis::Mass, "", ""},
          RequestError::Field::Text,
-         "「Xx」"},
+         Reason::UnknownSymbol},
         // A dopant too small for six decimals: said, not dropped.
         {{MaterialRequest::Kind::Formula, "Pb1000000H", MixBasis::Mass, "", ""},
          RequestError::Field::Text,
-         "H の重量比が 0.0000005 より小さく"},
+         Reason::VanishingElement},
         {{MaterialRequest::Kind::Mixture, "Pb:99999999,H:1", MixBasis::Mass, "", ""},
          RequestError::Field::Text,
-         "H の重量比が 0.0000005 より小さく"},
+         Reason::VanishingElement},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.request.text + " / " + c.request.density);
         auto r = makeMaterial(c.request);
         ASSERT_TRUE(std::holds_alternative<RequestError>(r));
         EXPECT_EQ(std::get<RequestError>(r).field, c.field);
-        ASSERT_FALSE(c.says.empty()) << "an empty text is found in any message";
-        EXPECT_NE(std::get<RequestError>(r).error.message.find(c.says), std::string::npos)
-            << std::get<RequestError>(r).error.message;
+        EXPECT_EQ(reasonOf(std::get<RequestError>(r).error), c.why)
+            << shown(std::get<RequestError>(r).error);
     }
 }
 

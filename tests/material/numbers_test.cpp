@@ -5,6 +5,7 @@
 
 #include "velmarin/material/names.h"
 #include "velmarin/material/numbers.h"
+#include "velmarin/material/reason.h"
 
 namespace velmarin::material {
 namespace {
@@ -14,42 +15,44 @@ TEST(TypedNumber, Grammar)
     const struct {
         const char *typed; // UTF-8
         std::optional<double> value;
-        const char *reason; // part of it, for the refused ones
+        Reason why; // for the refused ones
+        std::vector<std::string> values = {};
     } cases[] = {
-        {"0.662", 0.662, ""},
-        {"+0.662", 0.662, ""},
-        {"  0.662\n", 0.662, ""},
-        {"\u30000.662\u3000", 0.662, ""},
-        {"０．６６２", 0.662, ""},
-        {"−1.5", -1.5, ""},
-        {"0,662", 0.662, ""},
-        {"1,5", 1.5, ""},
-        {"1234,567", 1234.567, ""},
-        {"1,0000", 1.0, ""},
-        {"2.2e-05", 2.2e-05, ""},
-        {"1,000", std::nullopt, "1000 か 1.000"},
-        {"12,345", std::nullopt, "12345 か 12.345"},
-        {"-1,000", std::nullopt, "1000 か 1.000"},
-        {"1,000.5", std::nullopt, "小数点は一つだけ"},
-        {"1.000,5", std::nullopt, "小数点は一つだけ"},
-        {"", std::nullopt, "数が書かれていません"},
-        {" \t", std::nullopt, "数が書かれていません"},
-        {"abc", std::nullopt, "「abc」は数ではありません"},
-        {"1e999", std::nullopt, "は数ではありません"},
-        {"0x10", std::nullopt, "は数ではありません"},
-        {"水", std::nullopt, "「水」は数ではありません"},
+        {"0.662", 0.662, Reason::None},
+        {"+0.662", 0.662, Reason::None},
+        {"  0.662\n", 0.662, Reason::None},
+        {"\u30000.662\u3000", 0.662, Reason::None},
+        {"０．６６２", 0.662, Reason::None},
+        {"−1.5", -1.5, Reason::None},
+        {"0,662", 0.662, Reason::None},
+        {"1,5", 1.5, Reason::None},
+        {"1234,567", 1234.567, Reason::None},
+        {"1,0000", 1.0, Reason::None},
+        {"2.2e-05", 2.2e-05, Reason::None},
+        {"1,000", std::nullopt, Reason::AmbiguousComma, {"1,000", "1000", "1.000"}},
+        {"12,345", std::nullopt, Reason::AmbiguousComma, {"12,345", "12345", "12.345"}},
+        {"-1,000", std::nullopt, Reason::AmbiguousComma, {"-1,000", "1000", "1.000"}},
+        {"1,000.5", std::nullopt, Reason::NotANumberOnePoint, {"1,000.5"}},
+        {"1.000,5", std::nullopt, Reason::NotANumberOnePoint, {"1.000,5"}},
+        {"", std::nullopt, Reason::NoNumber},
+        {" \t", std::nullopt, Reason::NoNumber},
+        {"abc", std::nullopt, Reason::NotANumber, {"abc"}},
+        {"1e999", std::nullopt, Reason::NotANumber, {"1e999"}},
+        {"0x10", std::nullopt, Reason::NotANumber, {"0x10"}},
+        {"水", std::nullopt, Reason::NotANumber, {"水"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         const auto read = readTypedNumber(std::string_view(c.typed));
         if (c.value) {
-            ASSERT_TRUE(std::holds_alternative<TypedNumber>(read)) << std::get<Error>(read).message;
+            ASSERT_TRUE(std::holds_alternative<TypedNumber>(read)) << std::get<Error>(read).reason;
             EXPECT_DOUBLE_EQ(std::get<TypedNumber>(read).value, *c.value);
         } else {
             ASSERT_TRUE(std::holds_alternative<Error>(read));
-            const std::string &reason = std::get<Error>(read).message;
-            EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
-            EXPECT_EQ(reason.find('\n'), std::string::npos) << "one line";
+            const Error &error = std::get<Error>(read);
+            EXPECT_EQ(error.code, ErrorCode::NotANumber);
+            EXPECT_EQ(reasonOf(error), c.why);
+            EXPECT_EQ(error.values, c.values);
         }
     }
 }

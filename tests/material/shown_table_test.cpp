@@ -10,6 +10,7 @@
 #include "temp_dir.h"
 #include "velmarin/composition_data/columns.h"
 #include "velmarin/material/elements.h"
+#include "velmarin/material/reason.h"
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_export/writers.h"
 
@@ -47,11 +48,17 @@ struct Expected {
     std::string density;
 };
 
+// Why a table is none: the reason and its values.
+struct Refusal {
+    Reason why = Reason::None;
+    std::vector<std::string> values = {};
+};
+
 struct ParseCase {
     const char *what;
     std::vector<std::u16string> lines;
-    std::optional<Expected> composition;     // when it is one
-    std::vector<std::string> reasonMentions; // when it is not
+    std::optional<Expected> composition; // when it is one
+    Refusal refusal;                     // when it is not
 };
 
 const std::vector<ParseCase> &cases()
@@ -79,7 +86,7 @@ const std::vector<ParseCase> &cases()
          {row({{1, "放射線計測用組織等価物質"}, {25, "H 0.5"}, {40, "2.25"}}),
           row({{25, "C 0.5"}})},
          std::nullopt,
-         {"「質H」"}},
+         {Reason::NotASymbol, {"質H"}}},
         {"a fraction in exponent form keeps its text",
          {row({{1, "Trace"}, {23, "H   0.999978"}, {40, "1.0"}}), row({{23, "Pb  2.2e-05"}})},
          Expected{{"Trace"}, {}, {{"H", "0.999978"}, {"Pb", "2.2e-05"}}, "1.0"},
@@ -100,58 +107,61 @@ const std::vector<ParseCase> &cases()
         {"fractions summing to 0.9998",
          {row({{1, "Short"}, {23, "H 0.5"}, {40, "1"}}), row({{23, "O 0.4998"}})},
          std::nullopt,
-         {"0.9998", "1e-4"}},
+         {Reason::FractionSumOff, {"0.9998"}}},
         {"fractions summing to 0.98",
          {row({{1, "Short"}, {23, "H 0.50"}, {40, "1"}}), row({{23, "O 0.48"}})},
          std::nullopt,
-         {"0.98"}},
+         {Reason::FractionSumOff, {"0.98"}}},
         {"a missing density",
          {row({{1, "Water"}, {23, "H 0.111898"}}), row({{23, "O 0.888102"}})},
          std::nullopt,
-         {"密度がありません"}},
+         {Reason::NoDensity}},
         {"two densities",
          {row({{1, "Water"}, {23, "H 0.111898"}, {40, "1.0"}}),
           row({{23, "O 0.888102"}, {40, "0.998"}})},
          std::nullopt,
-         {"1.0", "0.998"}},
+         {Reason::TwoDensities, {"1.0", "0.998"}}},
         {"a density that is not a number",
          {row({{1, "Water"}, {23, "H 0.111898"}, {40, "約1"}}), row({{23, "O 0.888102"}})},
          std::nullopt,
-         {"約1", "数ではありません"}},
-        {"an unknown symbol", {row({{1, "X"}, {23, "Xx 1.0"}, {40, "1.0"}})}, std::nullopt, {"Xx"}},
+         {Reason::DensityCellNotANumber, {"約1"}}},
+        {"an unknown symbol",
+         {row({{1, "X"}, {23, "Xx 1.0"}, {40, "1.0"}})},
+         std::nullopt,
+         {Reason::NotASymbol, {"Xx"}}},
         {"symbols are case-sensitive",
          {row({{1, "X"}, {23, "CO 1.0"}, {40, "1.0"}})},
          std::nullopt,
-         {"CO"}},
+         {Reason::NotASymbol, {"CO"}}},
         {"a fraction above 1",
          {row({{1, "X"}, {23, "H 1.2"}, {40, "1.0"}})},
          std::nullopt,
-         {"1.2"}},
+         {Reason::FractionOutOfRange, {"H", "1.2"}}},
         {"a zero fraction",
          {row({{1, "X"}, {23, "H 1"}, {40, "1.0"}}), row({{23, "O 0"}})},
          std::nullopt,
-         {"O", "0 より大きく"}},
+         {Reason::FractionOutOfRange, {"O", "0"}}},
         {"a fraction that is not a number",
          {row({{1, "X"}, {23, "H 0,5"}, {40, "1.0"}})},
          std::nullopt,
-         {"0,5"}},
+         {Reason::FractionNotANumber, {"H", "0,5"}}},
         {"an element listed twice",
          {row({{1, "X"}, {23, "H 0.5"}, {40, "1.0"}}), row({{23, "H 0.5"}})},
          std::nullopt,
-         {"H", "二度"}},
+         {Reason::DuplicateElement, {"H"}}},
         {"a symbol without its fraction",
          {row({{1, "X"}, {23, "H"}, {40, "1.0"}})},
          std::nullopt,
-         {"元素記号 重量比"}},
+         {Reason::NotAPair, {"H"}}},
         {"a file with no element column",
          test::displayLines({"メモ", "", "ただのメモです"}),
          std::nullopt,
-         {"元素と重量比の組がありません"}},
+         {Reason::NoPairs}},
         {"a note running across the rule is not an element pair",
          test::displayLines({"これは組成表ではありません"}),
          std::nullopt,
-         {"「せん」", "元素記号 重量比"}},
-        {"an empty file", {}, std::nullopt, {"元素と重量比の組がありません"}},
+         {Reason::NotAPair, {"せん"}}},
+        {"an empty file", {}, std::nullopt, {Reason::NoPairs}},
     };
     return kCases;
 }
@@ -164,12 +174,12 @@ TEST(ParseDisplayLines, TableOfCases)
         EXPECT_EQ(result.shownLines.size(), c.lines.size());
         if (!c.composition) {
             ASSERT_FALSE(result) << "parsed, though it should not";
-            for (const std::string &mention : c.reasonMentions)
-                EXPECT_NE(result.error.message.find(mention), std::string::npos)
-                    << result.error.message << " lacks " << mention;
+            EXPECT_EQ(result.error.code, ErrorCode::NotATable);
+            EXPECT_EQ(reasonOf(result.error), c.refusal.why);
+            EXPECT_EQ(result.error.values, c.refusal.values);
             continue;
         }
-        ASSERT_TRUE(result) << result.error.message;
+        ASSERT_TRUE(result) << "reason " << result.error.reason;
         const Composition &got = *result.composition;
         EXPECT_EQ(got.nameLines, c.composition->nameLines);
         EXPECT_EQ(got.notes, c.composition->notes);
@@ -215,7 +225,7 @@ TEST(ParseDisplayLines, LoneLineFeedStartsADrawnLine)
     const std::vector<std::u16string> lines{row({{1, "Water"}, {23, "H 0.111898"}, {40, "1.0"}}) +
                                             u"\n" + row({{23, "O 0.888102"}}).substr(1)};
     const ParseResult r = parseDisplayLines(lines);
-    ASSERT_TRUE(r) << r.error.message;
+    ASSERT_TRUE(r) << "reason " << r.error.reason;
     EXPECT_EQ(r.shownLines.size(), 2u);
     EXPECT_EQ(r.composition->components().size(), 2u);
 }
@@ -226,32 +236,33 @@ TEST(ParseDisplayLines, DensityWithinWhatMaterialsHave)
 {
     struct Case {
         const char *density;
-        const char *refusedFor; // nullptr: taken
+        Reason refusedFor; // None: taken
     };
     const Case cases[] = {
-        {"1e308", "100 g/cm³ を超えて"},
-        {"1e400", "は数ではありません"}, // out of range, not infinity
-        {"1000", "kg/m³"},
-        {"100.1", "100 g/cm³ を超えて"},
-        {"1e-320", "1e-30 g/cm³ より小さく"}, // a denormal
-        {"1e-31", "1e-30 g/cm³ より小さく"},
-        {"100", nullptr},
-        {"22.59", nullptr},
-        {"8.375e-05", nullptr}, // hydrogen gas
-        {"1e-25", nullptr},     // Geant4's galactic vacuum
-        {"1e-30", nullptr},
+        {"1e308", Reason::DensityTooHigh},
+        {"1e400", Reason::DensityCellNotANumber}, // out of range, not infinity
+        {"1000", Reason::DensityTooHigh},
+        {"100.1", Reason::DensityTooHigh},
+        {"1e-320", Reason::DensityTooLow}, // a denormal
+        {"1e-31", Reason::DensityTooLow},
+        {"100", Reason::None},
+        {"22.59", Reason::None},
+        {"8.375e-05", Reason::None}, // hydrogen gas
+        {"1e-25", Reason::None},     // Geant4's galactic vacuum
+        {"1e-30", Reason::None},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.density);
         const ParseResult r = parseDisplayLines(std::vector{
             row({{1, "Water"}, {23, "H 0.111898"}, {40, c.density}}), row({{23, "O 0.888102"}})});
-        if (c.refusedFor) {
+        if (c.refusedFor != Reason::None) {
             ASSERT_FALSE(r);
-            EXPECT_NE(r.error.message.find(c.refusedFor), std::string::npos) << r.error.message;
-            EXPECT_NE(r.error.message.find(c.density), std::string::npos) << r.error.message;
+            EXPECT_EQ(r.error.code, ErrorCode::NotATable);
+            EXPECT_EQ(reasonOf(r.error), c.refusedFor);
+            EXPECT_EQ(r.error.values, std::vector<std::string>{c.density});
             continue;
         }
-        ASSERT_TRUE(r) << r.error.message;
+        ASSERT_TRUE(r) << "reason " << r.error.reason;
         EXPECT_TRUE(std::isnormal(r.composition->atomDensity()));
         EXPECT_TRUE(std::isnormal(r.composition->electronDensity()));
         // No writer prints an infinite or denormal comment.
@@ -271,19 +282,25 @@ TEST(KeptLines, BoundsAndWhereTextWasLeftOut)
         std::size_t unitsPerLine;
         bool truncatedLine3;
         std::size_t kept;
-        std::string note;
+        Note note;
     };
     const Case cases[] = {
-        {"a table", 300, 40, false, 300, ""},
-        {"just within the line count", KeptLines::kMaxLines, 2, false, KeptLines::kMaxLines, ""},
-        {"one line too many", KeptLines::kMaxLines + 1, 2, false, KeptLines::kMaxLines,
-         "4097 行目から先は、4096 行を超えるため読んでいません。"},
-        {"100,000 lines", 100'000, 2, false, KeptLines::kMaxLines,
-         "4097 行目から先は、4096 行を超えるため読んでいません。"},
-        {"too much text", 100, 65536, false, 16,
-         "17 行目から先は、1048576 文字を超えるため読んでいません。"},
-        {"a line the reader cut", 10, 5, true, 10,
-         "3 行目が長すぎるため、その途中から先を読んでいません。"},
+        {"a table", 300, 40, false, 300, {}},
+        {"just within the line count", KeptLines::kMaxLines, 2, false, KeptLines::kMaxLines, {}},
+        {"one line too many",
+         KeptLines::kMaxLines + 1,
+         2,
+         false,
+         KeptLines::kMaxLines,
+         {Reason::CutAfterLines, {"4097", "4096"}}},
+        {"100,000 lines",
+         100'000,
+         2,
+         false,
+         KeptLines::kMaxLines,
+         {Reason::CutAfterLines, {"4097", "4096"}}},
+        {"too much text", 100, 65536, false, 16, {Reason::CutAfterUnits, {"17", "1048576"}}},
+        {"a line the reader cut", 10, 5, true, 10, {Reason::CutInLongLine, {"3"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -295,7 +312,8 @@ TEST(KeptLines, BoundsAndWhereTextWasLeftOut)
         EXPECT_EQ(accepted, c.kept);
         EXPECT_EQ(kept.lines.size(), c.kept);
         EXPECT_EQ(kept.cut, !c.note.empty());
-        EXPECT_EQ(kept.cutNote, c.note);
+        EXPECT_EQ(kept.cutNote.reason, c.note.reason);
+        EXPECT_EQ(kept.cutNote.values, c.note.values);
         // Once full, nothing more is taken, so memory stays bounded.
         if (kept.full) {
             EXPECT_FALSE(kept.keep(DisplayLine{u"x", false}));
@@ -318,8 +336,10 @@ TEST(ReadMaterialFile, TooLongATableIsRefusedWithWhere)
     }
     const ParseResult r = readMaterialFile(path);
     ASSERT_FALSE(r);
-    EXPECT_NE(r.error.message.find("長すぎる行か多すぎる行"), std::string::npos) << r.error.message;
-    EXPECT_EQ(r.cut, "4097 行目から先は、4096 行を超えるため読んでいません。");
+    EXPECT_EQ(r.error.code, ErrorCode::FileNotRead);
+    EXPECT_EQ(reasonOf(r.error), Reason::LinesCut);
+    EXPECT_EQ(r.cut.reason, Reason::CutAfterLines);
+    EXPECT_EQ(r.cut.values, (std::vector<std::string>{"4097", "4096"}));
     EXPECT_EQ(r.shownLines.size(), KeptLines::kMaxLines);
 }
 
@@ -373,7 +393,7 @@ TEST(DerivedQuantities, UndefinedWithoutAStandardAtomicWeight)
 {
     const ParseResult r = parseDisplayLines(
         std::vector{row({{1, "Tc source"}, {23, "Tc 0.5"}, {40, "11.5"}}), row({{23, "O 0.5"}})});
-    ASSERT_TRUE(r) << r.error.message;
+    ASSERT_TRUE(r) << "reason " << r.error.reason;
     EXPECT_TRUE(std::isnan(r.composition->zOverA()));
     EXPECT_TRUE(std::isnan(r.composition->atomFractions()[0]));
     // The definition is still written; the derived values are said to be undefined.

@@ -41,7 +41,7 @@ TEST(BundledFiles, EachParsesToAReferenceMaterial)
     std::set<std::string> matched;
     for (const Bundled &file : bundled()) {
         SCOPED_TRACE(file.path);
-        ASSERT_TRUE(file.result) << file.result.error.message;
+        ASSERT_TRUE(file.result) << "reason " << file.result.error.reason;
         const Composition &c = *file.result.composition;
         EXPECT_FALSE(c.nameLines.empty());
         EXPECT_FALSE(c.notes.empty()) << "no source line";

@@ -121,7 +121,7 @@ water_liquid.set_density("g/cm3", 1.0)
 TEST(WaterGolden, EveryFormat)
 {
     const ParseResult water = parseDisplayLines(test::displayLines(kWaterFile));
-    ASSERT_TRUE(water) << water.error.message;
+    ASSERT_TRUE(water) << "reason " << water.error.reason;
     for (const auto &[format, golden] : kGolden) {
         SCOPED_TRACE(std::string(formatInfo(format).name));
         EXPECT_EQ(writeShown(format, water), golden);
@@ -140,7 +140,7 @@ TEST(Writers, JapaneseOnlyLines)
         "NIST SRD 126",
         "密度: EGSnrc値",
     }));
-    ASSERT_TRUE(r) << r.error.message;
+    ASSERT_TRUE(r) << "reason " << r.error.reason;
     const NumberedComposition m{2, &*r.composition};
     const std::string mcnp = writeMcnp(std::span(&m, 1));
     EXPECT_EQ(mcnp.rfind("c material 2\nc NIST SRD 126\n"
@@ -172,7 +172,7 @@ TEST(Writers, EnglishNameFollowsTheJapaneseLines)
         "Lincolnshire Bolus",
         "Muscle Substitute",
     }));
-    ASSERT_TRUE(r) << r.error.message;
+    ASSERT_TRUE(r) << "reason " << r.error.reason;
     const NumberedComposition m{1, &*r.composition};
     EXPECT_EQ(writeMcnp(std::span(&m, 1)).rfind("c Lincolnshire Bolus Muscle Substitute\n", 0), 0u);
     const std::string geant4 = writeGeant4(std::span(&m, 1));
@@ -199,8 +199,8 @@ TEST(Writers, EgsnrcMediumNamesFitTwentyFourCharacters)
     };
     const ParseResult a = table("Type A");
     const ParseResult b = table("Type B");
-    ASSERT_TRUE(a) << a.error.message;
-    ASSERT_TRUE(b) << b.error.message;
+    ASSERT_TRUE(a) << "reason " << a.error.reason;
+    ASSERT_TRUE(b) << "reason " << b.error.reason;
     const std::string nameA = egsnrcMediumName(*a.composition, 1);
     const std::string nameB = egsnrcMediumName(*b.composition, 2);
     EXPECT_EQ(nameA.rfind("FER_AMM_SUL_DOS_A_", 0), 0u) << nameA;

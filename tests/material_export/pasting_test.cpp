@@ -233,7 +233,7 @@ TEST(PastedBlocks, GasesAndMeanExcitationEnergy)
     for (const auto &[density, gas] : kDensities) {
         SCOPED_TRACE(density);
         const ParseResult r = table({"Some Gas"}, density);
-        ASSERT_TRUE(r) << r.error.message;
+        ASSERT_TRUE(r) << "reason " << r.error.reason;
         const std::string egs = exportOne(Format::Egsnrc, *r.composition);
         EXPECT_EQ(egs.find("        gas pressure = 1.0  # atm") != std::string::npos, gas) << egs;
         const std::string geant4 = exportOne(Format::Geant4, *r.composition);

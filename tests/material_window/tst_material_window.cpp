@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(asked, QStringLiteral("石膏.txt"));
         const velmarin::material::ParseResult read = velmarin::material::readMaterialFile(
             QFile::encodeName(dir.filePath(asked)).toStdString());
-        QVERIFY2(read, read.error.message.c_str());
+        QVERIFY2(read, std::to_string(read.error.reason).c_str());
         QCOMPARE(read.composition->density().text, std::string("2.32"));
         QCOMPARE(read.composition->components().size(), w.made()->composition.components().size());
         for (std::size_t i = 0; i < read.composition->components().size(); ++i)
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(chosen, 1);
         const velmarin::material::ParseResult read = velmarin::material::readMaterialFile(
             QFile::encodeName(dir.filePath(QStringLiteral("wave.txt"))).toStdString());
-        QVERIFY2(read, read.error.message.c_str());
+        QVERIFY2(read, std::to_string(read.error.reason).c_str());
         QCOMPARE(read.composition->nameLines, (std::vector<std::string>{"波～線", "A－B"}));
 
         // Nothing to say, nothing asked.

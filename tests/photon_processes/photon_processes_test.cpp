@@ -223,7 +223,6 @@ TEST(PhotonProcesses, Refusals)
         EXPECT_EQ(e.code, c.code);
         EXPECT_EQ(e.reason, static_cast<int>(c.reason));
         EXPECT_EQ(e.values, c.values);
-        EXPECT_TRUE(e.message.empty());
     }
     EXPECT_FALSE(element(8, 0.9e-3));
     EXPECT_FALSE(element(101, 1.0));

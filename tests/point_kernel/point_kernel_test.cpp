@@ -246,7 +246,6 @@ TEST(PointKernel, Refusals)
         EXPECT_EQ(e.code, c.code) << static_cast<int>(c.reason);
         EXPECT_EQ(e.reason, static_cast<int>(c.reason));
         EXPECT_EQ(e.values, c.values) << static_cast<int>(c.reason);
-        EXPECT_TRUE(e.message.empty());
     }
 }
 

@@ -24,7 +24,7 @@ import xml.etree.ElementTree as ET
 
 FRONT_ENDS = ["main_window", "attenuation_window", "electrons_window", "material_window",
               "references_window", "designed_forms", "data_window_parts", "desktop",
-              "file_dialogs", "saving", "wording", "command_line", "velmarin"]
+              "file_dialogs", "saving", "reading_errors", "wording", "command_line", "velmarin"]
 TRANSLATING = {"tr", "translate", "QT_TRANSLATE_NOOP", "QT_TRANSLATE_NOOP3", "QT_TR_NOOP",
                "QT_TR_N_NOOP", "QT_TRANSLATE_N_NOOP", "QT_TRANSLATE_N_NOOP3"}
 TS_FILE = os.path.join("translations", "velmarin_en.ts")
@@ -225,9 +225,11 @@ def main():
         if run.returncode != 0:
             faults.append(f"lupdate failed ({run.returncode}):\n{output}")
         else:
+            # lupdate names each folder it scans; a folder's name is no warning.
             for warning in re.findall(r"^.*(?:warning|error|Cannot|lacks).*$", output,
                                       re.MULTILINE | re.IGNORECASE):
-                faults.append(f"lupdate: {warning}")
+                if not warning.startswith("Scanning directory"):
+                    faults.append(f"lupdate: {warning}")
             found = ts_messages(fresh)
             texts = [source for _, source in found]
             for name, line, body in wrapped:

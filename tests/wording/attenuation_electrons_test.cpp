@@ -66,13 +66,13 @@ TEST(Attenuation, EachReasonIsSaidAsItWas)
     };
     std::set<Reason> seen;
     for (const auto &c : cases) {
-        const attenuation::Error error{c.code, {}, 0, int(c.reason), c.values};
+        const attenuation::Error error{c.code, 0, int(c.reason), c.values};
         EXPECT_EQ(said(say(error)), c.sentence) << int(c.reason);
         seen.insert(c.reason);
     }
     EXPECT_EQ(seen.size(), std::size_t(Reason::Count)) << "a reason without a case here";
     for (int r = 0; r < int(Reason::Count); ++r)
-        EXPECT_FALSE(say(attenuation::Error{ErrorCode::NoTable, {}, 0, r, {"x"}}).isEmpty()) << r;
+        EXPECT_FALSE(say(attenuation::Error{ErrorCode::NoTable, 0, r, {"x"}}).isEmpty()) << r;
 }
 
 TEST(Attenuation, ANumberThatIsNoneIsSaidAsTheModelSaysIt)
@@ -229,7 +229,7 @@ TEST(Electrons, EachReasonIsSaidAsItWas)
     };
     std::set<Reason> seen;
     for (const auto &c : cases) {
-        const electrons::Error error{c.code, {}, 0, int(c.reason), c.values};
+        const electrons::Error error{c.code, 0, int(c.reason), c.values};
         EXPECT_EQ(said(say(error)), c.sentence) << int(c.reason);
         seen.insert(c.reason);
     }

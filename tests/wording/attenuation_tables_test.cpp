@@ -4,6 +4,7 @@
 // with the words the command line says them in.
 #include "velmarin/attenuation/tables.h"
 #include "velmarin/wording/attenuation.h"
+#include "velmarin/wording/material.h"
 
 #include "test_compositions.h"
 
@@ -43,7 +44,7 @@ Printed run(const material::Composition &c, std::optional<std::string> energy = 
             material::readEnergy(std::string_view(*energy), material::EnergyUnit::MeV);
         if (const auto *reason = std::get_if<material::Error>(&read)) {
             r.status = 2;
-            r.err = reason->message;
+            r.err = wording::say(*reason).toStdString();
             return r;
         }
         const auto point = material.at(std::get<material::TypedEnergy>(read).mev);

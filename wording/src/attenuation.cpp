@@ -69,8 +69,7 @@ QString say(const attenuation::Error &error)
 {
     if (error.code == attenuation::ErrorCode::NotANumber)
         return detail::materialSentence(material::Error{material::ErrorCode::NotANumber,
-                                                        error.message, error.position, error.reason,
-                                                        error.values});
+                                                        error.position, error.reason, error.values});
     const char *source = sentence(Reason(error.reason));
     return source ? detail::fill(translated(source), error.values) : QString();
 }

@@ -117,8 +117,7 @@ QString say(const electrons::Error &error)
 {
     if (error.code == electrons::ErrorCode::NotANumber)
         return detail::materialSentence(material::Error{material::ErrorCode::NotANumber,
-                                                        error.message, error.position, error.reason,
-                                                        error.values});
+                                                        error.position, error.reason, error.values});
     return translated(sentence(Reason(error.reason)), error.values);
 }
 

@@ -4,16 +4,15 @@
 #pragma once
 
 #include "velmarin/material/error.h"
+#include "velmarin/wording/material.h"
 
 #include <QString>
 
 namespace velmarin::wording::detail {
 
-// The model still carries its sentence; once it returns only its reason and
-// values, this says them through the model's own wording.
 inline QString materialSentence(const material::Error &error)
 {
-    return QString::fromStdString(error.message);
+    return say(error);
 }
 
 } // namespace velmarin::wording::detail

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace velmarin::composition_data {
 
@@ -16,22 +15,28 @@ enum class ErrorNumber : int {
     PathNotFound = 76,     // the folder is gone or is not a folder
 };
 
+// What a path that opened is, where that is why it is not read as a data file.
+enum class FileKind {
+    Regular = 0, // a data file, or not known
+    Folder,
+    Pipe,
+    CharacterDevice,
+    BlockDevice,
+    Socket,
+    Other, // none of these, and no regular file either
+};
+
 struct FileError {
     ErrorNumber number;
     int sysErrno = 0; // errno that caused it, 0 when none
     std::string path; // the path as it was opened (raw bytes)
-    // Why, in words (UTF-8), where the system has no error number for it
-    // (a FIFO, a device ...); empty otherwise.
-    std::string reason;
+    // What the path is where that is why, and the system has no error number
+    // for it (a FIFO, a device ...); Regular otherwise.
+    FileKind kind = FileKind::Regular;
 };
 
-// Why a file of this st_mode that opened is still not read as a data file,
-// UTF-8, or empty for a regular file.
-std::string notRegularReason(unsigned mode);
-
-// The Japanese description users know from the run-time error report
-// ("ファイルが見つかりません。" ...), UTF-8.
-std::string_view errorDescription(ErrorNumber number);
+// The kind of a file of this st_mode.
+FileKind fileKindOf(unsigned mode);
 
 // Maps an errno from open()/opendir() to the error number shown to the user.
 ErrorNumber errorNumberForOpen(int err, bool isFolder);

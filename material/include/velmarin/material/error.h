@@ -12,8 +12,6 @@ namespace velmarin::material {
 
 template <class Code> struct Failure {
     Code code{};
-    // Japanese, UTF-8: goes once every library fills reason and values.
-    std::string message;
     // Where a typed text goes wrong, in characters (code points) from its
     // start, 0 for the first; 0 where no typed text is concerned.
     std::size_t position = 0;

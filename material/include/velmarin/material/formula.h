@@ -74,7 +74,4 @@ std::string asciiFormula(std::string_view typed);
 // when that is not ASCII, in its ASCII form on an English name line after it.
 Composition compositionOf(const Formula &formula);
 
-// "水素", "コバルト" ...: the Japanese name of element z (1 to 118), for hints.
-std::string_view japaneseElementName(int z);
-
 } // namespace velmarin::material

@@ -9,6 +9,7 @@
 
 #include "velmarin/composition_data/reader.h"
 #include "velmarin/material/composition.h"
+#include "velmarin/material/reason.h"
 
 namespace velmarin::material {
 
@@ -25,8 +26,8 @@ struct ParseResult {
     // Set when the file could not be read to its end; shownLines then holds
     // what was read before the failure and composition stays empty.
     std::optional<composition_data::FileError> fileError;
-    // Where text of the file was first left out (a sentence), empty when none was.
-    std::string cut;
+    // Where text of the file was first left out, empty when none was.
+    Note cut;
     explicit operator bool() const { return composition.has_value(); }
 };
 
@@ -55,7 +56,7 @@ struct KeptLines {
     std::size_t seen = 0;  // lines offered to keep()
     bool cut = false;      // some text was left out
     bool full = false;     // nothing more is kept
-    std::string cutNote;   // where text was first left out, as a sentence
+    Note cutNote;          // where text was first left out
 
     // Keeps the reader's next line if the bounds allow; false once full.
     bool keep(const composition_data::DisplayLine &line);
@@ -70,9 +71,9 @@ ParseResult parseKeptLines(const KeptLines &kept,
 // goes to fileError (with the lines read so far in shownLines).
 ParseResult readMaterialFile(const std::string &path);
 
-// Why a density is none any material has (above 100 g/cm³, below 1e-30),
-// in one Japanese sentence; nothing for one that may be real. Every density
-// read or made is held to it, so that what is written can be read back.
-std::optional<std::string> implausibleDensity(const PrintedNumber &density);
+// Why a density is none any material has (above 100 g/cm³, below 1e-30), as
+// an error (ErrorCode::BadDensity); nothing for one that may be real. Every
+// density read or made is held to it, so that what is written can be read back.
+std::optional<Error> implausibleDensity(const PrintedNumber &density);
 
 } // namespace velmarin::material
