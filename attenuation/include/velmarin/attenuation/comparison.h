@@ -165,6 +165,8 @@ struct PhotonLine {
     std::string_view energyText; // keV, as printed: "661.657"
     double intensity;            // photons per 100 decays
     std::string_view note;
+    std::string_view
+        kind; // "gamma", "annihilation", or the x-ray as LNHB names it: "XKa1", "XK'b1"
 };
 // In the order of data/reference/photon_sources/lines.tsv.
 std::span<const PhotonLine> photonLines();
