@@ -5,13 +5,17 @@
     gen_photon_sources.py LINES_TSV OUTPUT_CPP
 
 LINES_TSV is data/reference/photon_sources/lines.tsv. Each energy is written
-as the literal it was printed as and as that text.
+as the literal it was printed as and as that text. A table that breaks the
+rules of its SOURCES.md (a line at or below 15 keV or under 0.1 %, a line
+twice, a kind the evaluations do not use) is refused rather than built in.
 """
 import csv
 import re
 import sys
 
 NUMBER = re.compile(r"^[0-9]+(\.[0-9]+)?$")
+# The emission types as LNHB/DDEP name them, gammas and annihilation spelt out.
+KIND = re.compile(r"^(gamma|annihilation|XKa1|XKa2|XK'b1|XK'b2|XL[a-z]?)$")
 
 
 def fail(message):
@@ -29,7 +33,7 @@ def main(argv):
         fail("usage: gen_photon_sources.py LINES_TSV OUTPUT_CPP")
     with open(argv[1], encoding="utf-8", newline="") as f:
         rows = list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
-    for c in ["nuclide", "label", "energy_keV", "intensity_percent", "note"]:
+    for c in ["nuclide", "label", "energy_keV", "intensity_percent", "note", "kind"]:
         if not rows or c not in rows[0]:
             fail(f"{argv[1]}: no column {c}")
 
@@ -38,14 +42,27 @@ def main(argv):
            "#include \"velmarin/attenuation/comparison.h\"\n\n"
            "namespace velmarin::attenuation {\nnamespace {\n\n"
            "constexpr PhotonLine kLines[] = {\n"]
+    seen = set()
+    labels = {}
     for n, r in enumerate(rows, start=2):
         for c in ["energy_keV", "intensity_percent"]:
             if not NUMBER.match(r[c]):
                 fail(f"line {n}: {c} is not a number: {r[c]!r}")
         if not r["nuclide"] or not r["label"]:
             fail(f"line {n}: no nuclide")
+        if not KIND.match(r["kind"]):
+            fail(f"line {n}: unknown kind {r['kind']!r}")
+        if not float(r["energy_keV"]) > 15 or float(r["intensity_percent"]) < 0.1:
+            fail(f"line {n}: {r['energy_keV']} keV, {r['intensity_percent']} % is below 15 keV or 0.1 %")
+        key = (r["nuclide"], r["energy_keV"], r["kind"])
+        if key in seen:
+            fail(f"line {n}: {key} is there twice")
+        seen.add(key)
+        if labels.setdefault(r["nuclide"], r["label"]) != r["label"]:
+            fail(f"line {n}: {r['nuclide']} has two labels")
         out.append(f"    {{{cstr(r['nuclide'])}, {cstr(r['label'])}, {r['energy_keV']} / 1000.0, "
-                   f"{cstr(r['energy_keV'])}, {r['intensity_percent']}, {cstr(r['note'])}}},\n")
+                   f"{cstr(r['energy_keV'])}, {r['intensity_percent']}, {cstr(r['note'])}, "
+                   f"{cstr(r['kind'])}}},\n")
     out.append("};\n\n} // namespace\n\n"
                "std::span<const PhotonLine> photonLines()\n{\n    return kLines;\n}\n\n"
                "} // namespace velmarin::attenuation\n")

@@ -478,7 +478,7 @@ std::string formatRatio(double ratio)
 
 std::string_view photonLinesSource()
 {
-    return "ENSDF (NNDC NuDat 3, https://www.nndc.bnl.gov/nudat3/)";
+    return "LNHB/DDEP recommended data (Laraweb, http://www.lnhb.fr/nuclear-data/)";
 }
 
 } // namespace velmarin::attenuation

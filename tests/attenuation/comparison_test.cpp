@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <tuple>
+#include <vector>
 
 namespace velmarin::attenuation {
 namespace {
@@ -437,21 +439,85 @@ TEST(PhotonLines, BuiltInTableIsTheDataFile)
         EXPECT_EQ(lines[i].energyText, r["energy_keV"]);
         EXPECT_DOUBLE_EQ(lines[i].energy, std::stod(r["energy_keV"]) / 1000);
         EXPECT_DOUBLE_EQ(lines[i].intensity, std::stod(r["intensity_percent"]));
+        EXPECT_EQ(lines[i].note, r["note"]);
+        EXPECT_EQ(lines[i].kind, r["kind"]);
     }
-    // The energies every shielding sum starts from.
-    const auto find = [&](std::string_view nuclide) {
-        std::vector<double> out;
-        for (const auto &l : lines)
-            if (l.nuclide == nuclide)
-                out.push_back(l.energy);
-        return out;
+    // The energies every shielding sum starts from. The x-rays come first in
+    // a nuclide's lines (by energy), so the main gammas are looked up.
+    const auto has = [&](std::string_view nuclide, double mev, double within) {
+        return std::any_of(lines.begin(), lines.end(), [&](const PhotonLine &l) {
+            return l.nuclide == nuclide && std::abs(l.energy - mev) <= within;
+        });
     };
-    EXPECT_NEAR(find("Cs-137").at(0), 0.6617, 5e-5);
-    EXPECT_NEAR(find("Co-60").at(0), 1.1732, 5e-5);
-    EXPECT_NEAR(find("Co-60").at(1), 1.3325, 5e-5);
-    EXPECT_NEAR(find("Am-241").at(0), 0.05954, 5e-6);
-    EXPECT_NEAR(find("F-18").at(0), 0.511, 5e-4);
-    EXPECT_GE(find("Ir-192").size(), 3u);
+    EXPECT_TRUE(has("Cs-137", 0.6617, 5e-5));
+    EXPECT_TRUE(has("Co-60", 1.1732, 5e-5));
+    EXPECT_TRUE(has("Co-60", 1.3325, 5e-5));
+    EXPECT_TRUE(has("Am-241", 0.05954, 5e-6));
+    EXPECT_TRUE(has("F-18", 0.511, 5e-4));
+    EXPECT_GE(std::count_if(lines.begin(), lines.end(),
+                            [](const PhotonLine &l) { return l.nuclide == "Ir-192"; }),
+              3);
+}
+
+// Every photon of a source that counts for a dose rate: above 15 keV and at
+// least 0.1 per 100 decays, x-rays with the gammas, each line once.
+TEST(PhotonLines, EverySourceWithAllItsLines)
+{
+    const auto lines = photonLines();
+    const std::vector<std::string_view> nuclides = {
+        "F-18",  "Na-22",  "Co-60",  "Ga-68",  "Tc-99m", "In-111", "I-123",  "I-125",
+        "I-131", "Ba-133", "Cs-137", "Eu-152", "Lu-177", "Ir-192", "Tl-201", "Am-241"};
+    for (std::string_view n : nuclides)
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const PhotonLine &l) {
+            return l.nuclide == n;
+        })) << n;
+    const std::vector<std::string_view> kinds = {"gamma", "annihilation", "XKa1", "XKa2", "XK'b1",
+                                                 "XK'b2", "XLh",          "XLb",  "XLg"};
+    std::vector<std::tuple<std::string_view, std::string_view, std::string_view>> seen;
+    for (const auto &l : lines) {
+        EXPECT_GT(l.energy, 0.015) << l.nuclide << " " << l.energyText;
+        EXPECT_GE(l.intensity, 0.1) << l.nuclide << " " << l.energyText;
+        EXPECT_LT(l.intensity, 200.0) << l.nuclide << " " << l.energyText;
+        EXPECT_NE(std::find(kinds.begin(), kinds.end(), l.kind), kinds.end())
+            << l.nuclide << " " << l.energyText << " " << l.kind;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), std::tuple(l.nuclide, l.energyText, l.kind)),
+                  0)
+            << l.nuclide << " " << l.energyText << " twice";
+        seen.emplace_back(l.nuclide, l.energyText, l.kind);
+        // A nuclide's lines stay together, by energy, so that a list of them
+        // reads like the evaluation's.
+        if (&l != &lines.front() && (&l - 1)->nuclide == l.nuclide) {
+            EXPECT_LT((&l - 1)->energy, l.energy) << l.nuclide << " " << l.energyText;
+        }
+    }
+    for (std::string_view n : nuclides)
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const PhotonLine &l) {
+                                    return l.nuclide == n && &l != &lines.front() &&
+                                           (&l - 1)->nuclide != n;
+                                }) +
+                      (lines.front().nuclide == n ? 1 : 0),
+                  1)
+            << n << " is not in one block";
+
+    const auto sum = [&](std::string_view nuclide, std::string_view kindPrefix) {
+        double total = 0;
+        for (const auto &l : lines)
+            if (l.nuclide == nuclide && l.kind.substr(0, kindPrefix.size()) == kindPrefix)
+                total += l.intensity;
+        return total;
+    };
+    // Totals a missing or doubled line would move: 137Cs 85.01 % at
+    // 661.6553 keV (through 137mBa) and 7.0 % Ba K x-rays; 60Co nearly two
+    // photons a decay; 125I about 1.4 Te K x-rays a decay beside a 6.63 %
+    // gamma; 18F twice its 96.86 % beta+ branch.
+    EXPECT_NEAR(sum("Cs-137", "gamma"), 85.01, 1e-9);
+    EXPECT_NEAR(sum("Cs-137", "XK"), 7.0, 1e-9);
+    EXPECT_NEAR(sum("Co-60", "gamma"), 99.85 + 99.9826, 1e-9);
+    EXPECT_NEAR(sum("I-125", "XK"), 138, 3);
+    EXPECT_NEAR(sum("I-125", "gamma"), 6.63, 1e-9);
+    EXPECT_NEAR(sum("F-18", "annihilation"), 2 * 96.86, 1e-9);
+    EXPECT_NEAR(sum("Na-22", "gamma"), 99.94, 1e-9);
 }
 
 // Each refusal says what it refuses by its code as well as in words.

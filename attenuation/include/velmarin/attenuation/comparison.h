@@ -160,9 +160,10 @@ struct PhotonLine {
     std::string_view nuclide;    // "Cs-137"
     std::string_view label;      // "¹³⁷Cs" (UTF-8)
     double energy;               // MeV
-    std::string_view energyText; // keV, as printed: "661.657"
+    std::string_view energyText; // keV, as printed: "661.6553"
     double intensity;            // photons per 100 decays
     std::string_view note;
+    std::string_view kind; // "gamma", "annihilation", LNHB's x-ray: "XK'b1"
 };
 // In the order of data/reference/photon_sources/lines.tsv.
 std::span<const PhotonLine> photonLines();
