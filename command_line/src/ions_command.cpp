@@ -12,6 +12,8 @@
 #include "velmarin/material/shown_table.h"
 #include "velmarin/wording/ions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <variant>
 
 namespace velmarin::command_line {
@@ -68,6 +70,13 @@ std::string header(bool ratio)
     return line + "source\n";
 }
 
+// Five significant digits, trailing zeros kept: "1.0000", "1.1608", "0.0011234".
+std::string ratioText(double ratio)
+{
+    const int magnitude = ratio > 0 ? int(std::floor(std::log10(ratio))) : 0;
+    return material::formatFixed(ratio, std::max(0, 4 - magnitude));
+}
+
 std::string rowLine(const ions::Table &table, const ions::Row &row,
                     const std::optional<double> &ratio)
 {
@@ -78,7 +87,7 @@ std::string rowLine(const ions::Table &table, const ions::Row &row,
     line += '\t' + ions::formatDetour(v.detour);
     line += '\t' + ions::formatStopping(v.csdaRange / table.record().density);
     if (ratio)
-        line += '\t' + material::formatSignificant(*ratio, 5);
+        line += '\t' + ratioText(*ratio);
     return line + '\t' + sourceOf(table) + '\n';
 }
 
