@@ -20,12 +20,25 @@ wet_header=$'kinetic_energy_MeV\tthickness_cm\tareal_density_g_cm2\tresidual_ene
 # PSTAR's water (the bundled SRD 126 water differs in the sixth decimal and
 # has no table), and made materials of PSTAR's records.
 printf 'Water                 H   0.111894     1.0\r\n                      O   0.888106\r\n' >"$tmp/water.txt"
-water=(--fractions=H:0.111894,O:0.888106 --density=1)
-mylar=(--fractions=H:0.041959,C:0.625017,O:0.333025 --density=1.4)
-pmma=(--fractions=H:0.080538,C:0.599848,O:0.319614 --density=1.19)
+water=("--fractions=H:0.111894,O:0.888106" --density=1)
+pmma=("--fractions=H:0.080538,C:0.599848,O:0.319614" --density=1.19)
 bone="$data/Data-1/04_皮質骨 ICRP 23.txt"
-copper="$data/Data-3/19_元素 029 銅 Cu.txt"
 srd126_water="$data/Data-2/01_水 液体 NIST.txt"
+
+# The arguments that give a material of the tables below.
+args=()
+material_args() {
+    case $1 in
+    water) args=("${water[@]}") ;;
+    water-file) args=("$tmp/water.txt") ;;
+    mylar) args=("--fractions=H:0.041959,C:0.625017,O:0.333025" --density=1.4) ;;
+    pmma) args=("${pmma[@]}") ;;
+    bone) args=("$bone") ;;
+    copper) args=("$data/Data-3/19_元素 029 銅 Cu.txt") ;;
+    aluminium) args=("--fractions=Al:1" --density=2.6989) ;;
+    *) echo "no material $1"; exit 1 ;;
+    esac
+}
 
 run() {
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$velmarin" "$@" >"$tmp/out" 2>"$tmp/err"
@@ -43,7 +56,7 @@ first_columns() { sed -n 2p "$tmp/out" | cut -f1-7; }
 
 # particle | material | energy | data file | id | source
 while IFS='|' read -r particle material energy file id source; do
-    eval "args=($material)"
+    material_args "$material"
     run "--$particle" "${args[@]}" "--energy=$energy"
     status=$?
     what="--$particle $material at $energy MeV"
@@ -58,19 +71,19 @@ while IFS='|' read -r particle material energy file id source; do
     [ "$(sed -n 2p "$tmp/out" | cut -f9)" = "$source" ] ||
         { echo "FAIL: $what: source"; cat "$tmp/out"; fail=1; }
 done <<'EOF'
-protons|"${water[@]}"|10|protons.tsv|276|PSTAR (NIST SRD 124): WATER, LIQUID
-protons|"${water[@]}"|100|protons.tsv|276|PSTAR (NIST SRD 124): WATER, LIQUID
-protons|"${water[@]}"|250|protons.tsv|276|PSTAR (NIST SRD 124): WATER, LIQUID
-protons|"$tmp/water.txt"|100|protons.tsv|276|PSTAR (NIST SRD 124): WATER, LIQUID
-alphas|"${mylar[@]}"|5|alphas.tsv|222|ASTAR (NIST SRD 124): POLYETHYLENE TEREPHTHALATE (MYLAR)
-protons|"${pmma[@]}"|100|protons.tsv|223|PSTAR (NIST SRD 124): POLYMETHYL METHACRALATE (LUCITE, PERSPEX, PLEXIGLASS)
-protons|"$bone"|100|protons.tsv|120|PSTAR (NIST SRD 124): BONE, CORTICAL (ICRP)
+protons|water|10|protons.tsv|276|PSTAR (NIST SRD 124): WATER, LIQUID
+protons|water|100|protons.tsv|276|PSTAR (NIST SRD 124): WATER, LIQUID
+protons|water|250|protons.tsv|276|PSTAR (NIST SRD 124): WATER, LIQUID
+protons|water-file|100|protons.tsv|276|PSTAR (NIST SRD 124): WATER, LIQUID
+alphas|mylar|5|alphas.tsv|222|ASTAR (NIST SRD 124): POLYETHYLENE TEREPHTHALATE (MYLAR)
+protons|pmma|100|protons.tsv|223|PSTAR (NIST SRD 124): POLYMETHYL METHACRALATE (LUCITE, PERSPEX, PLEXIGLASS)
+protons|bone|100|protons.tsv|120|PSTAR (NIST SRD 124): BONE, CORTICAL (ICRP)
 EOF
 
 # Whole tables, row for row as NIST's web program printed them: a bundled
 # file (copper) and a made material (--fractions) for both particles.
 while IFS='|' read -r particle material table; do
-    eval "args=($material)"
+    material_args "$material"
     run "--$particle" "${args[@]}"
     status=$?
     what="--$particle $material"
@@ -84,19 +97,19 @@ while IFS='|' read -r particle material table; do
     cmp -s "$tmp/got" "$tmp/want" ||
         { echo "FAIL: $what: not $table"; diff "$tmp/want" "$tmp/got" | head -5; fail=1; }
 done <<'EOF'
-protons|"$copper"|029-COPPER.pstar
-alphas|"$copper"|029-COPPER.astar
-protons|--fractions=Al:1 --density=2.6989|013-ALUMINUM.pstar
-alphas|--fractions=Al:1 --density=2.6989|013-ALUMINUM.astar
+protons|copper|029-COPPER.pstar
+alphas|copper|029-COPPER.astar
+protons|aluminium|013-ALUMINUM.pstar
+alphas|aluminium|013-ALUMINUM.astar
 EOF
 
 # The stopping-power ratio: water to water is 1 on every row; PMMA and
 # cortical bone at 100 MeV are the ratio of the linear total stopping powers.
-run --protons "${water[@]}" --ratio-to="$tmp/water.txt"
-[ $? -eq 0 ] && [ "$(cut -f9 "$tmp/out" | sort -u | grep -vc '^stopping_power_ratio$')" -eq 1 ] &&
-    [ "$(sed -n 2p "$tmp/out" | cut -f9)" = "1.0000" ] &&
-    [ "$(wc -l <"$tmp/out")" -eq 133 ] ||
-    { echo "FAIL: water's ratio to water"; head -3 "$tmp/out"; cat "$tmp/err"; fail=1; }
+if ! run --protons "${water[@]}" --ratio-to="$tmp/water.txt" ||
+    [ "$(tail -n +2 "$tmp/out" | cut -f9 | sort -u)" != "1.0000" ] ||
+    [ "$(wc -l <"$tmp/out")" -ne 133 ]; then
+    echo "FAIL: water's ratio to water"; head -3 "$tmp/out"; cat "$tmp/err"; fail=1
+fi
 grep -qF "阻止能比は $tmp/water.txt (PSTAR (NIST SRD 124): WATER, LIQUID)" "$tmp/err" ||
     { echo "FAIL: the ratio's reference on stderr"; cat "$tmp/err"; fail=1; }
 rsp_want() {
@@ -116,10 +129,11 @@ done
 # The water-equivalent thickness: a slab of water is its own thickness in
 # any unit; 5 cm of PMMA at 150 MeV with PMMA's own CSDA range beside it.
 for thickness in 5cm 50mm "5 g/cm2"; do
-    run --protons "${water[@]}" --energy=150 "--thickness=$thickness"
-    [ $? -eq 0 ] && [ "$(head -n 1 "$tmp/out")" = "$wet_header" ] &&
-        [ "$(sed -n 2p "$tmp/out" | cut -f2,3,8,9)" = $'5\t5\t5\t5' ] ||
-        { echo "FAIL: WET of $thickness of water"; cat "$tmp/out" "$tmp/err"; fail=1; }
+    if ! run --protons "${water[@]}" --energy=150 "--thickness=$thickness" ||
+        [ "$(head -n 1 "$tmp/out")" != "$wet_header" ] ||
+        [ "$(sed -n 2p "$tmp/out" | cut -f2,3,8,9)" != $'5\t5\t5\t5' ]; then
+        echo "FAIL: WET of $thickness of water"; cat "$tmp/out" "$tmp/err"; fail=1
+    fi
 done
 run --protons "${pmma[@]}" --energy=150 --thickness=5cm
 pmma150=$(awk -F'\t' '$1 == 223 && $3 == 150 { printf "%.3E", $6 }' "$pstar/protons.tsv")
