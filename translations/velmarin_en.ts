@@ -552,6 +552,19 @@
 <context>
     <name>velmarin::command_line</name>
     <message>
+        <source>velmarin: cannot open display %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(DISPLAY is not set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>作業フォルダ: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source> (基準: %1: %2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -585,18 +598,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With --attenuation: only the row(s) at photon energy E, in MeV unless it ends in keV; may be given several times. With --electrons: the one kinetic energy E.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>With --attenuation: print each material&apos;s mu/rho and mu_en/rho divided by those of the data file FILE (water, air ...).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>With --attenuation: add the narrow-beam transmission through X (cm, mm or g/cm2; cm if no unit) and the half- and tenth-value layers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Print the electron stopping powers, CSDA range, radiation yield and density-effect delta (NIST ESTAR, SRD 124, or its method) of the data file FILE as tab-separated text; --energy=T (MeV unless it ends in keV, 10 keV to 1 GeV) for one kinetic energy.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -605,37 +606,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Usage: velmarin [OPTION]
-       velmarin --export=FORMAT [--first-number=N] FILE...
-       velmarin --attenuation FILE... [--energy=E]...
-           [--ratio-to=FILE] [--thickness=X[cm|mm|g/cm2]]
-       velmarin --electrons FILE [--energy=T] [--mean-excitation=EV]
-       velmarin --find=TEXT
-       velmarin (--export=FORMAT | --attenuation | --electrons |
-                 --data-file=OUT)
-                (--formula=TEXT | --mix=PARTS | --fractions=PAIRS)
-                [--density=D] [--name=NAME] [the command&apos;s options]
-Shows the compositions and densities of the data files in the
-folders Data-1, Data-2 and Data-3 of the working directory.
-
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>
 Export formats: %1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-A material of your own takes the place of FILE, with the command&apos;s options:
-  --formula=Lu1.8Y0.2SiO5 --density=7.1
-  --mix=&quot;Data-2/03_ポリエチレン PE.txt:95,B:5&quot;   (parts by mass)
-  --mix=&quot;H2O@1.0:70,C2H5OH@0.789:30&quot; --mix-by=volume --density=ideal
-  --mix=&quot;Ar:90,CH4:10&quot; --mix-by=mol
-  --fractions=&quot;H:0.111898,O:0.888102&quot; --density=1
-  --attenuation --formula=Pb --density=11.35 --thickness=5mm
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -833,16 +805,89 @@ A material of your own takes the place of FILE, with the command&apos;s options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>velmarin: cannot open display %1
+        <source>With --attenuation: only the row(s) at photon energy E, in MeV unless it ends in keV; may be given several times. With --electrons: the one kinetic energy E. With --protons or --alphas: the one kinetic energy, and the beam&apos;s with --thickness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --attenuation: print each material&apos;s mu/rho and mu_en/rho divided by those of the data file FILE (water, air ...). With --protons or --alphas: add the ratio of the linear stopping powers to those of FILE, one of the 74 materials (water for the RSP).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --attenuation: add the narrow-beam transmission through X (cm, mm or g/cm2; cm if no unit) and the half- and tenth-value layers. With --protons or --alphas and --energy=T: the water-equivalent thickness of a slab X thick for a beam of energy T (CSDA ranges).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: velmarin [OPTION]
+       velmarin --export=FORMAT [--first-number=N] FILE...
+       velmarin --attenuation FILE... [--energy=E]...
+           [--ratio-to=FILE] [--thickness=X[cm|mm|g/cm2]]
+       velmarin --electrons FILE [--energy=T] [--mean-excitation=EV]
+       velmarin (--protons | --alphas) FILE [--energy=T]
+           [--ratio-to=FILE | --thickness=X[cm|mm|g/cm2]]
+       velmarin --find=TEXT
+       velmarin (--export=FORMAT | --attenuation | --electrons |
+                 --protons | --alphas | --data-file=OUT)
+                (--formula=TEXT | --mix=PARTS | --fractions=PAIRS)
+                [--density=D] [--name=NAME] [the command&apos;s options]
+Shows the compositions and densities of the data files in the
+folders Data-1, Data-2 and Data-3 of the working directory.
+
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>(DISPLAY is not set)</source>
+        <source>
+A material of your own takes the place of FILE, with the command&apos;s options:
+  --formula=Lu1.8Y0.2SiO5 --density=7.1
+  --mix=&quot;Data-2/03_ポリエチレン PE.txt:95,B:5&quot;   (parts by mass)
+  --mix=&quot;H2O@1.0:70,C2H5OH@0.789:30&quot; --mix-by=volume --density=ideal
+  --mix=&quot;Ar:90,CH4:10&quot; --mix-by=mol
+  --fractions=&quot;H:0.111898,O:0.888102&quot; --density=1
+  --attenuation --formula=Pb --density=11.35 --thickness=5mm
+  --protons --fractions=&quot;H:0.111894,O:0.888106&quot; --density=1 --energy=100
+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>作業フォルダ: %1</source>
+        <source>velmarin: 注: 阻止能比は %1 (%2) に対する線阻止能 (全阻止能 × 密度) の比です
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--protons and --alphas go alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 does not go with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--thickness with %1 needs --energy=T, the beam&apos;s energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ratio-to needs a data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: %1: 陽子・ヘリウムイオンの表は組成と密度で選びます。密度が要ります (--density=D)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes one data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the proton stopping powers (electronic, nuclear, total), CSDA and projected ranges and detour factor of NIST PSTAR (SRD 124) for the data file FILE as tab-separated text: one of PSTAR&apos;s 74 materials (its composition and density), else refused; --energy=T (MeV unless it ends in keV, 1 keV to 10 GeV) for one kinetic energy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same for helium ions (alpha particles) from NIST ASTAR: T is the whole ion&apos;s kinetic energy, 1 keV to 1 GeV.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1518,6 +1563,50 @@ MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使う�
 </context>
 <context>
     <name>velmarin::wording</name>
+    <message>
+        <source>この組成と密度 (%1 g/cm3) の物質には陽子・ヘリウムイオンの値がありません。表があるのは PSTAR・ASTAR (NIST SRD 124) の 74 物質だけで、元素の質量分率と密度がその記録と同じものに限ります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エネルギーが数ではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MeV には値がありません。表は %2 MeV からです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MeV には値がありません。表は %2 MeV までです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cm は正の厚さではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビームは板 (%1 g/cm2) を抜けられません。このエネルギーの CSDA 飛程は %2 g/cm2 です。水等価厚は飛程より薄い板にだけあります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この物質には陽子・ヘリウムイオンの表がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>このエネルギーには値がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正の厚さではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビームは板を抜けられません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表のある 74 物質: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Z = %1 の元素には NIST SRD 126 の表がありません。</source>
         <translation type="unfinished"></translation>

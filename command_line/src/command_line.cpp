@@ -3,6 +3,7 @@
 #include "velmarin/command_line/commands.h"
 
 #include "arguments.h"
+#include "ions_command.h"
 #include "material_options.h"
 #include "messages.h"
 #include "velmarin/material_export/writers.h"
@@ -59,13 +60,17 @@ struct Options {
             "velmarin::command_line",
             "With --attenuation: only the row(s) at photon energy E, in MeV "
             "unless it ends in keV; may be given several times. With --electrons: "
-            "the one kinetic energy E."),
+            "the one kinetic energy E. With --protons or --alphas: the one kinetic "
+            "energy, and the beam's with --thickness."),
         QStringLiteral("E")};
     QCommandLineOption ratioTo{QStringLiteral("ratio-to"),
                                QCoreApplication::translate(
                                    "velmarin::command_line",
                                    "With --attenuation: print each material's mu/rho and mu_en/rho "
-                                   "divided by those of the data file FILE (water, air ...)."),
+                                   "divided by those of the data file FILE (water, air ...). "
+                                   "With --protons or --alphas: add the ratio of the linear "
+                                   "stopping powers to those of FILE, one of the 74 "
+                                   "materials (water for the RSP)."),
                                QStringLiteral("FILE")};
     QCommandLineOption thickness{
         QStringLiteral("thickness"),
@@ -73,7 +78,8 @@ struct Options {
             "velmarin::command_line",
             "With --attenuation: add the narrow-beam transmission through X "
             "(cm, mm or g/cm2; cm if no unit) and the half- and tenth-value "
-            "layers."),
+            "layers. With --protons or --alphas and --energy=T: the water-equivalent "
+            "thickness of a slab X thick for a beam of energy T (CSDA ranges)."),
         QStringLiteral("X")};
 
     QCommandLineOption electrons{
@@ -93,6 +99,9 @@ struct Options {
             "file's)."),
         QStringLiteral("EV")};
 
+    // --protons and --alphas.
+    IonOptions ions;
+
     MaterialOptions material;
 
     std::vector<const QCommandLineOption *> all() const
@@ -100,6 +109,8 @@ struct Options {
         std::vector<const QCommandLineOption *> list{
             &help,   &version,   &find,           &exportAs, &firstNumber, &attenuation,
             &energy, &electrons, &meanExcitation, &ratioTo,  &thickness};
+        for (const QCommandLineOption *option : ions.all())
+            list.push_back(option);
         for (const QCommandLineOption *option : material.all())
             list.push_back(option);
         return list;
@@ -115,9 +126,11 @@ QString usageText(const QCommandLineParser &parser)
                "       velmarin --attenuation FILE... [--energy=E]...\n"
                "           [--ratio-to=FILE] [--thickness=X[cm|mm|g/cm2]]\n"
                "       velmarin --electrons FILE [--energy=T] [--mean-excitation=EV]\n"
+               "       velmarin (--protons | --alphas) FILE [--energy=T]\n"
+               "           [--ratio-to=FILE | --thickness=X[cm|mm|g/cm2]]\n"
                "       velmarin --find=TEXT\n"
                "       velmarin (--export=FORMAT | --attenuation | --electrons |\n"
-               "                 --data-file=OUT)\n"
+               "                 --protons | --alphas | --data-file=OUT)\n"
                "                (--formula=TEXT | --mix=PARTS | --fractions=PAIRS)\n"
                "                [--density=D] [--name=NAME] [the command's options]\n"
                "Shows the compositions and densities of the data files in the\n"
@@ -134,7 +147,8 @@ QString usageText(const QCommandLineParser &parser)
                "  --mix=\"H2O@1.0:70,C2H5OH@0.789:30\" --mix-by=volume --density=ideal\n"
                "  --mix=\"Ar:90,CH4:10\" --mix-by=mol\n"
                "  --fractions=\"H:0.111898,O:0.888102\" --density=1\n"
-               "  --attenuation --formula=Pb --density=11.35 --thickness=5mm\n") +
+               "  --attenuation --formula=Pb --density=11.35 --thickness=5mm\n"
+               "  --protons --fractions=\"H:0.111894,O:0.888106\" --density=1 --energy=100\n") +
            QCoreApplication::translate(
                "velmarin::command_line",
                "Messages are in the locale's codeset; data output is UTF-8.\n");
@@ -154,7 +168,11 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
              {std::pair{QLatin1String("--attenuation="), QStringLiteral("--attenuation")},
               std::pair{QLatin1String("-attenuation="), QStringLiteral("--attenuation")},
               std::pair{QLatin1String("--electrons="), QStringLiteral("--electrons")},
-              std::pair{QLatin1String("-electrons="), QStringLiteral("--electrons")}}) {
+              std::pair{QLatin1String("-electrons="), QStringLiteral("--electrons")},
+              std::pair{QLatin1String("--protons="), QStringLiteral("--protons")},
+              std::pair{QLatin1String("-protons="), QStringLiteral("--protons")},
+              std::pair{QLatin1String("--alphas="), QStringLiteral("--alphas")},
+              std::pair{QLatin1String("-alphas="), QStringLiteral("--alphas")}}) {
             if (arguments[i].startsWith(form)) {
                 const QString file = arguments[i].mid(form.size());
                 arguments[i] = option;
@@ -200,6 +218,17 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
     if (parser.values(options.energy).size() > 1 && !parser.isSet(options.attenuation))
         return usage(QCoreApplication::translate("velmarin::command_line",
                                                  "--energy is given more than once"));
+    // --protons and --alphas check their own options, on a FILE or a made material.
+    if (options.ions.anySet(parser))
+        return runIonOptions(
+            parser, options.ions, options.material,
+            {options.energy,
+             options.ratioTo,
+             options.thickness,
+             {&options.exportAs, &options.firstNumber, &options.attenuation, &options.electrons,
+              &options.meanExcitation, &options.find, &options.version, &options.material.dataFile,
+              &options.material.force}},
+            usage, out, err);
     // A material of the user's own takes the place of FILE.
     if (options.material.anySet(parser))
         return runMaterialOptions(parser, options.material,

@@ -135,10 +135,9 @@ bool MaterialOptions::anySet(const QCommandLineParser &parser) const
     return false;
 }
 
-int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &options,
-                       const FileCommands &commands,
-                       const std::function<int(const QString &)> &usage, std::ostream &out,
-                       std::ostream &err)
+std::optional<int> madeMaterialUsage(const QCommandLineParser &parser,
+                                     const MaterialOptions &options,
+                                     const std::function<int(const QString &)> &usage)
 {
     const int kinds = int(parser.isSet(options.formula)) + int(parser.isSet(options.mix)) +
                       int(parser.isSet(options.fractions));
@@ -155,6 +154,66 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
         return usage(QStringLiteral("unexpected argument '%1': --formula, --mix and --fractions "
                                     "take the place of FILE")
                          .arg(parser.positionalArguments().constFirst()));
+    return std::nullopt;
+}
+
+std::variant<material::MadeMaterial, int>
+makeMaterialOf(const QCommandLineParser &parser, const MaterialOptions &options,
+               const std::function<int(const QString &)> &usage, std::ostream &err,
+               std::string &label)
+{
+    MaterialRequest request;
+    if (parser.isSet(options.formula)) {
+        request.kind = MaterialRequest::Kind::Formula;
+        request.text = toArgument(parser.value(options.formula));
+        label = "formula";
+    } else if (parser.isSet(options.mix)) {
+        request.kind = MaterialRequest::Kind::Mixture;
+        request.text = toArgument(parser.value(options.mix));
+        label = "mix";
+        if (parser.isSet(options.mixBy)) {
+            const std::optional<material::MixBasis> basis =
+                basisByName(parser.value(options.mixBy));
+            if (!basis)
+                return usage(QStringLiteral("--mix-by: '%1' is not mass, volume or mol")
+                                 .arg(parser.value(options.mixBy)));
+            request.basis = *basis;
+        }
+    } else {
+        request.kind = MaterialRequest::Kind::Fractions;
+        request.text = toArgument(parser.value(options.fractions));
+        label = "fractions";
+    }
+    request.density = toArgument(parser.value(options.density));
+    if (parser.isSet(options.density) && request.density.empty())
+        return usage(QStringLiteral("--density needs a value"));
+    request.name = toArgument(parser.value(options.name));
+
+    auto made = material::makeMaterial(request);
+    if (auto *error = std::get_if<material::RequestError>(&made)) {
+        if (error->field == material::RequestError::Field::Density)
+            inputError(err, "density=" + request.density, {}, error->error, false);
+        else
+            inputError(err, label, request.text, error->error, true);
+        return 2;
+    }
+    const material::MadeMaterial &material = std::get<material::MadeMaterial>(made);
+    if (material.composition.density().text.empty() && material.idealDensity)
+        err << sentence(
+            QT_TRANSLATE_NOOP(
+                "velmarin::command_line",
+                "velmarin: 注: 理想混合の密度は %1 g/cm3 です (--density=ideal で使えます)\n"),
+            {material.idealDensity->text});
+    return material;
+}
+
+int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &options,
+                       const FileCommands &commands,
+                       const std::function<int(const QString &)> &usage, std::ostream &out,
+                       std::ostream &err)
+{
+    if (const std::optional<int> status = madeMaterialUsage(parser, options, usage))
+        return *status;
     const bool exporting = parser.isSet(commands.exportAs);
     const bool attenuation = parser.isSet(commands.attenuation);
     const bool electrons = parser.isSet(commands.electrons);
@@ -206,51 +265,12 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
         }
     }
 
-    MaterialRequest request;
     std::string option;
-    if (parser.isSet(options.formula)) {
-        request.kind = MaterialRequest::Kind::Formula;
-        request.text = toArgument(parser.value(options.formula));
-        option = "formula";
-    } else if (parser.isSet(options.mix)) {
-        request.kind = MaterialRequest::Kind::Mixture;
-        request.text = toArgument(parser.value(options.mix));
-        option = "mix";
-        if (parser.isSet(options.mixBy)) {
-            const std::optional<material::MixBasis> basis =
-                basisByName(parser.value(options.mixBy));
-            if (!basis)
-                return usage(QStringLiteral("--mix-by: '%1' is not mass, volume or mol")
-                                 .arg(parser.value(options.mixBy)));
-            request.basis = *basis;
-        }
-    } else {
-        request.kind = MaterialRequest::Kind::Fractions;
-        request.text = toArgument(parser.value(options.fractions));
-        option = "fractions";
-    }
-    request.density = toArgument(parser.value(options.density));
-    if (parser.isSet(options.density) && request.density.empty())
-        return usage(QStringLiteral("--density needs a value"));
-    request.name = toArgument(parser.value(options.name));
-
-    auto made = material::makeMaterial(request);
-    if (auto *error = std::get_if<material::RequestError>(&made)) {
-        if (error->field == material::RequestError::Field::Density)
-            inputError(err, "density=" + request.density, {}, error->error, false);
-        else
-            inputError(err, option, request.text, error->error, true);
-        return 2;
-    }
+    const auto made = makeMaterialOf(parser, options, usage, err, option);
+    if (const int *status = std::get_if<int>(&made))
+        return *status;
     const material::MadeMaterial &material = std::get<material::MadeMaterial>(made);
     const material::Composition &composition = material.composition;
-    if (composition.density().text.empty() && material.idealDensity)
-        err << sentence(
-            QT_TRANSLATE_NOOP(
-                "velmarin::command_line",
-                "velmarin: 注: 理想混合の密度は %1 g/cm3 です (--density=ideal で使えます)\n"),
-            {material.idealDensity->text});
-
     if (saving)
         return writeDataFile(composition, toArgument(parser.value(options.dataFile)),
                              parser.isSet(options.force), err);

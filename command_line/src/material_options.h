@@ -13,9 +13,11 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "velmarin/material/composition.h"
+#include "velmarin/material/mixture.h"
 
 namespace velmarin::command_line {
 
@@ -93,6 +95,19 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
                        const FileCommands &commands,
                        const std::function<int(const QString &)> &usage, std::ostream &out,
                        std::ostream &err);
+
+// The made-material options' own usage errors, whatever the command: the
+// status (2) after `usage`, or nothing when they hold.
+std::optional<int> madeMaterialUsage(const QCommandLineParser &parser,
+                                     const MaterialOptions &options,
+                                     const std::function<int(const QString &)> &usage);
+// The material the options describe; or the status after saying on `err` (or
+// through `usage`) why there is none. `label` gets the option that made it
+// ("formula", "mix", "fractions").
+std::variant<material::MadeMaterial, int>
+makeMaterialOf(const QCommandLineParser &parser, const MaterialOptions &options,
+               const std::function<int(const QString &)> &usage, std::ostream &err,
+               std::string &label);
 
 // --electrons on a composition the command line made.
 int runElectronsOf(const material::Composition &composition, std::string_view label,

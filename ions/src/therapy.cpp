@@ -35,35 +35,44 @@ Error error(ErrorCode code, Reason reason, std::vector<std::string> values)
     return e;
 }
 
-StoppingRatio ratioOf(const Table &material, const Row &m, const Row &w)
+StoppingRatio ratioOf(const Table &material, const Table &reference, const Row &m, const Row &r)
 {
-    StoppingRatio r;
-    r.energy = m.energy;
-    r.materialStopping = m.values.total * material.record().density;
-    r.waterStopping = w.values.total * water().density;
-    r.ratio = r.materialStopping / r.waterStopping;
-    return r;
+    StoppingRatio ratio;
+    ratio.energy = m.energy;
+    ratio.materialStopping = m.values.total * material.record().density;
+    ratio.waterStopping = r.values.total * reference.record().density;
+    ratio.ratio = ratio.materialStopping / ratio.waterStopping;
+    return ratio;
 }
 
 } // namespace
 
 std::variant<StoppingRatio, Error> stoppingPowerRatio(const Table &material, double energy)
 {
-    auto m = material.at(energy);
-    if (auto *e = std::get_if<Error>(&m))
-        return std::move(*e);
-    const Table waterTable(water(), material.particle());
-    return ratioOf(material, std::get<Row>(m), std::get<Row>(waterTable.at(energy)));
+    return stoppingPowerRatio(material, Table(water(), material.particle()), energy);
 }
 
 std::vector<StoppingRatio> stoppingPowerRatios(const Table &material)
 {
-    const Table waterTable(water(), material.particle());
+    return stoppingPowerRatios(material, Table(water(), material.particle()));
+}
+
+std::variant<StoppingRatio, Error> stoppingPowerRatio(const Table &material, const Table &reference,
+                                                      double energy)
+{
+    auto m = material.at(energy);
+    if (auto *e = std::get_if<Error>(&m))
+        return std::move(*e);
+    return ratioOf(material, reference, std::get<Row>(m), std::get<Row>(reference.at(energy)));
+}
+
+std::vector<StoppingRatio> stoppingPowerRatios(const Table &material, const Table &reference)
+{
     const std::vector<Row> m = material.published();
-    const std::vector<Row> w = waterTable.published();
+    const std::vector<Row> r = reference.published();
     std::vector<StoppingRatio> ratios;
-    for (std::size_t i = 0; i < m.size(); ++i)
-        ratios.push_back(ratioOf(material, m[i], w[i]));
+    for (std::size_t i = 0; i < m.size() && i < r.size(); ++i)
+        ratios.push_back(ratioOf(material, reference, m[i], r[i]));
     return ratios;
 }
 

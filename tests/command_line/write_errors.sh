@@ -32,6 +32,8 @@ into /dev/full export_full --export=mcnp "$water"
 expect_error export_full
 into /dev/full attenuation_full --attenuation "$water"
 expect_error attenuation_full
+into /dev/full protons_full --protons "Data-1/04_皮質骨 ICRP 23.txt"
+expect_error protons_full
 into /dev/full find_full --find=lif
 expect_error find_full
 into /dev/full help_full --help
@@ -48,6 +50,10 @@ if mount -t tmpfs -o size=4k tmpfs "$work/small" 2>/dev/null; then
     expect_error export_small
     into "$work/small/grid.tsv" attenuation_small --attenuation "$water"
     expect_error attenuation_small
+    rm -f "$work/small/"*
+    # PSTAR's 132 rows are about 16 KiB.
+    into "$work/small/bone.tsv" protons_small --protons "Data-1/04_皮質骨 ICRP 23.txt"
+    expect_error protons_small
     rm -f "$work/small/"*
     into "$work/small/all.txt" text_small --export=text Data-1/* Data-2/* Data-3/*
     expect_error text_small

@@ -82,6 +82,39 @@ TEST(StoppingPowerRatio, IsTheRatioOfLinearTotalStoppingPowers)
     EXPECT_EQ(std::get<Error>(refused).code, ErrorCode::EnergyOutOfRange);
 }
 
+// To another of the 74: water's table gives the RSP itself; any other is
+// the quotient of the two RSPs, and a material is 1 to itself.
+TEST(StoppingPowerRatio, ToAnotherMaterial)
+{
+    const Table pmma(*recordById(kPmma), Particle::Proton);
+    const Table bone(*recordById(kCorticalBone), Particle::Proton);
+    const Table water(ions::water(), Particle::Proton);
+    const auto ratio = [](const std::variant<StoppingRatio, Error> &r) {
+        return std::get<StoppingRatio>(r).ratio;
+    };
+    for (const double e : {0.01, 100.0, 123.4, 9000.0}) {
+        SCOPED_TRACE(e);
+        EXPECT_EQ(ratio(stoppingPowerRatio(pmma, water, e)), ratio(stoppingPowerRatio(pmma, e)));
+        EXPECT_NEAR(ratio(stoppingPowerRatio(pmma, bone, e)),
+                    ratio(stoppingPowerRatio(pmma, e)) / ratio(stoppingPowerRatio(bone, e)), 1e-12);
+        EXPECT_EQ(ratio(stoppingPowerRatio(bone, bone, e)), 1.0);
+        // The reference's linear stopping power, at its own density.
+        const Row b = std::get<Row>(bone.at(e));
+        EXPECT_DOUBLE_EQ(std::get<StoppingRatio>(stoppingPowerRatio(pmma, bone, e)).waterStopping,
+                         b.values.total * recordById(kCorticalBone)->density);
+    }
+    const auto grid = stoppingPowerRatios(pmma, bone);
+    const auto toWater = stoppingPowerRatios(pmma);
+    ASSERT_EQ(grid.size(), publishedEnergies(Particle::Proton).size());
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        EXPECT_EQ(grid[i].energy, toWater[i].energy);
+        EXPECT_NEAR(grid[i].ratio, toWater[i].ratio / stoppingPowerRatios(bone)[i].ratio, 1e-12);
+    }
+    const auto refused = stoppingPowerRatio(pmma, bone, 20000.0);
+    ASSERT_TRUE(std::holds_alternative<Error>(refused));
+    EXPECT_EQ(std::get<Error>(refused).code, ErrorCode::EnergyOutOfRange);
+}
+
 TEST(WaterEquivalentThickness, OfWaterIsItsThickness)
 {
     const Table water(ions::water(), Particle::Proton);

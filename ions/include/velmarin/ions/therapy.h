@@ -29,6 +29,12 @@ std::variant<StoppingRatio, Error> stoppingPowerRatio(const Table &material,
                                                       double energy = kDefaultRspEnergy);
 // At each of the web program's default energies (publishedEnergies()).
 std::vector<StoppingRatio> stoppingPowerRatios(const Table &material);
+// The same ratio to another of the 74 in place of water (its table for the
+// same particle, at its record's density); waterStopping is then that
+// material's.
+std::variant<StoppingRatio, Error> stoppingPowerRatio(const Table &material, const Table &reference,
+                                                      double energy);
+std::vector<StoppingRatio> stoppingPowerRatios(const Table &material, const Table &reference);
 
 // A slab of thickness t (cm) of the material, a beam of kinetic energy T
 // entering it, in the continuous-slowing-down approximation (the path is

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#include "velmarin/wording/ions.h"
+
+#include "velmarin/wording/wording.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <string_view>
+
+namespace velmarin::wording {
+
+namespace {
+
+// lupdate reads the context only as a literal: kContext spelled out.
+static_assert(std::string_view(kContext) == "velmarin::wording");
+
+QString value(const ions::Error &error, std::size_t i)
+{
+    return i < error.values.size() ? QString::fromStdString(error.values[i]) : QString();
+}
+
+} // namespace
+
+QString say(const ions::Error &error)
+{
+    using ions::Reason;
+    switch (static_cast<Reason>(error.reason)) {
+    case Reason::NotATableMaterial:
+        return QCoreApplication::translate(
+                   "velmarin::wording",
+                   "この組成と密度 (%1 g/cm3) の物質には陽子・ヘリウムイオンの値がありません。"
+                   "表があるのは PSTAR・ASTAR (NIST SRD 124) の 74 物質だけで、元素の質量分率と"
+                   "密度がその記録と同じものに限ります。")
+            .arg(value(error, 0));
+    case Reason::EnergyNotANumber:
+        return QCoreApplication::translate("velmarin::wording", "エネルギーが数ではありません。");
+    case Reason::EnergyBelowTables:
+        return QCoreApplication::translate("velmarin::wording",
+                                           "%1 MeV には値がありません。表は %2 MeV からです。")
+            .arg(value(error, 0), value(error, 1));
+    case Reason::EnergyAboveTables:
+        return QCoreApplication::translate("velmarin::wording",
+                                           "%1 MeV には値がありません。表は %2 MeV までです。")
+            .arg(value(error, 0), value(error, 1));
+    case Reason::ThicknessNotPositive:
+        return QCoreApplication::translate("velmarin::wording", "%1 cm は正の厚さではありません。")
+            .arg(value(error, 0));
+    case Reason::BeamStopsInSlab:
+        return QCoreApplication::translate(
+                   "velmarin::wording",
+                   "ビームは板 (%1 g/cm2) を抜けられません。このエネルギーの CSDA 飛程は "
+                   "%2 g/cm2 です。水等価厚は飛程より薄い板にだけあります。")
+            .arg(value(error, 0), value(error, 1));
+    case Reason::None:
+        break;
+    }
+    switch (error.code) {
+    case ions::ErrorCode::NotATableMaterial:
+        return QCoreApplication::translate("velmarin::wording",
+                                           "この物質には陽子・ヘリウムイオンの表がありません。");
+    case ions::ErrorCode::EnergyOutOfRange:
+        return QCoreApplication::translate("velmarin::wording",
+                                           "このエネルギーには値がありません。");
+    case ions::ErrorCode::BadThickness:
+        return QCoreApplication::translate("velmarin::wording", "正の厚さではありません。");
+    case ions::ErrorCode::BeamStops:
+        return QCoreApplication::translate("velmarin::wording", "ビームは板を抜けられません。");
+    }
+    return {};
+}
+
+QString sayTableMaterials()
+{
+    QStringList names;
+    for (const auto &record : ions::pstar_data::records())
+        names << QString::fromUtf8(record.name.data(), qsizetype(record.name.size()));
+    return QCoreApplication::translate("velmarin::wording", "表のある 74 物質: %1")
+        .arg(names.join(QStringLiteral("; ")));
+}
+
+} // namespace velmarin::wording
