@@ -202,7 +202,7 @@ void notes(const pk::Result &r, std::size_t firstShown, std::set<std::string> &s
         note(energies + ": " + said(wording::say(buildup::Flag(bit))));
     }
     if (r.flags & pk::Multilayer)
-        note(said(wording::say(pk::Multilayer)) + " " +
+        note(said(wording::say(pk::Multilayer)) +
              sentence(QT_TRANSLATE_NOOP("velmarin::command_line",
                                         "（ビルドアップは %1 番目の層の材質）"),
                       {std::to_string(r.buildupLayer + 1 - firstShown)}));
