@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -158,8 +159,11 @@ QString say(const point_kernel::Error &error)
                       error.values);
     case R::LayerUnusable: {
         std::vector<std::string> values = error.values;
-        if (values.size() >= 2)
-            values[1] = layerWhy(std::stoi(values[1])).toStdString();
+        int why = 0;
+        if (values.size() >= 2) {
+            std::from_chars(values[1].data(), values[1].data() + values[1].size(), why);
+            values[1] = layerWhy(why).toStdString();
+        }
         return filled(QT_TRANSLATE_NOOP("velmarin::wording",
                                         "%1 番目の層の平均自由行程が求められません（%2）。"),
                       values);
