@@ -944,6 +944,11 @@ A point source behind shielding:
         <source>%1 番目の層がなくても目標の線量率以下です。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>velmarin: --buildup には --layer が要ります
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmarin::data_window_parts</name>

@@ -270,9 +270,9 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
     for (const QCommandLineOption *option : {&options.source, &options.activity, &options.distance,
                                              &options.layer, &options.buildupOf, &options.target})
         if (parser.isSet(*option) && !parser.isSet(options.shield))
-            return usage(QCoreApplication::translate("velmarin::command_line",
-                                                     "--%1 needs --shield")
-                             .arg(option->names().last()));
+            return usage(
+                QCoreApplication::translate("velmarin::command_line", "--%1 needs --shield")
+                    .arg(option->names().last()));
     if (parser.isSet(options.processes) &&
         (!parser.isSet(options.attenuation) || options.material.anySet(parser)))
         return usage(QCoreApplication::translate("velmarin::command_line",

@@ -118,6 +118,11 @@ std::optional<Typed> readTyped(const ShieldRequest &request, std::ostream &err)
             return std::nullopt;
         t.layers.emplace_back(layer.substr(0, colon), *thickness);
     }
+    if (request.buildup && request.layers.empty()) {
+        err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line",
+                                          "velmarin: --buildup には --layer が要ります\n"));
+        return std::nullopt;
+    }
     if (request.target) {
         if (request.layers.empty()) {
             err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line",

@@ -130,6 +130,7 @@ case_ "a missing buildup file" 1 "nothing.txt" "${cs[@]}" --layer="$lead:5cm" --
 case_ "--layer without a thickness" 2 "FILE:THICKNESS" "${cs[@]}" --layer="$lead"
 case_ "--layer with a bad thickness" 2 "単位「in」" "${cs[@]}" --layer="$lead:2in"
 case_ "--target without --layer" 2 "--layer" "${cs[@]}" --target=1uGy/h
+case_ "--buildup without --layer" 2 "--buildup には --layer" "${cs[@]}" --buildup=lead
 case_ "--target in Sv" 2 "単位「uSv/h」" "${cs[@]}" --layer="$lead:5cm" --target=1uSv/h
 case_ "a target no thickness reaches" 1 "届きません" --shield --source=Cs-137 --activity=1GBq \
     --distance=10cm --layer="$lead:1cm" \
