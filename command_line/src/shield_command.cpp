@@ -189,23 +189,19 @@ void notes(const pk::Result &r, std::size_t firstShown, std::set<std::string> &s
             velmarin::command_line::note(err, text);
     };
     std::map<unsigned, std::string> where;
-    std::map<std::string, std::string> refused; // sentence, energies
+    std::set<std::string> refused;
     for (const pk::LineResult &line : r.lines) {
         const std::string energy = number(line.line.energy) + " MeV";
         for (unsigned bit = 1; bit != 0 && bit <= line.buildupFlags; bit <<= 1)
             if (line.buildupFlags & bit)
                 where[bit] += (where[bit].empty() ? "" : ", ") + energy;
         if (line.buildupError)
-            refused[said(wording::say(*line.buildupError))] += "";
+            refused.insert(said(wording::say(*line.buildupError)));
     }
-    for (const auto &[sentenceText, unused] : refused)
-        note(sentenceText + said(wording::say(pk::NoBuildup)));
-    for (const auto &[bit, energies] : where) {
-        // Which buildup the table takes is said in the header, not as a limit.
-        if (bit == buildup::EquivalentZ)
-            continue;
+    for (const std::string &why : refused)
+        note(why + said(wording::say(pk::NoBuildup)));
+    for (const auto &[bit, energies] : where)
         note(energies + ": " + said(wording::say(buildup::Flag(bit))));
-    }
     if (r.flags & pk::Multilayer)
         note(said(wording::say(pk::Multilayer)) +
              sentence(QT_TRANSLATE_NOOP("velmarin::command_line",

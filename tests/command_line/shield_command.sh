@@ -26,7 +26,8 @@ cell() {
         $1 == row && (name in col) { print $(col[name]); exit }' "$tmp/out"
 }
 
-# |a - b| <= tol * |b|
+# |a - b| <= tol * |b|; called through check.
+# shellcheck disable=SC2317
 near() {
     awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; if (d < 0) d = -d; if (b < 0) b = -b;
                                               exit !(a != "" && d <= t * b) }'
