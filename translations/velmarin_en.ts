@@ -1779,5 +1779,9 @@ MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使う�
         <source>材質の異なる層のビルドアップ係数を 1 つの材質で求めています（重い材質の後ろに軽い材質があると過大評価）。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>放射能 %1 Bq、距離 %2 cm では線量率が数値で表せる範囲を超えます。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

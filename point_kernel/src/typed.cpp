@@ -39,7 +39,17 @@ std::string quoted(std::u16string_view text)
 
 bool isBlank(char16_t c)
 {
-    return c == u' ' || c == u'\t' || c == u'\u3000';
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\u3000';
+}
+
+// Full-width forms as their ASCII ones, so that "１ＧＢｑ" and "Ｃｓ－１３７" read.
+std::u16string narrowed(std::string_view utf8)
+{
+    std::u16string text = composition_data::fromUtf8(utf8);
+    for (char16_t &c : text)
+        if (c >= u'\uFF01' && c <= u'\uFF5E')
+            c = char16_t(c - 0xFEE0);
+    return text;
 }
 
 std::u16string_view trimmed(std::u16string_view text)
@@ -71,7 +81,7 @@ struct Unit {
 std::variant<TypedQuantity, TypedError>
 readWithUnit(std::string_view utf8, std::initializer_list<Unit> units, std::string_view accepted)
 {
-    const std::u16string whole = composition_data::fromUtf8(utf8);
+    const std::u16string whole = narrowed(utf8);
     if (const std::size_t n = characters(whole); n > material::kMaxTypedCharacters)
         return failure(TypedCode::TooLong, TypedReason::TooLong,
                        {std::to_string(n), std::to_string(material::kMaxTypedCharacters)});
@@ -167,7 +177,7 @@ std::variant<TypedQuantity, TypedError> readDoseRate(std::string_view utf8)
 
 std::variant<TypedSource, TypedError> readSource(std::string_view utf8)
 {
-    const std::u16string whole = composition_data::fromUtf8(utf8);
+    const std::u16string whole = narrowed(utf8);
     if (const std::size_t n = characters(whole); n > material::kMaxTypedCharacters)
         return failure(TypedCode::TooLong, TypedReason::TooLong,
                        {std::to_string(n), std::to_string(material::kMaxTypedCharacters)});

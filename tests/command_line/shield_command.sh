@@ -70,6 +70,8 @@ check "dose-reduction factor" near "$(cell total dose_reduction_factor)" "$(awk 
 # The inverse square, and the units of the values.
 run "${cs[@]/--distance=1m/--distance=2000mm}"
 check "four times less at twice the distance" near "$(cell total air_kerma_rate_uGy_h)" "$(awk -v u="$unshielded" 'BEGIN { print u / 4 }')" 1e-9
+run --shield --source=Ｃｓ－１３７ --activity=１ＧＢｑ --distance=１ｍ
+check "full-width forms" near "$(cell total air_kerma_rate_uGy_h)" "$unshielded" 1e-12
 run --shield --source=0.661657:0.851 --activity=27.027mCi --distance=100cm
 check "the same line typed, in mCi" near "$(cell total air_kerma_rate_uGy_h)" "$unshielded" 1e-4
 
@@ -136,6 +138,8 @@ case_ "--target in Sv" 2 "単位「uSv/h」" "${cs[@]}" --layer="$lead:5cm" --ta
 case_ "a target no thickness reaches" 1 "届きません" --shield --source=Cs-137 --activity=1GBq \
     --distance=10cm --layer="$lead:1cm" \
     --target=1e-300uGy/h
+case_ "a distance no rate survives" 2 "数値で表せる範囲" --shield --source=Cs-137 --activity=1GBq \
+    --distance=1e-320m
 case_ "--source without --shield" 2 "--source needs --shield" --source=Cs-137
 case_ "--shield with a file" 2 "unexpected argument" "${cs[@]}" "$lead"
 case_ "a typed value past the limit" 2 "10000 文字まで" --shield --source=Cs-137 \

@@ -44,6 +44,8 @@ TEST(TypedQuantities, EachUnitReadsAsItsFactor)
         {"µGy/h", readDoseRate, "2.5 µGy/h", 2.5, "2.5 µGy/h"},
         {"mR/h", readDoseRate, "1mR/h", kGrayPerRoentgen * 1e3, "1 mR/h"},
         {"mGy/h", readDoseRate, "1mGy/h", 1e3, "1 mGy/h"},
+        {"full-width forms", readActivity, "１ＧＢｑ", 1e9, "1 GBq"},
+        {"a line end after it", readLength, "5cm\r\n", 5, "5 cm"},
     };
     for (const Accepted &c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,6 +112,10 @@ TEST(TypedSource, NuclidesAndPairs)
     EXPECT_DOUBLE_EQ(co.lines[0].energy, 1.173228);
     EXPECT_DOUBLE_EQ(co.lines[1].yield, 0.999826);
     EXPECT_EQ(co.parts, std::vector<std::string>{"Co-60"});
+
+    const auto wide = readSource("Ｃｓ－１３７，０．６６２：１");
+    ASSERT_TRUE(std::holds_alternative<TypedSource>(wide));
+    EXPECT_EQ(std::get<TypedSource>(wide).lines.size(), 2u);
 
     const auto mixed = readSource(" Cs-137 , 662keV:0.5, 1.25:2 ");
     ASSERT_TRUE(std::holds_alternative<TypedSource>(mixed));

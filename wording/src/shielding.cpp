@@ -176,6 +176,11 @@ QString say(const point_kernel::Error &error)
         return filled(QT_TRANSLATE_NOOP("velmarin::wording",
                                         "目標の線量率 %1 µGy/h は使えません（正の数）。"),
                       error.values);
+    case R::RateOverflow:
+        return filled(QT_TRANSLATE_NOOP("velmarin::wording",
+                                        "放射能 %1 Bq、距離 %2 cm では線量率が数値で表せる範囲を"
+                                        "超えます。"),
+                      error.values);
     case R::TargetNotReached:
         return filled(QT_TRANSLATE_NOOP("velmarin::wording",
                                         "層で距離いっぱいまで埋めても目標の %1 µGy/h に届きません"
