@@ -805,6 +805,119 @@ Export formats: %1
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Print the air-kerma and exposure rates of a point source behind slab layers (point kernel: XCOM attenuation, ANSI/ANS-6.4.3 GP buildup), one row per photon line and a total, with and without buildup, as tab-separated text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --shield: a nuclide (Cs-137, Co-60, F-18 ...) or E:YIELD pairs (MeV, or ending in keV; photons per decay), separated by commas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --shield: the activity with its unit: Bq, kBq, MBq, GBq, TBq, Ci, mCi, uCi (1GBq, 10mCi, 3e10Bq).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --shield: from the source to the point, in mm, cm or m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --shield: a slab of the data file FILE, THICKNESS in mm, cm or m; may be given several times, source side first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --shield: the buildup factors of the data file FILE, or of a material of the GP table (lead, iron, water, concrete, air ...); the last layer&apos;s if not given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --shield: also print the thickness of the last layer that brings the rate to RATE (uGy/h, mGy/h or mR/h).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --attenuation: add XCOM&apos;s cross sections by process (coherent, incoherent, photoelectric, pair production in the nuclear and electron fields, totals with and without coherent; cm2/g) after the columns of each row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+A point source behind shielding:
+  --shield --source=Cs-137 --activity=1GBq --distance=1m
+      --layer=&quot;Data-3/19_元素 082 鉛 Pb.txt:5cm&quot; --target=2.5uGy/h
+  --shield --source=0.662:0.851,1.25:2 --activity=10mCi --distance=30cm
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 needs --shield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--processes needs --attenuation FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--processes and --ratio-to go alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--shield goes alone with its values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: --shield には %1 が要ります
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: --layer: 「%1」は FILE:THICKNESS （例: 鉛.txt:5cm）ではありません
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: --target には --layer が要ります
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（ビルドアップは %1 番目の層の材質）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GP 係数の表の %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 番目の層（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source># velmarin --shield: 点線源の空気カーマ率（点減衰核法、XCOM の干渉性散乱なしの減衰、ANSI/ANS-6.4.3-1991 の GP ビルドアップ係数、SRD 126 の乾燥空気の μen/ρ）
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source># 線源: %1、放射能 %2、距離 %3
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source># 層 %1: %2: %3、%4
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source># ビルドアップ: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 番目の層がなくても目標の線量率以下です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velmarin: --buildup には --layer が要ります
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>With --attenuation: only the row(s) at photon energy E, in MeV unless it ends in keV; may be given several times. With --electrons: the one kinetic energy E. With --protons or --alphas: the one kinetic energy, and the beam&apos;s with --thickness.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -824,6 +937,9 @@ Export formats: %1
        velmarin --electrons FILE [--energy=T] [--mean-excitation=EV]
        velmarin (--protons | --alphas) FILE [--energy=T]
            [--ratio-to=FILE | --thickness=X[cm|mm|g/cm2]]
+       velmarin --shield --source=LIST --activity=A --distance=D
+           [--layer=FILE:THICKNESS]... [--buildup=FILE] [--target=RATE]
+       velmarin --attenuation FILE... --processes [--energy=E]...
        velmarin --find=TEXT
        velmarin (--export=FORMAT | --attenuation | --electrons |
                  --protons | --alphas | --data-file=OUT)
@@ -1564,47 +1680,211 @@ MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使う�
 <context>
     <name>velmarin::wording</name>
     <message>
-        <source>この組成と密度 (%1 g/cm3) の物質には陽子・ヘリウムイオンの値がありません。表があるのは PSTAR・ASTAR (NIST SRD 124) の 74 物質だけで、元素の質量分率と密度がその記録と同じものに限ります。</source>
+        <source>XCOM のデータのない元素を含みます</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>エネルギーが数ではありません。</source>
+        <source>使えない質量分率があります</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 MeV には値がありません。表は %2 MeV からです。</source>
+        <source>密度がありません</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 MeV には値がありません。表は %2 MeV までです。</source>
+        <source>組成が使えません</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 cm は正の厚さではありません。</source>
+        <source>Z = %1 の元素は XCOM の表にありません。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ビームは板 (%1 g/cm2) を抜けられません。このエネルギーの CSDA 飛程は %2 g/cm2 です。水等価厚は飛程より薄い板にだけあります。</source>
+        <source>Z = %1 の質量分率 %2 が負です。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>この物質には陽子・ヘリウムイオンの表がありません。</source>
+        <source>正の質量分率がありません。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>このエネルギーには値がありません。</source>
+        <source>%1 MeV は XCOM の表の範囲（%2 MeV 以上）より低いエネルギーです。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>正の厚さではありません。</source>
+        <source>%1 MeV は XCOM の表の範囲（%2 MeV 以下）より高いエネルギーです。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ビームは板を抜けられません。</source>
+        <source>光子の断面積が求められません。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>表のある 74 物質: %1</source>
+        <source>%1 MeV は GP ビルドアップ係数の範囲（%2 MeV 以上）より低いエネルギーです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MeV は GP ビルドアップ係数の範囲（%2 MeV 以下）より高いエネルギーです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>深さ %1 が負です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MeV でこの物質の非干渉性散乱の割合 %2 が表の最も軽い元素の値 %3 を上回り、等価原子番号が求められません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MeV でこの物質の非干渉性散乱の割合 %2 が表の最も重い元素の値 %3 を下回り、等価原子番号が求められません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z = %1 の元素は XCOM のデータがありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z = %1 の質量分率 %2 は使えません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密度がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビルドアップ係数が求められません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>線源の光子がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MeV は空気の μen/ρ の表（SRD 126、1 keV〜20 MeV）の範囲外です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MeV の放出率 %2 は使えません（0 以上の数）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放射能 %1 Bq は使えません（0 以上の数）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距離 %1 cm は使えません（正の数）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 番目の層の厚さ %2 cm は使えません（0 以上の数）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>層の厚さの合計 %1 cm が線源からの距離 %2 cm を超えています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 番目の層の平均自由行程が求められません（%2）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 番目の層はありません（層は %2 つです）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目標の線量率 %1 µGy/h は使えません（正の数）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>層で距離いっぱいまで埋めても目標の %1 µGy/h に届きません（%2 µGy/h）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空気カーマ率が求められません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入力が %1 文字あります。%2 文字までにしてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」は数値として読めません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」に単位がありません（%2 のどれか）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位「%1」は使えません（%2 のどれか）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>線源の %1 番目の項目が空です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核種「%1」は光子の表にありません（%2）。エネルギー:放出率 でも指定できます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」のエネルギー「%2」は数値として読めません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」の放出率「%2」は数値として読めません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入力が読めません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40 mfp を超える深さのビルドアップ係数は外挿です（Harima の方法）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>80 mfp を超える深さでは 80 mfp のビルドアップ係数を用いています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K 吸収端のすぐ上のエネルギーで、GP 近似式の表との偏差が 5 % を超えます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GP 近似式の表との偏差が 5 % を超える行を用いています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 keV の行を写した仮の係数を用いています（Pb、U の 30 keV 未満）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K 吸収端と表の行の間のエネルギーで、その側の端の係数を延ばしています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表にない物質のため、等価原子番号で 2 つの元素の係数を補間しています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等価原子番号を挟む元素の組が複数あり（K 吸収端の近く）、質量平均の原子番号に近い組を用いています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.5 mfp より浅く、GP 近似式の当てはめのない深さです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビルドアップ係数が求められないため B = 1 としています（過小評価）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材質の異なる層のビルドアップ係数を 1 つの材質で求めています（重い材質の後ろに軽い材質があると過大評価）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放射能 %1 Bq、距離 %2 cm では線量率が数値で表せる範囲を超えます。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1757,6 +2037,50 @@ MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使う�
     </message>
     <message>
         <source>テキスト</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この組成と密度 (%1 g/cm3) の物質には陽子・ヘリウムイオンの値がありません。表があるのは PSTAR・ASTAR (NIST SRD 124) の 74 物質だけで、元素の質量分率と密度がその記録と同じものに限ります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エネルギーが数ではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MeV には値がありません。表は %2 MeV からです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MeV には値がありません。表は %2 MeV までです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cm は正の厚さではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビームは板 (%1 g/cm2) を抜けられません。このエネルギーの CSDA 飛程は %2 g/cm2 です。水等価厚は飛程より薄い板にだけあります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この物質には陽子・ヘリウムイオンの表がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>このエネルギーには値がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正の厚さではありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビームは板を抜けられません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表のある 74 物質: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2549,10 +2873,6 @@ MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使う�
     </message>
     <message>
         <source>密度が二つあります（%1 と %2）。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>密度がありません。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

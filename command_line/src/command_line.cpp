@@ -6,6 +6,7 @@
 #include "ions_command.h"
 #include "material_options.h"
 #include "messages.h"
+#include "shield_command.h"
 #include "velmarin/material_export/writers.h"
 #include "velmarin/version/version.h"
 
@@ -101,6 +102,58 @@ struct Options {
 
     // --protons and --alphas.
     IonOptions ions;
+    // Shielding: --shield and its values, --processes of --attenuation.
+    QCommandLineOption shield{
+        QStringLiteral("shield"),
+        QCoreApplication::translate(
+            "velmarin::command_line",
+            "Print the air-kerma and exposure rates of a point source behind slab layers "
+            "(point kernel: XCOM attenuation, ANSI/ANS-6.4.3 GP buildup), one row per "
+            "photon line and a total, with and without buildup, as tab-separated text.")};
+    QCommandLineOption source{
+        QStringLiteral("source"),
+        QCoreApplication::translate("velmarin::command_line",
+                                    "With --shield: a nuclide (Cs-137, Co-60, F-18 ...) or "
+                                    "E:YIELD pairs (MeV, or ending in keV; photons per decay), "
+                                    "separated by commas."),
+        QStringLiteral("LIST")};
+    QCommandLineOption activity{
+        QStringLiteral("activity"),
+        QCoreApplication::translate("velmarin::command_line",
+                                    "With --shield: the activity with its unit: Bq, kBq, MBq, "
+                                    "GBq, TBq, Ci, mCi, uCi (1GBq, 10mCi, 3e10Bq)."),
+        QStringLiteral("A")};
+    QCommandLineOption distance{
+        QStringLiteral("distance"),
+        QCoreApplication::translate("velmarin::command_line",
+                                    "With --shield: from the source to the point, in mm, cm or m."),
+        QStringLiteral("D")};
+    QCommandLineOption layer{
+        QStringLiteral("layer"),
+        QCoreApplication::translate("velmarin::command_line",
+                                    "With --shield: a slab of the data file FILE, THICKNESS in "
+                                    "mm, cm or m; may be given several times, source side first."),
+        QStringLiteral("FILE:THICKNESS")};
+    QCommandLineOption buildupOf{
+        QStringLiteral("buildup"),
+        QCoreApplication::translate("velmarin::command_line",
+                                    "With --shield: the buildup factors of the data file FILE, or "
+                                    "of a material of the GP table (lead, iron, water, concrete, "
+                                    "air ...); the last layer's if not given."),
+        QStringLiteral("FILE")};
+    QCommandLineOption target{
+        QStringLiteral("target"),
+        QCoreApplication::translate("velmarin::command_line",
+                                    "With --shield: also print the thickness of the last layer "
+                                    "that brings the rate to RATE (uGy/h, mGy/h or mR/h)."),
+        QStringLiteral("RATE")};
+    QCommandLineOption processes{
+        QStringLiteral("processes"),
+        QCoreApplication::translate("velmarin::command_line",
+                                    "With --attenuation: add XCOM's cross sections by process "
+                                    "(coherent, incoherent, photoelectric, pair production in "
+                                    "the nuclear and electron fields, totals with and without "
+                                    "coherent; cm2/g) after the columns of each row.")};
 
     MaterialOptions material;
 
@@ -110,6 +163,9 @@ struct Options {
             &help,   &version,   &find,           &exportAs, &firstNumber, &attenuation,
             &energy, &electrons, &meanExcitation, &ratioTo,  &thickness};
         for (const QCommandLineOption *option : ions.all())
+            list.push_back(option);
+        for (const QCommandLineOption *option :
+             {&shield, &source, &activity, &distance, &layer, &buildupOf, &target, &processes})
             list.push_back(option);
         for (const QCommandLineOption *option : material.all())
             list.push_back(option);
@@ -128,6 +184,9 @@ QString usageText(const QCommandLineParser &parser)
                "       velmarin --electrons FILE [--energy=T] [--mean-excitation=EV]\n"
                "       velmarin (--protons | --alphas) FILE [--energy=T]\n"
                "           [--ratio-to=FILE | --thickness=X[cm|mm|g/cm2]]\n"
+               "       velmarin --shield --source=LIST --activity=A --distance=D\n"
+               "           [--layer=FILE:THICKNESS]... [--buildup=FILE] [--target=RATE]\n"
+               "       velmarin --attenuation FILE... --processes [--energy=E]...\n"
                "       velmarin --find=TEXT\n"
                "       velmarin (--export=FORMAT | --attenuation | --electrons |\n"
                "                 --protons | --alphas | --data-file=OUT)\n"
@@ -149,6 +208,12 @@ QString usageText(const QCommandLineParser &parser)
                "  --fractions=\"H:0.111898,O:0.888102\" --density=1\n"
                "  --attenuation --formula=Pb --density=11.35 --thickness=5mm\n"
                "  --protons --fractions=\"H:0.111894,O:0.888106\" --density=1 --energy=100\n") +
+           QCoreApplication::translate(
+               "velmarin::command_line",
+               "\nA point source behind shielding:\n"
+               "  --shield --source=Cs-137 --activity=1GBq --distance=1m\n"
+               "      --layer=\"Data-3/19_元素 082 鉛 Pb.txt:5cm\" --target=2.5uGy/h\n"
+               "  --shield --source=0.662:0.851,1.25:2 --activity=10mCi --distance=30cm\n") +
            QCoreApplication::translate(
                "velmarin::command_line",
                "Messages are in the locale's codeset; data output is UTF-8.\n");
@@ -197,8 +262,8 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
     // Given twice, an option would silently take its last value.
     const QStringList found = parser.optionNames();
     for (const QCommandLineOption *option : options.all()) {
-        if (option == &options.energy)
-            continue; // several energies are several rows
+        if (option == &options.energy || option == &options.layer)
+            continue; // several energies are several rows; several layers, a wall
         const qsizetype times = std::count_if(found.begin(), found.end(), [&](const QString &name) {
             return option->names().contains(name);
         });
@@ -229,6 +294,50 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
               &options.meanExcitation, &options.find, &options.version, &options.material.dataFile,
               &options.material.force}},
             usage, out, err);
+    // Shielding: its values go with --shield only, --processes with --attenuation.
+    for (const QCommandLineOption *option : {&options.source, &options.activity, &options.distance,
+                                             &options.layer, &options.buildupOf, &options.target})
+        if (parser.isSet(*option) && !parser.isSet(options.shield))
+            return usage(
+                QCoreApplication::translate("velmarin::command_line", "--%1 needs --shield")
+                    .arg(option->names().last()));
+    if (parser.isSet(options.processes) &&
+        (!parser.isSet(options.attenuation) || options.material.anySet(parser)))
+        return usage(QCoreApplication::translate("velmarin::command_line",
+                                                 "--processes needs --attenuation FILE"));
+    if (parser.isSet(options.processes) && parser.isSet(options.ratioTo))
+        return usage(QCoreApplication::translate("velmarin::command_line",
+                                                 "--processes and --ratio-to go alone"));
+    if (parser.isSet(options.shield)) {
+        if (int(parser.isSet(options.exportAs)) + int(parser.isSet(options.attenuation)) +
+                int(parser.isSet(options.electrons)) + int(parser.isSet(options.find)) +
+                int(parser.isSet(options.version)) + int(options.material.anySet(parser)) >
+            0)
+            return usage(QCoreApplication::translate("velmarin::command_line",
+                                                     "--shield goes alone with its values"));
+        if (!parser.positionalArguments().isEmpty())
+            return usage(
+                QCoreApplication::translate("velmarin::command_line", "unexpected argument '%1'")
+                    .arg(parser.positionalArguments().constFirst()));
+        ShieldRequest request;
+        const auto value = [&](const QCommandLineOption &option) -> std::optional<std::string> {
+            if (!parser.isSet(option))
+                return std::nullopt;
+            return toArgument(parser.value(option));
+        };
+        request.source = value(options.source);
+        request.activity = value(options.activity);
+        request.distance = value(options.distance);
+        for (const QString &layer : parser.values(options.layer))
+            request.layers.push_back(toArgument(layer));
+        request.buildup = value(options.buildupOf);
+        request.target = value(options.target);
+        const int status = runShield(request, out, err);
+        if (status == 2)
+            err << toArgument(usageText(parser));
+        return status;
+    }
+
     // A material of the user's own takes the place of FILE.
     if (options.material.anySet(parser))
         return runMaterialOptions(parser, options.material,
@@ -309,6 +418,8 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
             request.ratioTo = toArgument(parser.value(options.ratioTo));
         if (parser.isSet(options.thickness))
             request.thickness = toArgument(parser.value(options.thickness));
+        if (parser.isSet(options.processes))
+            return runAttenuationProcesses(request, out, err);
         return runAttenuation(request, out, err);
     }
     if (parser.isSet(options.electrons)) {

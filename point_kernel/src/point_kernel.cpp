@@ -103,6 +103,10 @@ std::variant<Result, Error> airKerma(const Arrangement &arrangement)
     const double geometry =
         arrangement.activityBq /
         (4 * std::numbers::pi * arrangement.distanceCm * arrangement.distanceCm);
+    // A denormal distance or a huge activity: no rate a double holds.
+    if (!std::isfinite(geometry * kGrayPerMeVPerGram * 1e6))
+        return failure(ErrorCode::BadSource, Reason::RateOverflow,
+                       {printed(arrangement.activityBq), printed(arrangement.distanceCm)});
     for (const auto &line : arrangement.lines) {
         const auto muen = muenRhoAir(line.energy);
         if (!muen)

@@ -234,6 +234,12 @@ TEST(PointKernel, Refusals)
         {high, ErrorCode::BadSource, Reason::EnergyOutsideAirTable, {"30"}},
         {negativeYield, ErrorCode::BadSource, Reason::BadYield, {"1", "-1"}},
         {badLayer, ErrorCode::BadGeometry, Reason::NoSuchLayer, {"4", "1"}},
+        // Each usable alone, together no rate a double holds.
+        {cesium(1e9, 1e-320),
+         ErrorCode::BadSource,
+         Reason::RateOverflow,
+         {"1e+09", "9.99989e-321"}},
+        {cesium(1e308, 1e-3), ErrorCode::BadSource, Reason::RateOverflow, {"1e+308", "0.001"}},
         {cesium(1e9, 100, {{material::Composition::make({{82, {"1", 1.0}}}, {"", 0}), 1}}),
          ErrorCode::BadLayer,
          Reason::LayerUnusable,

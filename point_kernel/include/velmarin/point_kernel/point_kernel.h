@@ -37,6 +37,7 @@ enum class Reason {
     NoSuchLayer,           // values: the layer asked for (1 first), the number of layers
     BadTargetRate,         // values: the target
     TargetNotReached,      // values: the target, the rate with the layer filling the distance
+    RateOverflow,          // values: the activity (Bq), the distance (cm): A / 4 pi r2 not finite
 };
 
 using Error = material::Failure<ErrorCode>;

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// The words for shielding: the refusals and flags of photon_processes,
+// buildup and point_kernel, and the typed quantities' errors, one sentence
+// each, filled with the reason's values.
+#pragma once
+
+#include "velmarin/buildup/buildup.h"
+#include "velmarin/photon_processes/photon_processes.h"
+#include "velmarin/point_kernel/point_kernel.h"
+#include "velmarin/point_kernel/typed.h"
+
+#include <QString>
+
+namespace velmarin::wording {
+
+QString say(const photon_processes::Error &error);
+QString say(const buildup::Error &error);
+QString say(const point_kernel::Error &error);
+QString say(const point_kernel::TypedError &error);
+
+// One flag (a single bit) of buildup::Result::flags or of point_kernel's.
+QString say(buildup::Flag flag);
+QString say(point_kernel::Flag flag);
+
+} // namespace velmarin::wording
