@@ -1676,6 +1676,14 @@ MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使う�
         <source>通常のファイルでも、文字デバイスや FIFO でもないので、保存しません。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>この FIFO を読み出しているプログラムがないので、書き込めません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み出し側が %1 秒間読み取らないので、%2 バイトのうち %3 バイトを書いたところでやめました。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmarin::wording</name>

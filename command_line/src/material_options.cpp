@@ -107,7 +107,8 @@ int writeDataFile(const material::Composition &composition, const std::string &p
              characterText(change.from), characterText(change.to)});
     const auto failure =
         saving::saveFile(name, std::get<std::string>(bytes),
-                         force ? saving::Existing::Replace : saving::Existing::Keep);
+                         force ? saving::Existing::Replace : saving::Existing::Keep,
+                         saving::Waiting::AsAShellWould);
     if (failure && !force && failure->sysErrno == EEXIST) {
         err << sentence(
             QT_TRANSLATE_NOOP(

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,9 +66,39 @@ int writeAll(int fd, std::string_view bytes)
     return 0;
 }
 
+// Into a descriptor opened without blocking: each pause for room may last
+// kStallSeconds. 0, the errno of the write that failed, or ETIMEDOUT.
+int writeWithoutHanging(int fd, std::string_view bytes, std::size_t &written)
+{
+    written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n > 0) {
+            written += std::size_t(n);
+            continue;
+        }
+        if (n == 0)
+            return ENOSPC;
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return errno;
+        pollfd room{fd, POLLOUT, 0};
+        const int ready = ::poll(&room, 1, kStallSeconds * 1000);
+        if (ready == 0)
+            return ETIMEDOUT;
+        if (ready < 0 && errno != EINTR)
+            return errno;
+        if (ready > 0 && (room.revents & (POLLERR | POLLHUP)) && !(room.revents & POLLOUT))
+            return EPIPE;
+    }
+    return 0;
+}
+
 // A device or a FIFO takes the bytes as they come; there is nothing to
 // rename, nor a size to count back.
-std::optional<SaveFailure> intoStream(const QByteArray &name, std::string_view bytes)
+std::optional<SaveFailure> intoStream(const QByteArray &name, std::string_view bytes,
+                                      Waiting waiting)
 {
     if (const std::optional<int> own = descriptorOf(name)) {
         const int flags = ::fcntl(*own, F_GETFL);
@@ -79,15 +110,29 @@ std::optional<SaveFailure> intoStream(const QByteArray &name, std::string_view b
             return failure(error);
         return std::nullopt;
     }
+    const bool bounded = waiting == Waiting::Bounded;
     int fd;
     do
-        fd = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        fd = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (bounded ? O_NONBLOCK : 0));
     while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == ENXIO && bounded)
+        return SaveFailure{ENXIO, QCoreApplication::translate(
+                                      "velmarin::saving",
+                                      "この FIFO を読み出しているプログラムがないので、書き込めません。")};
     if (fd < 0)
         return failure(errno);
-    int error = writeAll(fd, bytes);
+    std::size_t written = 0;
+    int error = bounded ? writeWithoutHanging(fd, bytes, written) : writeAll(fd, bytes);
     if (::close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;
+    if (error == ETIMEDOUT)
+        return SaveFailure{ETIMEDOUT,
+                           QCoreApplication::translate("velmarin::saving",
+                                                       "読み出し側が %1 秒間読み取らないので、%2 "
+                                                       "バイトのうち %3 バイトを書いたところでやめました。")
+                               .arg(kStallSeconds)
+                               .arg(qulonglong(bytes.size()))
+                               .arg(qulonglong(written))};
     if (error)
         return failure(error);
     return std::nullopt;
@@ -219,19 +264,20 @@ std::optional<SaveFailure> replace(const QByteArray &final, const struct stat *o
 
 } // namespace
 
-std::optional<SaveFailure> saveFile(const QString &path, std::string_view bytes, Existing existing)
+std::optional<SaveFailure> saveFile(const QString &path, std::string_view bytes, Existing existing,
+                                    Waiting waiting)
 {
     const QByteArray name = QFile::encodeName(path);
     if (name.isEmpty())
         return failure(ENOENT);
     if (descriptorOf(name))
-        return intoStream(name, bytes);
+        return intoStream(name, bytes, waiting);
     struct stat status {};
     bool exists = false;
     if (::stat(name.constData(), &status) == 0) {
         exists = true;
         if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode))
-            return intoStream(name, bytes);
+            return intoStream(name, bytes, waiting);
         if (S_ISDIR(status.st_mode))
             return failure(EISDIR);
         if (!S_ISREG(status.st_mode))

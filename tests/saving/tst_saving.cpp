@@ -5,10 +5,12 @@
 // can make them.
 #include <QTest>
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -23,6 +25,8 @@
 #include "velmarin/saving/system_error.h"
 
 using velmarin::saving::Existing;
+using velmarin::saving::kStallSeconds;
+using velmarin::saving::Waiting;
 using velmarin::saving::replacesFile;
 using velmarin::saving::SaveFailure;
 using velmarin::saving::saveFile;
@@ -181,8 +185,8 @@ private slots:
         }
     }
 
-    // A FIFO is written into, as `> fifo` would, and stays a FIFO; so does
-    // it under Keep, which only guards regular files.
+    // A FIFO is written into, as `> fifo` would (waiting for its reader), and
+    // stays a FIFO; so does it under Keep, which only guards regular files.
     void fifo()
     {
         QTemporaryDir dir;
@@ -200,7 +204,8 @@ private slots:
                 ::close(fd);
             });
             const std::string bytes(40000, 'f'); // more than a pipe holds at once
-            const std::optional<SaveFailure> failure = saveFile(path, bytes, existing);
+            const std::optional<SaveFailure> failure =
+                saveFile(path, bytes, existing, Waiting::AsAShellWould);
             reader.join();
             QVERIFY2(!failure, failure ? qPrintable(failure->reason) : "");
             QCOMPARE(got, QByteArray::fromStdString(bytes));
@@ -208,6 +213,54 @@ private slots:
             QCOMPARE(QDir(dir.path()).entryList(QDir::System | QDir::Files | QDir::Hidden),
                      QStringList{"pipe"});
         }
+    }
+
+    // A FIFO nobody reads: a window is told so at once instead of hanging in
+    // open(); the command line waits for its reader as `> fifo` would. A
+    // reader that stops reading lets a window give up after kStallSeconds.
+    void fifoWithoutAReader()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pipe"));
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        std::optional<SaveFailure> failure = saveFile(path, "x");
+        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY(failure);
+        QCOMPARE(failure->sysErrno, ENXIO);
+        QVERIFY2(failure->reason.contains(QStringLiteral("FIFO")), qPrintable(failure->reason));
+        QCOMPARE(typeOf(path), mode_t(S_IFIFO));
+
+        QByteArray got;
+        std::thread late([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const int fd = ::open(name.constData(), O_RDONLY);
+            char buffer[4096];
+            ssize_t n;
+            while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+                got.append(buffer, n);
+            ::close(fd);
+        });
+        const std::string bytes(100000, 'w');
+        failure = saveFile(path, bytes, Existing::Replace, Waiting::AsAShellWould);
+        late.join();
+        QVERIFY2(!failure, failure ? qPrintable(failure->reason) : "");
+        QCOMPARE(got, QByteArray::fromStdString(bytes));
+
+        // A reader that holds the FIFO open and reads nothing.
+        const int idle = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(idle >= 0);
+        clock.restart();
+        failure = saveFile(path, std::string(1 << 20, 's'));
+        const qint64 waited = clock.elapsed();
+        ::close(idle);
+        QVERIFY(failure);
+        QCOMPARE(failure->sysErrno, ETIMEDOUT);
+        QVERIFY(waited >= kStallSeconds * 1000 - 100 && waited < kStallSeconds * 1000 + 3000);
+        QVERIFY2(failure->reason.contains(QStringLiteral("1048576")), qPrintable(failure->reason));
     }
 
     // Copies of /dev/null and /dev/full made in a temporary folder: the
