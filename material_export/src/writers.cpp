@@ -394,7 +394,6 @@ std::vector<std::string> meaningfulWords(std::string_view name)
     return kept;
 }
 
-
 // The keys EGSnrc's media definition is searched for (values_sought in
 // get_media_inputs, HEN_HOUSE/src/get_media_inputs.mortran of nrc-cnrc/EGSnrc,
 // commits 0dced41cf47eacc009edd3d335b78caa6098b116 and, for the last four, the
@@ -535,8 +534,8 @@ bool hasNaturalComposition(int z)
     // nothing is found in nature (OpenMC's NATURAL_ABUNDANCE, JENDL's
     // natural elements).
     static constexpr int kWithout[] = {43, 61, 84, 85, 86, 87, 88, 89};
-    return z >= 1 && z <= 92 && std::find(std::begin(kWithout), std::end(kWithout), z) ==
-                                    std::end(kWithout);
+    return z >= 1 && z <= 92 &&
+           std::find(std::begin(kWithout), std::end(kWithout), z) == std::end(kWithout);
 }
 
 std::optional<Refused> refusal(Format format, const NumberedComposition &material)

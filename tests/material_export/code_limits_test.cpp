@@ -175,8 +175,8 @@ TEST(EgsnrcDiatomic, HydrogenNitrogenOxygenAloneAreWrittenAsMolecules)
         SCOPED_TRACE(symbol);
         const std::string block = exportOne(Format::Egsnrc, c);
         EXPECT_NE(block.find("        elements = " + symbol + ", " + symbol +
-                             "\n        number of atoms = 1, 1\n        rho = " +
-                             c.density().text + "\n"),
+                             "\n        number of atoms = 1, 1\n        rho = " + c.density().text +
+                             "\n"),
                   std::string::npos)
             << block;
         EXPECT_EQ(block.find("mass fractions"), std::string::npos) << block;
@@ -201,8 +201,8 @@ TEST(NaturalComposition, OpenMcAndPhitsRefuseElementsWithoutOne)
     const int kWithout[] = {43, 61, 84, 85, 86, 87, 88, 89};
     for (int z = 1; z <= 92; ++z) {
         SCOPED_TRACE(z);
-        const bool without = std::find(std::begin(kWithout), std::end(kWithout), z) !=
-                             std::end(kWithout);
+        const bool without =
+            std::find(std::begin(kWithout), std::end(kWithout), z) != std::end(kWithout);
         EXPECT_EQ(hasNaturalComposition(z), !without);
         const NumberedComposition one{1, &bundledElement(z)};
         for (const Format format : {Format::OpenMc, Format::Phits}) {
@@ -243,9 +243,9 @@ TEST(MaterialNumbers, EachCodeKeepsItsOwnLargest)
         bool refused;
     };
     const Case kCases[] = {
-        {Format::Phits, 99'999, false},     {Format::Phits, 100'000, true},
-        {Format::Mcnp, 100'000, false},     {Format::Mcnp, 99'999'999, false},
-        {Format::Mcnp, 100'000'000, true},  {Format::OpenMc, 100'000, false},
+        {Format::Phits, 99'999, false},      {Format::Phits, 100'000, true},
+        {Format::Mcnp, 100'000, false},      {Format::Mcnp, 99'999'999, false},
+        {Format::Mcnp, 100'000'000, true},   {Format::OpenMc, 100'000, false},
         {Format::OpenMc, 100'000'000, true}, {Format::Geant4, 100'000'000, false},
     };
     for (const Case &c : kCases) {
