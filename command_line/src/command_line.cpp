@@ -47,7 +47,8 @@ struct Options {
         QStringLiteral("first-number"),
         QCoreApplication::translate("velmarin::command_line",
                                     "With --export: number the materials from N (m N, mat[N], "
-                                    "material_id=N ...) instead of 1."),
+                                    "material_id=N ...) instead of 1; up to 99999 for PHITS, "
+                                    "99999999 for the others."),
         QStringLiteral("N")};
     QCommandLineOption attenuation{
         QStringLiteral("attenuation"),
