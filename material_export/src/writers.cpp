@@ -431,10 +431,8 @@ bool isDiatomicOnly(int z)
 {
     return z == 1 || z == 7 || z == 8;
 }
-} // namespace
 
-namespace {
-
+// The long name's words shortened to fit `room` characters, then the tag.
 std::string shortenedMediumName(const Composition &c, const std::string &whole, std::size_t room);
 
 } // namespace
