@@ -590,10 +590,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With --export: number the materials from N (m N, mat[N], material_id=N ...) instead of 1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Print the photon attenuation coefficients (NIST SRD 126, mixture rule) of the data file FILE as tab-separated text.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -654,14 +650,6 @@ Export formats: %1
     </message>
     <message>
         <source>--export needs a data file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--first-number: &apos;%1&apos; is not a whole number from 1 to 99999999</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--first-number: the last material would be past 99999999</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1006,6 +994,18 @@ A material of your own takes the place of FILE, with the command&apos;s options:
         <source>The same for helium ions (alpha particles) from NIST ASTAR: T is the whole ion&apos;s kinetic energy, 1 keV to 1 GeV.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>With --export: number the materials from N (m N, mat[N], material_id=N ...) instead of 1; up to 99999 for PHITS, 99999999 for the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--first-number: &apos;%1&apos; is not a whole number from 1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--first-number: the last material would be past %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmarin::data_window_parts</name>
@@ -1337,16 +1337,16 @@ A material of your own takes the place of FILE, with the command&apos;s options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>次にコピー・保存する物質定義の材料番号 (1〜%1):
-MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使うごとに 1 増えます。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 の形で保存</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>すべてのファイル (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>次にコピー・保存する物質定義の材料番号 (1〜%1):
+MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使うごとに 1 増えます。PHITS は %2 までです。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2901,6 +2901,14 @@ MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使う�
     </message>
     <message>
         <source>%1 行目が長すぎるため、その途中から先を読んでいません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Z = %2) には天然の同位体組成がなく、%3 の天然元素の形では書けません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の材料番号は %2 までです</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

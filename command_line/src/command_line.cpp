@@ -47,7 +47,8 @@ struct Options {
         QStringLiteral("first-number"),
         QCoreApplication::translate("velmarin::command_line",
                                     "With --export: number the materials from N (m N, mat[N], "
-                                    "material_id=N ...) instead of 1."),
+                                    "material_id=N ...) instead of 1; up to 99999 for PHITS, "
+                                    "99999999 for the others."),
         QStringLiteral("N")};
     QCommandLineOption attenuation{
         QStringLiteral("attenuation"),
@@ -391,18 +392,22 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
         if (parser.isSet(options.firstNumber)) {
             const std::string text = toArgument(parser.value(options.firstNumber));
             const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), first);
-            // MCNP takes material numbers up to 99,999,999.
+            // Each code reads material numbers up to its own largest (PHITS 99,999).
+            const int largest =
+                material_export::largestNumber(*material_export::formatByName(format));
             if (ec != std::errc() || end != text.data() + text.size() || first < 1 ||
-                first > 99'999'999)
+                first > largest)
                 return usage(
                     QCoreApplication::translate("velmarin::command_line",
                                                 "--first-number: '%1' is not a whole number from 1 "
-                                                "to 99999999")
-                        .arg(parser.value(options.firstNumber)));
-            if (first + std::int64_t(paths.size()) - 1 > 99'999'999)
+                                                "to %2")
+                        .arg(parser.value(options.firstNumber))
+                        .arg(largest));
+            if (first + std::int64_t(paths.size()) - 1 > largest)
                 return usage(QCoreApplication::translate(
-                    "velmarin::command_line", "--first-number: the last material would be past "
-                                              "99999999"));
+                                 "velmarin::command_line",
+                                 "--first-number: the last material would be past %1")
+                                 .arg(largest));
         }
         return runExport(format, paths, first, out, err);
     }

@@ -6,6 +6,7 @@
 #include "velmarin/material/shown_table.h"
 #include "velmarin/material_export/writers.h"
 #include "velmarin/reading_errors/reading_errors.h"
+#include "velmarin/wording/exports.h"
 #include "velmarin/wording/material.h"
 
 #include <vector>
@@ -14,9 +15,10 @@ namespace velmarin::command_line {
 
 std::string fileErrorLine(std::string_view path, const composition_data::FileError &error)
 {
-    std::string line = sentence(
-        QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 実行時エラー '%2': %3"),
-        {path, std::to_string(int(error.number)), reading_errors::describe(error.number).toStdString()});
+    std::string line =
+        sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 実行時エラー '%2': %3"),
+                 {path, std::to_string(int(error.number)),
+                  reading_errors::describe(error.number).toStdString()});
     // The system's own reason says which of the many causes it was.
     if (error.sysErrno != 0)
         line += " (" + systemReason(error.sysErrno) + ")";
@@ -68,13 +70,23 @@ int runExport(std::string_view formatName, std::span<const std::string> paths, i
             text += material_export::writeText(result.shownLines);
             // As the panel shows it, but the reader must know it is not all.
             if (!result.cut.empty())
-                err << sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 注: %2\n"),
-                                {paths[i], wording::say(result.cut).toStdString()});
+                err << sentence(
+                    QT_TRANSLATE_NOOP("velmarin::command_line", "velmarin: %1: 注: %2\n"),
+                    {paths[i], wording::say(result.cut).toStdString()});
         } else if (!result) {
             err << notACompositionLine(paths[i], result);
             status = 1;
         } else {
-            materials.push_back({firstNumber + int(i), &*result.composition});
+            const material_export::NumberedComposition numbered{firstNumber + int(i),
+                                                                &*result.composition};
+            // Left out, as an unreadable file is: the others are still written.
+            if (const auto refused = material_export::refusal(*format, numbered)) {
+                err << "velmarin: " << paths[i] << ": "
+                    << wording::refusalReason(*format, *refused).toStdString() << '\n';
+                status = 1;
+            } else {
+                materials.push_back(numbered);
+            }
         }
     }
     if (*format == Format::Text)

@@ -258,11 +258,13 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
         if (parser.isSet(commands.firstNumber)) {
             const std::string text = toArgument(parser.value(commands.firstNumber));
             const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), first);
+            const int largest = material_export::largestNumber(*format);
             if (ec != std::errc() || end != text.data() + text.size() || first < 1 ||
-                first > 99'999'999)
+                first > largest)
                 return usage(QStringLiteral("--first-number: '%1' is not a whole number from 1 "
-                                            "to 99999999")
-                                 .arg(parser.value(commands.firstNumber)));
+                                            "to %2")
+                                 .arg(parser.value(commands.firstNumber))
+                                 .arg(largest));
         }
     }
 
@@ -327,6 +329,11 @@ int runMaterialOptions(const QCommandLineParser &parser, const MaterialOptions &
         return 0;
     }
     const material_export::NumberedComposition numbered[] = {{first, &composition}};
+    if (const auto refused = material_export::refusal(*format, numbered[0])) {
+        err << "velmarin: --export=" << material_export::formatInfo(*format).name << ": "
+            << wording::refusalReason(*format, *refused).toStdString() << '\n';
+        return 1;
+    }
     out << material_export::writeMaterials(*format, numbered);
     return 0;
 }

@@ -35,6 +35,8 @@ QAction *addEntry(QMenu *menu, const QString &text, const QString &description)
     QAction *action = menu->addAction(text);
     action->setStatusTip(description);
     action->setToolTip(description);
+    // Kept for when a refusal's reason has taken the tips' place.
+    action->setProperty("description", description);
     return action;
 }
 
@@ -132,10 +134,7 @@ void PanelMenu::updateEntries()
 {
     const bool shown = m_shown->isShown();
     const bool composition = m_shown->composition() != nullptr;
-    // The text form needs only a shown file; every other form, a composition.
-    for (const std::map<Format, QAction *> *entries : {&m_copy, &m_save})
-        for (const auto &[format, action] : *entries)
-            action->setEnabled(format == Format::Text ? shown : composition);
+    updateExportEntries();
     m_copyDefinition->menuAction()->setEnabled(composition);
     // The text form can be saved whenever a file is shown.
     m_saveMenu->menuAction()->setEnabled(shown);
@@ -180,10 +179,31 @@ bool PanelMenu::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void PanelMenu::updateExportEntries()
+{
+    const bool shown = m_shown->isShown();
+    const material::Composition *composition = m_shown->composition();
+    // The text form needs only a shown file; every other form, a composition
+    // that the format's code can read under the next number.
+    for (const std::map<Format, QAction *> *entries : {&m_copy, &m_save})
+        for (const auto &[format, action] : *entries) {
+            std::optional<material_export::Refused> refused;
+            if (composition && format != Format::Text)
+                refused = material_export::refusal(format, {m_nextNumber, composition});
+            action->setEnabled(format == Format::Text ? shown : composition && !refused);
+            const QString tip = refused ? wording::refusalReason(format, *refused)
+                                        : action->property("description").toString();
+            action->setStatusTip(tip);
+            action->setToolTip(tip);
+        }
+}
+
 void PanelMenu::setNextNumber(int number)
 {
     m_nextNumber = std::clamp(number, 1, kLargestNumber);
     m_number->setText(tr("材料番号: %1…").arg(m_nextNumber));
+    // PHITS reads fewer numbers than the others.
+    updateExportEntries();
 }
 
 void PanelMenu::numberUsed(Format format)
@@ -206,8 +226,9 @@ void PanelMenu::chooseNumber()
             QInputDialog::getInt(m_panel->window(), tr("材料番号"),
                                  tr("次にコピー・保存する物質定義の材料番号 (1〜%1):\n"
                                     "MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、"
-                                    "1 つ使うごとに 1 増えます。")
-                                     .arg(kLargestNumber),
+                                    "1 つ使うごとに 1 増えます。PHITS は %2 までです。")
+                                     .arg(kLargestNumber)
+                                     .arg(material_export::largestNumber(Format::Phits)),
                                  m_nextNumber, 1, kLargestNumber, 1, &ok);
         if (ok)
             chosen = number;
@@ -250,11 +271,11 @@ void PanelMenu::save(Format format)
         return;
     const FormatInfo &info = material_export::formatInfo(format);
     const QString base = QFileInfo(QFile::decodeName(m_shown->path())).completeBaseName();
-    if (file_dialogs::exportToFile(
-            m_panel->window(), wording::formatLabel(format).toStdString(), info.suffix, base, text,
-            [&](const QString &, const QString &suggested, const QString &) {
-                return chooseSavePath(info, suggested);
-            }))
+    if (file_dialogs::exportToFile(m_panel->window(), wording::formatLabel(format).toStdString(),
+                                   info.suffix, base, text,
+                                   [&](const QString &, const QString &suggested, const QString &) {
+                                       return chooseSavePath(info, suggested);
+                                   }))
         numberUsed(format);
 }
 

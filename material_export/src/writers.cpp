@@ -394,19 +394,71 @@ std::vector<std::string> meaningfulWords(std::string_view name)
     return kept;
 }
 
+// The keys EGSnrc's media definition is searched for (values_sought in
+// get_media_inputs, HEN_HOUSE/src/get_media_inputs.mortran of nrc-cnrc/EGSnrc,
+// commits 0dced41cf47eacc009edd3d335b78caa6098b116 and, for the last four, the
+// development version 00b8b6386d270275d2e64e7c3d8a157fd3530e6e). Its reader
+// cuts a line at '#' and ';', upper-cases it and takes the first line that
+// holds a key anywhere, so no other line may hold one.
+constexpr std::string_view kEgsnrcMediaKeys[] = {
+    // the section's own, sought in every line of it
+    "MATERIAL DATA FILE", "AE", "AP", "UE", "UP",
+    // each medium's, sought between its :start and :stop lines
+    "ELEMENTS", "NUMBER OF ATOMS", "MASS FRACTIONS", "RHO", "STERNCID", "STOPPING POWERS",
+    "BREMSSTRAHLUNG CORRECTION", "GAS PRESSURE", "DENSITY CORRECTION FILE",
+    "E- STOPPING POWER OUTPUT FILE",
+    // read only by development versions, never by a release
+    "BULK DENSITY", "LOCAL DENSITY", "OUTPUT DENSITY FILE", "IVALUE"};
+
+// `name` with an underscore after the first letter of every key inside it
+// ("TISSUE_SOFT" -> "TISSU_E_SOFT"): a name holds no blank, so only the keys
+// of one word can occur, and an underscore is in none of them.
+std::string withKeysBroken(std::string name)
+{
+    for (std::size_t i = 0; i < name.size(); ++i)
+        for (const std::string_view key : kEgsnrcMediaKeys)
+            if (key.find(' ') == std::string_view::npos &&
+                std::string_view(name).substr(i, key.size()) == key) {
+                name.insert(i + 1, 1, '_');
+                break;
+            }
+    return name;
+}
+
+// The elements EGSnrc's SPINIT (HEN_HOUSE/src/pegs4_routines.mortran) takes
+// only as diatomic molecules: a medium of one of them alone stops the run.
+bool isDiatomicOnly(int z)
+{
+    return z == 1 || z == 7 || z == 8;
+}
+
+// The long name's words shortened to fit `room` characters, then the tag.
+std::string shortenedMediumName(const Composition &c, const std::string &whole, std::size_t room);
+
 } // namespace
 
 std::string egsnrcMediumName(const Composition &c, int number)
 {
     const std::string whole = uppered(identifierFor(c, number));
-    if (whole.size() <= kMediumNameLength)
-        return whole;
+    if (std::string broken = withKeysBroken(whole); broken.size() <= kMediumNameLength)
+        return broken;
+    // Each underscore the keys take is a letter less for the words.
+    for (std::size_t room = kMediumNameLength - 1 - kTagLength;; --room) {
+        std::string name = withKeysBroken(shortenedMediumName(c, whole, room));
+        if (name.size() <= kMediumNameLength || room == 1)
+            return name;
+    }
+}
+
+namespace {
+
+std::string shortenedMediumName(const Composition &c, const std::string &whole, std::size_t room)
+{
     // Shortened: every word without digits cut to the same largest length
     // that fits, keeping at least three letters of each; past that, words
     // between the first and the last left out from the end, since names tend
     // to end in what tells them apart ("... Type A"). The tag tells apart
     // what the shortening made alike.
-    const std::size_t room = kMediumNameLength - 1 - kTagLength;
     std::vector<std::string> words = meaningfulWords(whole);
     if (words.empty())
         words = splitWords(whole);
@@ -449,6 +501,8 @@ std::string egsnrcMediumName(const Composition &c, int number)
     return shortened + "_" + contentTag(c);
 }
 
+} // namespace
+
 std::span<const FormatInfo> formats()
 {
     return kFormats;
@@ -465,6 +519,37 @@ std::string formatList()
     for (const FormatInfo &info : kFormats)
         list += (list.empty() ? "" : ", ") + std::string(info.name);
     return list;
+}
+
+int largestNumber(Format format)
+{
+    return format == Format::Phits ? 99'999 : 99'999'999;
+}
+
+bool hasNaturalComposition(int z)
+{
+    // Tc, Pm and Po to Ac have no stable isotope and no natural mix; past U
+    // nothing is found in nature (OpenMC's NATURAL_ABUNDANCE, JENDL's
+    // natural elements).
+    static constexpr int kWithout[] = {43, 61, 84, 85, 86, 87, 88, 89};
+    return z >= 1 && z <= 92 &&
+           std::find(std::begin(kWithout), std::end(kWithout), z) == std::end(kWithout);
+}
+
+std::optional<Refused> refusal(Format format, const NumberedComposition &material)
+{
+    if (format == Format::OpenMc || format == Format::Phits)
+        for (const Constituent &e : material.composition->components())
+            if (!hasNaturalComposition(e.z))
+                return Refused{Refusal::NoNaturalComposition, e.z, 0};
+    if (formatInfo(format).numbered && material.number > largestNumber(format))
+        return Refused{Refusal::NumberTooLarge, 0, largestNumber(format)};
+    return std::nullopt;
+}
+
+std::span<const std::string_view> egsnrcMediaKeys()
+{
+    return kEgsnrcMediaKeys;
 }
 
 bool needsDensity(Format format)
@@ -675,27 +760,31 @@ std::string writeEgsnrc(std::span<const NumberedComposition> materials)
                        comments.end());
         for (const std::string &line : comments)
             out += "    # " + line + "\n";
-        // EGSnrc's media definition takes no I: the density correction file
-        // carries it. Releases that compute the density effect themselves
-        // (ESTAR built in) read "ivalue" in MeV, and otherwise derive I from
-        // the elements, so the line is there to be uncommented.
+        // No release reads an I from the media definition; without a density
+        // correction file EGSnrc derives one from its own element table.
         if (c.meanExcitation) {
-            out +=
-                "    # I above is for reference: EGSnrc takes I from a density correction file;\n";
-            out +=
-                "    # releases with ESTAR built in also read ivalue (MeV), commented out below\n";
-        }
-        std::string symbols, fractions;
-        for (const Constituent &e : c.components()) {
-            symbols += (symbols.empty() ? "" : ", ") + std::string(e.symbol());
-            fractions += (fractions.empty() ? "" : ", ") + e.massFraction.text;
+            out += "    # EGSnrc does not use the I above: without a density correction file\n";
+            out += "    # it takes I from its own table of the elements by the Bragg rule\n";
         }
         out += "    :start " + medium + ":\n";
-        out += "        elements = " + symbols + "\n";
-        out += "        mass fractions = " + fractions + "\n";
+        if (c.components().size() == 1 && isDiatomicOnly(c.components().front().z)) {
+            // SPINIT stops at H, N or O alone; its remedy is the molecule, two
+            // atoms of the element, whose mass and density are the element's.
+            const std::string symbol(c.components().front().symbol());
+            out += "        # EGSnrc takes " + symbol +
+                   " only as a diatomic molecule: two atoms of one element\n";
+            out += "        elements = " + symbol + ", " + symbol + "\n";
+            out += "        number of atoms = 1, 1\n";
+        } else {
+            std::string symbols, fractions;
+            for (const Constituent &e : c.components()) {
+                symbols += (symbols.empty() ? "" : ", ") + std::string(e.symbol());
+                fractions += (fractions.empty() ? "" : ", ") + e.massFraction.text;
+            }
+            out += "        elements = " + symbols + "\n";
+            out += "        mass fractions = " + fractions + "\n";
+        }
         out += "        rho = " + c.density().text + "\n";
-        if (c.meanExcitation)
-            out += "        # ivalue = " + material::meanExcitationInMeV(*c.meanExcitation) + "\n";
         // Without a density correction file EGSnrc computes the density
         // effect itself, for a condensed medium unless a pressure is given.
         if (isGas(c))
@@ -734,6 +823,8 @@ std::string writeShown(Format format, const material::ParseResult &shown, int nu
     if (!shown.composition)
         return {};
     const NumberedComposition one{number, &*shown.composition};
+    if (refusal(format, one))
+        return {};
     return writeMaterials(format, std::span(&one, 1));
 }
 

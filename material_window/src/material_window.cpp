@@ -446,9 +446,15 @@ void MaterialWindow::rebuild()
     for (QPushButton *button : {m_copyTable, m_copyTsv, m_copyDefinition, m_saveAs})
         button->setEnabled(made && !m_lines.empty());
     for (QAction *action : m_definitionMenu->actions() + m_saveMenu->actions()) {
-        const bool needs = material_export::needsDensity(Format(action->data().toInt()));
-        action->setEnabled(made && (density || !needs));
-        action->setToolTip(needs && !density ? tr("密度が要ります") : QString());
+        const Format format = Format(action->data().toInt());
+        const bool needs = material_export::needsDensity(format);
+        std::optional<material_export::Refused> refused;
+        if (made && format != Format::Text)
+            refused = material_export::refusal(format, {1, &m_made->composition});
+        action->setEnabled(made && (density || !needs) && !refused);
+        action->setToolTip(refused             ? wording::refusalReason(format, *refused)
+                           : needs && !density ? tr("密度が要ります")
+                                               : QString());
     }
     m_saveDataFile->setEnabled(density && !m_lines.empty());
     m_saveDataFile->setToolTip(made && !density ? tr("データファイルには密度が要ります")
@@ -489,6 +495,8 @@ void MaterialWindow::copyFormat(int format)
     if (!m_made)
         return;
     const material_export::NumberedComposition one[] = {{1, &m_made->composition}};
+    if (material_export::refusal(Format(format), one[0]))
+        return;
     copyText(material_export::writeMaterials(Format(format), one));
 }
 
@@ -540,6 +548,8 @@ void MaterialWindow::saveFormat(int format)
         text = material_export::writeText(m_lines);
     } else {
         const material_export::NumberedComposition one[] = {{1, &m_made->composition}};
+        if (material_export::refusal(info.format, one[0]))
+            return;
         text = material_export::writeMaterials(info.format, one);
     }
     file_dialogs::exportToFile(

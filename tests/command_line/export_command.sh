@@ -17,11 +17,22 @@ check() { # NAME, expected status
 
 files=("$data"/Data-1/* "$data"/Data-2/* "$data"/Data-3/*)
 count=${#files[@]}
-for format in text tsv mcnp phits geant4 openmc egsnrc; do
+for format in text tsv mcnp geant4 egsnrc; do
     run "$format" --export="$format" "$data"/Data-1/* "$data"/Data-2/* "$data"/Data-3/*
     check "$format" 0
     [ -s "$work/$format.err" ] && fail "$format wrote to stderr: $(cat "$work/$format.err")"
 done
+# Tc, Pm and Po to Ac have no natural composition for OpenMC's add_element or
+# PHITS' natural elements: each is refused with its reason, the rest written.
+for format in phits openmc; do
+    run "$format" --export="$format" "$data"/Data-1/* "$data"/Data-2/* "$data"/Data-3/*
+    check "$format" 1
+    refused=$(grep -c 'には天然の同位体組成がなく、.* の天然元素の形では書けません$' "$work/$format.err")
+    [ "$refused" -eq 8 ] || fail "$format: $refused elements refused, want 8"
+    [ "$(wc -l <"$work/$format.err")" -eq 8 ] || fail "$format: $(cat "$work/$format.err")"
+done
+[ "$(grep -c '^  mat\[' "$work/phits.out")" -eq $((count - 8)) ] || fail "PHITS blocks"
+grep -q "^  mat\[$count\] " "$work/phits.out" || fail "the last PHITS block keeps its number"
 
 cards=$(grep -c '^m[0-9]' "$work/mcnp.out")
 [ "$cards" -eq "$count" ] || fail "$cards material cards for $count files"

@@ -108,5 +108,42 @@ TEST(RunExport, FirstNumberNumbersEveryCode)
     }
 }
 
+TEST(RunExport, ElementsWithoutANaturalCompositionAreLeftOutWithTheReason)
+{
+    const TempDir dir;
+    const std::string water = dir.write("w.txt", kWater);
+    const std::pair<const char *, int> kElements[] = {{"Tc", 43}, {"Pm", 61}, {"Po", 84},
+                                                      {"At", 85}, {"Rn", 86}, {"Fr", 87},
+                                                      {"Ra", 88}, {"Ac", 89}};
+    for (const auto &[symbol, z] : kElements) {
+        SCOPED_TRACE(symbol);
+        std::string row = std::string("Element               ") + symbol;
+        row.resize(26, ' ');
+        const std::string path =
+            dir.write(std::string(symbol) + ".txt", row + "1.000000     9.0\r\n");
+        for (const auto &[format, label, block] :
+             std::vector<std::tuple<std::string, std::string, std::string>>{
+                 {"openmc", "OpenMC", ".add_element(\"" + std::string(symbol)},
+                 {"phits", "PHITS", "  " + std::string(symbol) + " "}}) {
+            SCOPED_TRACE(format);
+            // The refused file is left out; the one after it keeps its number.
+            std::ostringstream out, err;
+            EXPECT_EQ(runExport(format, std::vector<std::string>{path, water}, 1, out, err), 1);
+            EXPECT_EQ(err.str(), "velmarin: " + path + ": " + symbol + " (Z = " +
+                                     std::to_string(z) + ") には天然の同位体組成がなく、" + label +
+                                     " の天然元素の形では書けません\n");
+            EXPECT_EQ(out.str().find(block), std::string::npos) << out.str();
+            EXPECT_NE(out.str().find(format == "openmc" ? "material_id=2" : "mat[2]"),
+                      std::string::npos)
+                << out.str();
+        }
+        // MCNP's and the others' natural elements serve photons and electrons.
+        for (const char *format : {"mcnp", "geant4", "egsnrc", "tsv"}) {
+            const Outcome r = run(format, {path});
+            EXPECT_EQ(r.status, 0) << format << ": " << r.err;
+        }
+    }
+}
+
 } // namespace
 } // namespace velmarin::command_line

@@ -301,6 +301,17 @@ TEST(MaterialOptions, BadInputNamesTheProblemAndItsPlace)
          2,
          "--formula is given more than once",
          true},
+        {"an element OpenMC has no natural composition of",
+         {"--export=openmc", "--fractions=Ra:0.6,Cl:0.4", "--density=4.9"},
+         1,
+         "velmarin: --export=openmc: Ra (Z = 88) には天然の同位体組成がなく、OpenMC の"
+         "天然元素の形では書けません\n",
+         false},
+        {"a number past PHITS's largest",
+         {"--export=phits", "--first-number=100000", "--formula=NaI"},
+         2,
+         "--first-number: '100000' is not a whole number from 1 to 99999\n",
+         true},
     };
     for (const auto &c : cases) {
         const Outcome r = expectRefused(c);

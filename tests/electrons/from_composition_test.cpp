@@ -60,32 +60,31 @@ TEST(FromComposition, MeanExcitationFromTheNotes)
     }
 }
 
-// One reading of a note's I: what the reader takes is what Geant4 is given,
-// what EGSnrc's ivalue says and what the electrons are computed with; an I
-// that is not plausible is given to none of them.
+// One reading of a note's I: what the reader takes is what Geant4 is given
+// and what the electrons are computed with (EGSnrc's block only says it does
+// not use it); an I that is not plausible is given to none of them.
 TEST(FromComposition, EveryUseOfINoteAgrees)
 {
     const struct {
         const char *note;
         std::optional<double> eV; // empty: no I
         const char *geant4;       // SetMeanExcitationEnergy's argument
-        const char *ivalue;       // EGSnrc's, in MeV
     } cases[] = {
-        {"I = 75 eV", 75, "75*eV", "75e-6"},
-        {"I = 7.5e1 eV", 75, "7.5e1*eV", "7.5e-5"},
-        {"I = 75.0 eV (SRD 126)", 75, "75.0*eV", "75.0e-6"},
-        {"I = 0.075 keV", 75, "0.075*keV", "0.075e-3"},
-        {"I=75eV", 75, "75*eV", "75e-6"},
-        {"I = 0 eV", std::nullopt, "", ""},
-        {"I = -75 eV", std::nullopt, "", ""},
-        {"I = 1e300 eV", std::nullopt, "", ""},
-        {"I = 1e400 eV", std::nullopt, "", ""},
-        {"I = 5 eV", std::nullopt, "", ""},
-        {"I = 75 MeV", std::nullopt, "", ""},
-        {"I = 75 eV, about", std::nullopt, "", ""},
-        {"I = seventy-five eV", std::nullopt, "", ""},
-        {"I = nan eV", std::nullopt, "", ""},
-        {"I = eV", std::nullopt, "", ""},
+        {"I = 75 eV", 75, "75*eV"},
+        {"I = 7.5e1 eV", 75, "7.5e1*eV"},
+        {"I = 75.0 eV (SRD 126)", 75, "75.0*eV"},
+        {"I = 0.075 keV", 75, "0.075*keV"},
+        {"I=75eV", 75, "75*eV"},
+        {"I = 0 eV", std::nullopt, ""},
+        {"I = -75 eV", std::nullopt, ""},
+        {"I = 1e300 eV", std::nullopt, ""},
+        {"I = 1e400 eV", std::nullopt, ""},
+        {"I = 5 eV", std::nullopt, ""},
+        {"I = 75 MeV", std::nullopt, ""},
+        {"I = 75 eV, about", std::nullopt, ""},
+        {"I = seventy-five eV", std::nullopt, ""},
+        {"I = nan eV", std::nullopt, ""},
+        {"I = eV", std::nullopt, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.note);
@@ -97,18 +96,19 @@ TEST(FromComposition, EveryUseOfINoteAgrees)
         const std::string geant4 = material_export::writeGeant4(std::span(&one, 1));
         const std::string egs = material_export::writeEgsnrc(std::span(&one, 1));
         const auto electrons = Material::make(inputFromComposition(composition));
+        // No EGSnrc release reads an ivalue, and the line would stop the run.
+        EXPECT_EQ(egs.find("ivalue"), std::string::npos) << egs;
         if (c.eV) {
             EXPECT_DOUBLE_EQ(composition.meanExcitation->eV, *c.eV);
             EXPECT_NE(geant4.find(std::string("SetMeanExcitationEnergy(") + c.geant4 + ");"),
                       std::string::npos)
                 << geant4;
-            EXPECT_NE(egs.find(std::string("# ivalue = ") + c.ivalue + "\n"), std::string::npos)
-                << egs;
+            EXPECT_NE(egs.find("# EGSnrc does not use the I above"), std::string::npos) << egs;
             ASSERT_TRUE(std::holds_alternative<Material>(electrons));
             EXPECT_DOUBLE_EQ(std::get<Material>(electrons).description().meanExcitationEV, *c.eV);
         } else {
             EXPECT_EQ(geant4.find("SetMeanExcitationEnergy"), std::string::npos) << geant4;
-            EXPECT_EQ(egs.find("ivalue"), std::string::npos) << egs;
+            EXPECT_EQ(egs.find("EGSnrc does not use the I"), std::string::npos) << egs;
             ASSERT_TRUE(std::holds_alternative<Error>(electrons));
             EXPECT_EQ(std::get<Error>(electrons).code, ErrorCode::MeanExcitationNeeded);
             // A line of the form is said to be left unused; the others are notes.

@@ -46,6 +46,7 @@ const QByteArray kWater = "\x90\x85 (\x89\x74\x91\xCC)             H   0.111898 
                           "\r\n"
                           "NIST SRD 126\r\n";
 const QByteArray kMemo = "just a memo\r\n";
+const QByteArray kTechnetium = "Technetium            Tc  1.000000     11.50\r\n";
 
 // The file's lines, without the space the panel draws before each.
 const QString kWaterText = QStringLiteral("水 (液体)             H   0.111898     1.0\n"
@@ -337,6 +338,46 @@ private slots:
         menu()->setNextNumber(PanelMenu::kLargestNumber);
         QVERIFY(copied(Format::Mcnp).contains(QStringLiteral("\nm99999999 1000")));
         QCOMPARE(menu()->nextNumber(), PanelMenu::kLargestNumber);
+    }
+
+    // What a code cannot read is greyed, its reason in the tips: PHITS's
+    // numbers end at 99,999, and OpenMC and PHITS have no natural Tc.
+    void refusedEntriesAreGreyedWithTheirReason()
+    {
+        QVERIFY(choose(QStringLiteral("water.txt")));
+        const auto copied = [&](Format format) {
+            menu()->copyAction(format)->trigger();
+            return QGuiApplication::clipboard()->text();
+        };
+        const QString phitsTip = menu()->copyAction(Format::Phits)->toolTip();
+        menu()->setNextNumber(99'999);
+        QVERIFY(copied(Format::Phits).contains(QStringLiteral("  mat[99999]  H  -0.111898\n")));
+        QCOMPARE(menu()->nextNumber(), 100'000);
+        for (QAction *a : {menu()->copyAction(Format::Phits), menu()->saveAction(Format::Phits)}) {
+            QVERIFY(!a->isEnabled());
+            QCOMPARE(a->toolTip(), QStringLiteral("PHITS の材料番号は 99999 までです"));
+            QCOMPARE(a->statusTip(), a->toolTip());
+        }
+        QVERIFY(menu()->copyAction(Format::Mcnp)->isEnabled());
+        QVERIFY(copied(Format::Mcnp).contains(QStringLiteral("\nm100000 1000 -0.111898\n")));
+        menu()->setNextNumber(5);
+        QVERIFY(menu()->copyAction(Format::Phits)->isEnabled());
+        QCOMPARE(menu()->copyAction(Format::Phits)->toolTip(), phitsTip);
+
+        QVERIFY(m_data->write(1, QStringLiteral("tc.txt"), kTechnetium));
+        QVERIFY(!m_form->load());
+        QVERIFY(choose(QStringLiteral("tc.txt")));
+        for (const auto &[format, label] :
+             {std::pair{Format::OpenMc, "OpenMC"}, std::pair{Format::Phits, "PHITS"}})
+            for (QAction *a : {menu()->copyAction(format), menu()->saveAction(format)}) {
+                QVERIFY(!a->isEnabled());
+                QCOMPARE(a->toolTip(),
+                         QStringLiteral("Tc (Z = 43) には天然の同位体組成がなく、%1 の"
+                                        "天然元素の形では書けません")
+                             .arg(QLatin1String(label)));
+            }
+        QVERIFY(menu()->copyAction(Format::Mcnp)->isEnabled());
+        QVERIFY(copied(Format::Mcnp).contains(QStringLiteral("\nm5    43000 -1.000000\n")));
     }
 
     // Without a chooser set, the entry asks with an input dialog that offers

@@ -29,8 +29,14 @@ env = dict(os.environ, QT_QPA_PLATFORM="xcb")
 env.pop("DISPLAY", None)
 
 
-def export(fmt):
-    run = subprocess.run([velmarin, f"--export={fmt}", *paths], cwd=source, env=env,
+# OpenMC and PHITS refuse the elements without a natural composition.
+unnatural = re.compile(r"19_元素 0(43|61|84|85|86|87|88|89) ")
+natural_paths = [p for p in paths if not unnatural.search(p)]
+
+
+def export(fmt, files=None):
+    files = paths if files is None else files
+    run = subprocess.run([velmarin, f"--export={fmt}", *files], cwd=source, env=env,
                          capture_output=True, timeout=120)
     assert run.returncode == 0, run.stderr.decode()
     return run.stdout.decode("utf-8")
@@ -42,18 +48,19 @@ tsv_names = [line.split("\t")[2] for line in export("tsv").splitlines()
              if line.startswith("material\t")]
 openmc_names = [re.sub(r"\\(.)", r"\1", name) for name in
                 re.findall(r'openmc\.Material\(material_id=\d+, name="((?:[^"\\]|\\.)*)"\)',
-                           export("openmc"))]
-for form, got in (("tsv", tsv_names), ("openmc", openmc_names)):
-    if len(got) != len(paths):
-        failures.append(f"{form}: {len(got)} names for {len(paths)} files")
-    for path, name in zip(paths, got):
+                           export("openmc", natural_paths))]
+for form, got, files in (("tsv", tsv_names, paths), ("openmc", openmc_names, natural_paths)):
+    if len(got) != len(files):
+        failures.append(f"{form}: {len(got)} names for {len(files)} files")
+    for path, name in zip(files, got):
         if name != expected[path]:
             failures.append(f"{form}: {path}: {name!r}, want {expected[path]!r}")
 # The codes' comments may wrap a long name over lines: read them as one text.
 for form, prefix in (("mcnp", "c "), ("phits", "$ "), ("geant4", "// "), ("egsnrc", "# ")):
-    comments = " ".join(line.strip()[len(prefix):] for line in export(form).splitlines()
+    files = natural_paths if form == "phits" else paths
+    comments = " ".join(line.strip()[len(prefix):] for line in export(form, files).splitlines()
                         if line.strip().startswith(prefix.strip()))
-    for path in paths:
+    for path in files:
         if f" {expected[path]} " not in f" {comments} ".replace(" / ", "  "):
             failures.append(f"{form}: {path}: {expected[path]!r} is not in the comments")
 for line in failures[:40]:

@@ -105,13 +105,12 @@ water_liquid.set_density("g/cm3", 1.0)
     # I = 75.0 eV (SRD 126)
     # Z/A = 0.55508 (SRD 126)
     # <Z/A> 0.55509 mol/g, electron density 3.3428e+23 per cm3
-    # I above is for reference: EGSnrc takes I from a density correction file;
-    # releases with ESTAR built in also read ivalue (MeV), commented out below
+    # EGSnrc does not use the I above: without a density correction file
+    # it takes I from its own table of the elements by the Bragg rule
     :start WATER_LIQUID:
         elements = H, O
         mass fractions = 0.111898, 0.888102
         rho = 1.0
-        # ivalue = 75.0e-6
     :stop WATER_LIQUID:
 :stop media definition:
 )"},

@@ -244,13 +244,18 @@ TEST(PastedBlocks, GasesAndMeanExcitationEnergy)
     const ParseResult withoutI = table({"Air, Dry"}, "0.001205", {"NIST SRD 126"});
     ASSERT_TRUE(withI && withoutI);
     const std::string egs = exportOne(Format::Egsnrc, *withI.composition);
-    EXPECT_NE(egs.find("    # I above is for reference: EGSnrc takes I from a density correction "
-                       "file;\n"),
+    // No release reads an I there, and an uncommented "ivalue" holds "UE".
+    EXPECT_NE(egs.find("    # EGSnrc does not use the I above: without a density correction "
+                       "file\n"),
               std::string::npos)
         << egs;
-    EXPECT_NE(egs.find("        rho = 0.001205\n        # ivalue = 85.7e-6\n"), std::string::npos)
-        << egs;
-    EXPECT_EQ(exportOne(Format::Egsnrc, *withoutI.composition).find("ivalue"), std::string::npos);
+    EXPECT_NE(egs.find("        rho = 0.001205\n        gas pressure"), std::string::npos) << egs;
+    for (const ParseResult *r : {&withI, &withoutI}) {
+        const std::string block = exportOne(Format::Egsnrc, *r->composition);
+        EXPECT_EQ(block.find("ivalue"), std::string::npos) << block;
+    }
+    EXPECT_EQ(exportOne(Format::Egsnrc, *withoutI.composition).find("EGSnrc does not use"),
+              std::string::npos);
 }
 
 } // namespace

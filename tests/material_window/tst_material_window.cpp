@@ -117,6 +117,30 @@ private slots:
             1);
     }
 
+    // Radium has no natural composition: OpenMC and PHITS are greyed with
+    // the reason, the codes whose natural elements serve photons stay.
+    void formatsWithoutTheElementAreGreyedWithTheReason()
+    {
+        MaterialWindow w;
+        child<QComboBox>(w, "mode")->setCurrentIndex(2);
+        child<QLineEdit>(w, "text")->setText(QStringLiteral("Ra:0.6, Cl:0.4"));
+        child<QLineEdit>(w, "density")->setText(QStringLiteral("4.9"));
+        QVERIFY(w.made());
+        QMenu *definitions = child<QPushButton>(w, "copyDefinition")->menu();
+        for (const QString &label : {QStringLiteral("OpenMC"), QStringLiteral("PHITS")}) {
+            QAction *a = entry(definitions, label + QStringLiteral(" 用"));
+            QVERIFY(!a->isEnabled());
+            QCOMPARE(a->toolTip(), QStringLiteral("Ra (Z = 88) には天然の同位体組成がなく、%1 の"
+                                                  "天然元素の形では書けません")
+                                       .arg(label));
+        }
+        QAction *mcnp = entry(definitions, QStringLiteral("MCNP 用"));
+        QVERIFY(mcnp->isEnabled());
+        QVERIFY(!mcnp->toolTip().contains(QStringLiteral("同位体")));
+        mcnp->trigger();
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("m1    88000 -0.6")));
+    }
+
     void errorsPointAtTheirPlace()
     {
         MaterialWindow w;

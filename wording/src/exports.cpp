@@ -3,6 +3,8 @@
 
 #include "velmarin/wording/wording.h"
 
+#include "velmarin/material/elements.h"
+
 #include <QCoreApplication>
 
 namespace velmarin::wording {
@@ -29,6 +31,34 @@ QString formatLabel(material_export::Format format)
     }
     return QCoreApplication::translate(kContext,
                                        QT_TRANSLATE_NOOP("velmarin::wording", "テキスト"));
+}
+
+QString refusalReason(material_export::Format format, const material_export::Refused &refused)
+{
+    using material_export::Refusal;
+    switch (refused.reason) {
+    case Refusal::NoNaturalComposition: {
+        const auto elements = material::elements();
+        const QString symbol =
+            refused.z >= 1 && refused.z <= int(elements.size())
+                ? QString::fromUtf8(elements[std::size_t(refused.z - 1)].symbol.data(),
+                                    qsizetype(elements[std::size_t(refused.z - 1)].symbol.size()))
+                : QString();
+        return QCoreApplication::translate(
+                   kContext, QT_TRANSLATE_NOOP("velmarin::wording",
+                                               "%1 (Z = %2) には天然の同位体組成がなく、%3 の"
+                                               "天然元素の形では書けません"))
+            .arg(symbol)
+            .arg(refused.z)
+            .arg(formatLabel(format));
+    }
+    case Refusal::NumberTooLarge:
+        return QCoreApplication::translate(
+                   kContext, QT_TRANSLATE_NOOP("velmarin::wording", "%1 の材料番号は %2 までです"))
+            .arg(formatLabel(format))
+            .arg(refused.largest);
+    }
+    return {};
 }
 
 } // namespace velmarin::wording

@@ -82,6 +82,8 @@ private:
     void chooseNumber();
     // After a definition in `format` left the program with the next number.
     void numberUsed(material_export::Format format);
+    // Each format's entries as the shown composition and the next number allow.
+    void updateExportEntries();
 
     QWidget *m_panel;
     ShownMaterial *m_shown;

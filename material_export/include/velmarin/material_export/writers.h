@@ -45,6 +45,33 @@ struct NumberedComposition {
     const material::Composition *composition;
 };
 
+// The largest material number the format's code reads: MCNP 99,999,999
+// (m1 to m99999999), PHITS 99,999 (mat[n], its manual's [ Material ]
+// section). OpenMC's ids are C++ ints, and the formats without a number take
+// MCNP's, so that one number box suits them all.
+int largestNumber(Format format);
+
+// Why a material cannot be written in a format.
+enum class Refusal {
+    NoNaturalComposition, // `z`: the natural-element form needs isotopes found in nature
+    NumberTooLarge,       // `largest`: the code reads no larger material number
+};
+
+struct Refused {
+    Refusal reason;
+    int z = 0;       // the element, for NoNaturalComposition
+    int largest = 0; // largestNumber(format), for NumberTooLarge
+};
+
+// Whether the element has isotopes found in nature in a known proportion
+// (false for Tc, Pm, Po to Ac, and above U).
+bool hasNaturalComposition(int z);
+
+// Why `material` cannot be written in `format`, if it cannot: OpenMC's
+// add_element and PHITS' natural-element form take no element without a
+// natural composition, and each code has its own largest material number.
+std::optional<Refused> refusal(Format format, const NumberedComposition &material);
+
 // The shown lines, one per line, LF line ends, UTF-8.
 std::string writeText(std::span<const std::string> shownLines);
 // Material rows (name, notes, density, <Z/A> ...), then the element table.
@@ -55,11 +82,13 @@ std::string writeGeant4(std::span<const NumberedComposition> materials);
 std::string writeOpenMc(std::span<const NumberedComposition> materials);
 std::string writeEgsnrc(std::span<const NumberedComposition> materials);
 
-// One of the writers above for the compositions (not for Format::Text).
+// One of the writers above for the compositions (not for Format::Text). The
+// caller has asked refusal() first: a refused material is written as if not.
 std::string writeMaterials(Format format, std::span<const NumberedComposition> materials);
 
 // A shown table in `format` as material `number`: the text form of any table,
-// the others only of a composition (empty string otherwise).
+// the others only of a composition that refusal() lets through (empty string
+// otherwise).
 std::string writeShown(Format format, const material::ParseResult &shown, int number = 1);
 
 // A C++ / Python identifier from the ASCII name ("Water_Liquid"), never empty.
@@ -69,6 +98,12 @@ std::string identifierFor(const material::Composition &composition, int number);
 // characters; otherwise its words shortened, and a 4-character tag computed
 // from the name, the fractions and the density ("MUS_EQU_LIQ_SUC_ROS_T9MG"),
 // so that it is the same in every export and differs from other materials'.
+// EGSnrc finds its keys anywhere in a line, so a key inside the name ("UE" in
+// TISSUE) is broken by an underscore after its first letter ("TISSU_E").
 std::string egsnrcMediumName(const material::Composition &composition, int number);
+
+// The keys EGSnrc seeks in the media definition, upper case as it compares
+// them ("AE", "UE", "MASS FRACTIONS" ...).
+std::span<const std::string_view> egsnrcMediaKeys();
 
 } // namespace velmarin::material_export
