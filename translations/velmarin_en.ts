@@ -113,19 +113,19 @@
     </message>
     <message>
         <source>密 度</source>
-        <translation>Density</translation>
+        <translation>Dens.</translation>
     </message>
     <message>
         <source>物質の名称等</source>
-        <translation>Material name</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>元素&#x3000;重量比</source>
-        <translation>Element  w</translation>
+        <translation>Elem. Fract.</translation>
     </message>
     <message>
         <source>データ出典</source>
-        <translation>Data sources</translation>
+        <translation>Sources</translation>
     </message>
     <message>
         <source>閉じる</source>
@@ -137,15 +137,15 @@
     </message>
     <message>
         <source>人体組織・臓器</source>
-        <translation>Body tissues and organs</translation>
+        <translation>Tissues, organs</translation>
     </message>
     <message>
         <source>ファントム物質</source>
-        <translation>Phantom materials</translation>
+        <translation>Phantoms</translation>
     </message>
     <message>
         <source>その他，測定関連物質など</source>
-        <translation>Other and measurement-related materials</translation>
+        <translation>Other, for measurement</translation>
     </message>
 </context>
 <context>
