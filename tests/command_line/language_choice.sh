@@ -73,7 +73,8 @@ grep -q '^A point source behind shielding:' "$tmp/err" ||
 lead="$data/Data-3/19_元素 082 鉛 Pb.txt"
 water="$data/Data-2/01_水 液体 NIST.txt"
 for args in "--attenuation|$lead|--energy=1" "--export=tsv|$water" "--export=mcnp|$water" \
-    "--electrons|$water|--energy=1"; do
+    "--electrons|$water|--energy=1" \
+    "--shield|--source=Cs-137|--activity=1GBq|--distance=1m|--layer=$lead:5cm"; do
     IFS='|' read -r -a argv <<<"$args"
     run LANG=C.UTF-8 -- --language=ja "${argv[@]}"
     cp "$tmp/out" "$tmp/ja"
