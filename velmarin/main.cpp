@@ -2,6 +2,7 @@
 // Velmarin: compositions and densities of materials for radiation
 // measurement and exposure assessment.
 #include "velmarin/command_line/commands.h"
+#include "velmarin/command_line/language.h"
 #include "velmarin/file_dialogs/runtime_error.h"
 #include "velmarin/file_dialogs/save_file.h"
 #include "velmarin/main_window/form1.h"
@@ -84,10 +85,22 @@ int main(int argc, char **argv)
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
     const std::vector<std::string> arguments(argv, argv + argc);
-    if (const std::optional<int> status = velmarin::command_line::runCommandLine(
-            arguments, velmarin::command_line::standardOutput(),
-            velmarin::command_line::standardError()))
-        return velmarin::command_line::closeStandardOutput(*status);
+    // One language for the command line and the windows, chosen before any text.
+    const velmarin::command_line::Language language =
+        velmarin::command_line::chooseLanguage(arguments);
+    {
+        // The command line's texts need an application to translate them; it
+        // leaves the C library's locale as set above (Qt would set all of it).
+        const std::string cLocale = std::setlocale(LC_ALL, nullptr);
+        int coreArgc = 1;
+        const QCoreApplication core(coreArgc, argv);
+        std::setlocale(LC_ALL, cLocale.c_str());
+        const auto translator = velmarin::command_line::installLanguage(language);
+        if (const std::optional<int> status = velmarin::command_line::runCommandLine(
+                arguments, velmarin::command_line::standardOutput(),
+                velmarin::command_line::standardError()))
+            return velmarin::command_line::closeStandardOutput(*status);
+    }
 
     DisplayCheck displayCheck;
     QApplication app(argc, argv);
@@ -107,9 +120,11 @@ int main(int argc, char **argv)
     // Qt's own texts (file dialog, message box buttons) in the interface's
     // language, whatever the locale; without the translations they stay English.
     QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ja"),
+    if (language == velmarin::command_line::Language::Japanese &&
+        qtTexts.load(QStringLiteral("qtbase_ja"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+    const auto translator = velmarin::command_line::installLanguage(language);
 
     velmarin::main_window::Form1 form;
     if (const auto error = form.load()) {

@@ -7,6 +7,7 @@
 #include "material_options.h"
 #include "messages.h"
 #include "shield_command.h"
+#include "velmarin/command_line/language.h"
 #include "velmarin/material_export/writers.h"
 #include "velmarin/version/version.h"
 
@@ -158,6 +159,14 @@ struct Options {
 
     MaterialOptions material;
 
+    // Read before any text is made (language.h); here for --help and its check.
+    QCommandLineOption language{
+        QStringLiteral("language"),
+        QCoreApplication::translate("velmarin::command_line",
+                                    "Show the texts in LANG, ja (Japanese) or en (English), "
+                                    "instead of the desktop's language."),
+        QStringLiteral("LANG")};
+
     std::vector<const QCommandLineOption *> all() const
     {
         std::vector<const QCommandLineOption *> list{
@@ -170,6 +179,7 @@ struct Options {
             list.push_back(option);
         for (const QCommandLineOption *option : material.all())
             list.push_back(option);
+        list.push_back(&language);
         return list;
     }
 };
@@ -273,6 +283,11 @@ std::optional<int> runCommandLine(std::span<const std::string> raw, std::ostream
                                                      "--%1 is given more than once")
                              .arg(option->names().last()));
     }
+
+    if (parser.isSet(options.language) && !languageNamed(parser.value(options.language)))
+        return usage(QCoreApplication::translate("velmarin::command_line",
+                                                 "--language: '%1' is neither ja nor en")
+                         .arg(parser.value(options.language)));
 
     if (parser.isSet(options.help)) {
         // A message for the reader, not data: in the terminal's codeset.

@@ -7,7 +7,8 @@ set -u
 velmarin=$1
 # shellcheck source=tests/harness/command_line.sh
 . "$(dirname "$0")/../harness/command_line.sh"
-run_env=(-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8)
+# Our words in Japanese, the system's in English (C.UTF-8).
+run_env=(-u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8)
 d="$work/cwd"
 mkfifo "$d/fifo"
 mkdir "$d/folder"
@@ -16,8 +17,8 @@ ln -s loop "$d/loop"
 check() { # NAME FILE REASON
     local name=$1 file=$2 reason=$3
     for command in export attenuation; do
-        if [ "$command" = export ]; then run "$name.$command" --export=mcnp "$file"
-        else run "$name.$command" --attenuation "$file"; fi
+        if [ "$command" = export ]; then run "$name.$command" --language=ja --export=mcnp "$file"
+        else run "$name.$command" --language=ja --attenuation "$file"; fi
         [ "$status" = 1 ] || fail "$name --$command: exit status $status, expected 1"
         want="velmarin: $file: 実行時エラー '75': パス/ファイル アクセス エラーです。 ($reason)"
         [ "$(cat "$work/$name.$command.err")" = "$want" ] ||
@@ -30,7 +31,7 @@ check zero /dev/zero "文字デバイスで、通常のファイルではあり�
 check loop loop "Too many levels of symbolic links"
 
 # A pipe as /dev/stdin.
-echo x | (cd "$d" && env "${run_env[@]}" "$velmarin" --export=mcnp /dev/stdin \
+echo x | (cd "$d" && env "${run_env[@]}" "$velmarin" --language=ja --export=mcnp /dev/stdin \
     >"$work/stdin.out" 2>"$work/stdin.err")
 status=$?
 [ "$status" = 1 ] || fail "/dev/stdin: exit status $status, expected 1"

@@ -129,6 +129,9 @@ class Session:
         for var in [v for v in env if v.startswith("LC_")]:
             env.pop(var)
         env["LANG"] = "C.UTF-8"
+        # The designed forms and their texts are Japanese; a test may ask for
+        # another language with --language.
+        env["LANGUAGE"] = "ja"
         run = os.path.join(self.tmp.name, "run")
         os.makedirs(run, mode=0o700)
         env["XDG_RUNTIME_DIR"] = run
