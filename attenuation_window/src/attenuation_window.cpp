@@ -4,6 +4,7 @@
 #include "velmarin/attenuation/tables.h"
 #include "velmarin/attenuation_window/attenuation_plot.h"
 #include "velmarin/attenuation_window/comparison_panel.h"
+#include "velmarin/attenuation_window/shielding_panel.h"
 #include "velmarin/data_window_parts/data_view.h"
 #include "velmarin/designed_forms/text.h"
 #include "velmarin/desktop/window_placement.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -182,6 +184,12 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
     layout->addWidget(m_source);
     layout->addWidget(m_density);
     m_tabs = withComparisonTab(splitter);
+    // The shielding tab's page stays empty until it is first shown.
+    auto *shieldingScroll = new QScrollArea;
+    shieldingScroll->setObjectName(QStringLiteral("shieldingScroll"));
+    shieldingScroll->setWidgetResizable(true);
+    shieldingScroll->setFrameShape(QFrame::NoFrame);
+    m_tabs->addTab(shieldingScroll, tr("遮蔽計算（ビルドアップ）(&3)"));
     layout->addWidget(m_tabs, 1);
     layout->addWidget(m_caveat);
 
@@ -190,8 +198,10 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
     connect(m_unit, &QComboBox::currentIndexChanged, this, &AttenuationWindow::showEnergy);
     connect(m_save, &QPushButton::clicked, this, &AttenuationWindow::askAndSave);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == m_tabs->count() - 1)
+        if (index == 1)
             comparison();
+        else if (index == 2)
+            shielding();
     });
 
     // Room for the plot and the table, within the screen it opens on (a
@@ -238,6 +248,8 @@ void AttenuationWindow::showMaterial(const material::Composition &composition, c
     m_plot->setMaterial(m_material.get());
     if (m_comparison)
         m_comparison->setFollowed(composition, title, file);
+    if (m_shielding)
+        m_shielding->setFollowed(composition, title, file);
     m_energy->setEnabled(true);
     m_unit->setEnabled(true);
     m_save->setEnabled(true);
@@ -261,8 +273,21 @@ ComparisonPanel *AttenuationWindow::comparison() const
 QString AttenuationWindow::addForComparison(const QString &path)
 {
     const QString why = comparison()->addFile(path);
-    m_tabs->setCurrentIndex(m_tabs->count() - 1);
+    m_tabs->setCurrentIndex(1);
     return why;
+}
+
+ShieldingPanel *AttenuationWindow::shielding() const
+{
+    if (!m_shielding) {
+        m_shielding = new ShieldingPanel;
+        auto *scroll = m_tabs->findChild<QScrollArea *>(QStringLiteral("shieldingScroll"));
+        m_shielding->setMinimumSize(m_shielding->minimumSizeHint());
+        scroll->setWidget(m_shielding);
+        if (m_material)
+            m_shielding->setFollowed(m_composition, windowTitle(), m_file);
+    }
+    return m_shielding;
 }
 
 void AttenuationWindow::clearMaterial(const QString &why)
@@ -276,6 +301,8 @@ void AttenuationWindow::setEmpty(const QString &why)
     m_plot->setMaterial(nullptr);
     if (m_comparison)
         m_comparison->clearFollowed();
+    if (m_shielding)
+        m_shielding->clearFollowed();
     m_model->setMaterial(nullptr);
     m_material.reset();
     showText(m_source, why);

@@ -23,6 +23,7 @@ namespace velmarin::attenuation_window {
 class AttenuationPlot;
 class ComparisonPanel;
 class GridModel;
+class ShieldingPanel;
 
 class AttenuationWindow : public QWidget {
     Q_OBJECT
@@ -54,6 +55,8 @@ public:
     // file to it and shows it.
     ComparisonPanel *comparison() const;
     QString addForComparison(const QString &path);
+    // The shielding tab (point source, layers, buildup), made in the same way.
+    ShieldingPanel *shielding() const;
 
 private:
     void showEnergy();
@@ -79,6 +82,7 @@ private:
     QPushButton *m_save;
     QTabWidget *m_tabs;
     mutable ComparisonPanel *m_comparison = nullptr;
+    mutable ShieldingPanel *m_shielding = nullptr;
 };
 
 } // namespace velmarin::attenuation_window
