@@ -76,6 +76,8 @@ const char *const kCsvHeaders[] = {"energy_MeV",
                                    "dose_reduction_factor",
                                    "dose_reduction_factor_narrow"};
 constexpr int kColumns = int(std::size(kCsvHeaders));
+// Longer than QLineEdit's own limit of 32767, which would cut a paste silently.
+constexpr int kMaxField = 1 << 20;
 
 } // namespace
 
@@ -300,8 +302,11 @@ ShieldingPanel::ShieldingPanel(QWidget *parent, const QString &root)
 
     fillBuildupChoices();
 
-    for (QLineEdit *edit : {m_source, m_activity, m_distance, m_target})
+    for (QLineEdit *edit : {m_source, m_activity, m_distance, m_target}) {
+        // A pasted text whole, so that the grammar says how long it is rather than being cut.
+        edit->setMaxLength(kMaxField);
         connect(edit, &QLineEdit::textChanged, this, &ShieldingPanel::recompute);
+    }
     connect(m_buildup, &QComboBox::currentIndexChanged, this, &ShieldingPanel::recompute);
     connect(m_nuclides, &QComboBox::activated, this, [this](int index) {
         if (index > 0)
@@ -371,6 +376,7 @@ void ShieldingPanel::addRow(const material::Composition &composition, const QStr
     layer->thickness = new QLineEdit(thickness);
     layer->error = new QLabel;
     layer->remove = new QPushButton(tr("削除"));
+    layer->thickness->setMaxLength(kMaxField);
     layer->thickness->setObjectName(QStringLiteral("layerThickness"));
     layer->error->setObjectName(QStringLiteral("layerThicknessError"));
     layer->remove->setObjectName(QStringLiteral("layerRemove"));
