@@ -653,17 +653,18 @@ void ShieldingPanel::showCurves(const pk::Arrangement &arrangement)
                        {{AttenuationPlot::muenColor()}, Qt::DashLine},
                        {},
                        0};
-    pk::Arrangement at = arrangement;
     const int points = 48;
-    for (int i = 0; i <= points; ++i) {
-        const double x = low * std::pow(high / low, double(i) / points);
-        at.layers[0].thicknessCm = x;
-        const auto r = pk::airKerma(at);
-        if (const auto *ok = std::get_if<pk::Result>(&r)) {
-            withBuildup.points.push_back({x, ok->shielded});
-            narrow.points.push_back({x, ok->narrowBeam});
+    std::vector<double> xs;
+    for (int i = 0; i <= points; ++i)
+        xs.push_back(low * std::pow(high / low, double(i) / points));
+    xs.back() = high;
+    // The cross sections once for the whole curve.
+    const auto along = pk::airKermaAlong(arrangement, 0, xs);
+    if (const auto *ok = std::get_if<std::vector<pk::Result>>(&along))
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            withBuildup.points.push_back({xs[i], (*ok)[i].shielded});
+            narrow.points.push_back({xs[i], (*ok)[i].narrowBeam});
         }
-    }
     m_plot->setXAxis(low, high, axis);
     m_plot->setCurves({withBuildup, narrow});
 }
