@@ -230,7 +230,7 @@ ShieldingPanel::ShieldingPanel(QWidget *parent, const QString &root)
         }
     };
     field(tr("線源(&S):"), m_source, m_sourceError, m_nuclides);
-    field(tr("放射能(&A):"), m_activity, m_activityError);
+    field(tr("放射能(&I):"), m_activity, m_activityError);
     field(tr("距離(&D):"), m_distance, m_distanceError);
     m_sourceError->setAccessibleName(tr("線源の誤り"));
     m_activityError->setAccessibleName(tr("放射能の誤り"));
@@ -246,7 +246,7 @@ ShieldingPanel::ShieldingPanel(QWidget *parent, const QString &root)
     addRow->addStretch(1);
     layersLayout->addLayout(addRow);
     auto *buildupRow = new QHBoxLayout;
-    auto *buildupLabel = new QLabel(tr("ビルドアップ(&B):"));
+    auto *buildupLabel = new QLabel(tr("ビルドアップ(&U):"));
     buildupLabel->setBuddy(m_buildup);
     buildupRow->addWidget(buildupLabel);
     buildupRow->addWidget(m_buildup, 1);
@@ -260,7 +260,7 @@ ShieldingPanel::ShieldingPanel(QWidget *parent, const QString &root)
     auto *targetForm = new QGridLayout;
     row = 0;
     std::swap(form, targetForm);
-    field(tr("目標(&T):"), m_target, m_targetError);
+    field(tr("目標(&O):"), m_target, m_targetError);
     std::swap(form, targetForm);
 
     for (QLabel *label : {m_message, m_found, m_notes}) {

@@ -19,7 +19,9 @@
 #include "widget_probes.h"
 #include "widget_test_main.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -373,6 +375,26 @@ private slots:
         QCOMPARE(panel->layerCount(), 1);
         w.clearMaterial(QStringLiteral("なし"));
         QVERIFY(!panel->addShownLayer().isEmpty());
+
+        // With both tabs made, every mnemonic of the window is its own.
+        w.comparison();
+        QStringList texts;
+        for (const QLabel *l : w.findChildren<QLabel *>())
+            texts << l->text();
+        for (const QAbstractButton *b : w.findChildren<QAbstractButton *>())
+            texts << b->text();
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+        QMap<QChar, QString> seen;
+        const QRegularExpression mnemonic(QStringLiteral("&([^&\\s])"));
+        for (const QString &t : texts)
+            for (const auto &m : mnemonic.globalMatch(t)) {
+                const QChar key = m.captured(1).toUpper().at(0);
+                QVERIFY2(!seen.contains(key),
+                         qPrintable(QStringLiteral("%1: %2").arg(seen.value(key), t)));
+                seen.insert(key, t);
+            }
+        QVERIFY(seen.size() > 10);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -80,6 +81,7 @@ private:
     QTableView *m_table;
     GridModel *m_model;
     QPushButton *m_save;
+    QCheckBox *m_processes;
     QTabWidget *m_tabs;
     mutable ComparisonPanel *m_comparison = nullptr;
     mutable ShieldingPanel *m_shielding = nullptr;
