@@ -61,6 +61,34 @@
         <source>出典</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>干渉性散乱 (cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非干渉性散乱 (cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光電効果 (cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電子対生成 原子核 (cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電子対生成 電子 (cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全 干渉性散乱あり (cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全 干渉性散乱なし (cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShieldingModel</name>
@@ -339,6 +367,18 @@
     </message>
     <message>
         <source>遮蔽計算（ビルドアップ）(&amp;3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XCOM の過程別の断面積(&amp;X)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>干渉性散乱、非干渉性散乱、光電効果、電子対生成 (原子核・電子) と全断面積 (干渉性散乱あり・なし) を表の列に加えます (NIST XCOM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIST XCOM (混合則)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -683,10 +723,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>放射能(&amp;A):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>距離(&amp;D):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -711,15 +747,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ビルドアップ(&amp;B):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>多層の壁では、点減衰核法の慣例に従い最後の (線源から最も遠い) 層の材質のビルドアップ係数を全体の平均自由行程で用います。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>目標(&amp;T):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -836,6 +864,18 @@
     </message>
     <message>
         <source>遮蔽計算.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放射能(&amp;I):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビルドアップ(&amp;U):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目標(&amp;O):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -63,9 +63,12 @@ QString valueLine(const attenuation::Material &material, const attenuation::Valu
 
 enum Column { Energy, Edge, MuRho, MuenRho, Mu, Source, ColumnCount };
 // XCOM's processes after them, when asked for; the command line's names in the CSV.
-const char *const kProcessCsv[] = {"coherent_cm2_g",         "incoherent_cm2_g",
-                                   "photoelectric_cm2_g",    "pair_nuclear_cm2_g",
-                                   "pair_electron_cm2_g",    "total_with_coherent_cm2_g",
+const char *const kProcessCsv[] = {"coherent_cm2_g",
+                                   "incoherent_cm2_g",
+                                   "photoelectric_cm2_g",
+                                   "pair_nuclear_cm2_g",
+                                   "pair_electron_cm2_g",
+                                   "total_with_coherent_cm2_g",
                                    "total_without_coherent_cm2_g"};
 constexpr int kProcessColumns = int(std::size(kProcessCsv));
 
@@ -171,10 +174,9 @@ public:
             if (i >= m_processes.size() || !m_processes[i])
                 return {};
             const photon_processes::Partials &p = *m_processes[i];
-            const double values[] = {p.coherent,          p.incoherent,
-                                     p.photoelectric,     p.pairNuclear,
-                                     p.pairElectron,      p.totalWithCoherent(),
-                                     p.totalWithoutCoherent()};
+            const double values[] = {
+                p.coherent,     p.incoherent,          p.photoelectric,         p.pairNuclear,
+                p.pairElectron, p.totalWithCoherent(), p.totalWithoutCoherent()};
             return qs(material::formatScientific(values[column - ColumnCount], 3));
         }
         }

@@ -174,16 +174,24 @@ ShieldingPanel::ShieldingPanel(QWidget *parent, const QString &root)
       m_notes(new QLabel), m_model(new ShieldingModel(this)), m_table(new QTableView),
       m_plot(new plot::Plot)
 {
-    const std::pair<QWidget *, const char *> names[] = {
-        {m_nuclides, "shieldNuclide"},        {m_buildup, "shieldBuildup"},
-        {m_source, "shieldSource"},           {m_activity, "shieldActivity"},
-        {m_distance, "shieldDistance"},       {m_target, "shieldTarget"},
-        {m_sourceError, "shieldSourceError"}, {m_activityError, "shieldActivityError"},
-        {m_distanceError, "shieldDistanceError"}, {m_targetError, "shieldTargetError"},
-        {m_add, "shieldAddLayer"},            {m_addShown, "shieldAddShown"},
-        {m_save, "shieldSave"},               {m_message, "shieldMessage"},
-        {m_found, "shieldThickness"},         {m_notes, "shieldNotes"},
-        {m_table, "shieldTable"},             {m_plot, "shieldPlot"}};
+    const std::pair<QWidget *, const char *> names[] = {{m_nuclides, "shieldNuclide"},
+                                                        {m_buildup, "shieldBuildup"},
+                                                        {m_source, "shieldSource"},
+                                                        {m_activity, "shieldActivity"},
+                                                        {m_distance, "shieldDistance"},
+                                                        {m_target, "shieldTarget"},
+                                                        {m_sourceError, "shieldSourceError"},
+                                                        {m_activityError, "shieldActivityError"},
+                                                        {m_distanceError, "shieldDistanceError"},
+                                                        {m_targetError, "shieldTargetError"},
+                                                        {m_add, "shieldAddLayer"},
+                                                        {m_addShown, "shieldAddShown"},
+                                                        {m_save, "shieldSave"},
+                                                        {m_message, "shieldMessage"},
+                                                        {m_found, "shieldThickness"},
+                                                        {m_notes, "shieldNotes"},
+                                                        {m_table, "shieldTable"},
+                                                        {m_plot, "shieldPlot"}};
     for (const auto &[widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
@@ -193,10 +201,9 @@ ShieldingPanel::ShieldingPanel(QWidget *parent, const QString &root)
     for (const attenuation::PhotonLine &line : attenuation::photonLines())
         if (seen.insert(line.nuclide).second)
             m_nuclides->addItem(
-                QStringLiteral("%1 (%2)").arg(QString::fromUtf8(line.label.data(),
-                                                                qsizetype(line.label.size())),
-                                              QString::fromUtf8(line.nuclide.data(),
-                                                                qsizetype(line.nuclide.size()))),
+                QStringLiteral("%1 (%2)").arg(
+                    QString::fromUtf8(line.label.data(), qsizetype(line.label.size())),
+                    QString::fromUtf8(line.nuclide.data(), qsizetype(line.nuclide.size()))),
                 QString::fromUtf8(line.nuclide.data(), qsizetype(line.nuclide.size())));
     m_nuclides->setAccessibleName(tr("光子の表の核種"));
     m_source->setAccessibleName(tr("線源"));
@@ -346,8 +353,8 @@ QString ShieldingPanel::addLayerFile(const QString &path, const QString &thickne
     const material::ParseResult read =
         material::readMaterialFile(QFile::encodeName(path).toStdString());
     if (read.fileError)
-        return QStringLiteral("%1: %2").arg(
-            path, file_dialogs::errorDescription(read.fileError->number));
+        return QStringLiteral("%1: %2").arg(path,
+                                            file_dialogs::errorDescription(read.fileError->number));
     if (!read)
         return QStringLiteral("%1: %2").arg(path, wording::say(read.error));
     QString name = qs(material::displayName(read.composition->nameLines));
@@ -579,16 +586,15 @@ void ShieldingPanel::recompute()
     QString found;
     if (m_thickness) {
         const QString last = QString::number(m_layers.size());
-        found = m_thickness->alreadyBelow
-                    ? tr("%1 番目の層がなくても目標の線量率以下です。").arg(last)
-                    : tr("目標 %1 µGy/h に要る %2 番目の層の厚さ: %3 cm (%4 mm)、"
-                         "そのとき %5 µGy/h (%6 mR/h)")
-                          .arg(number(m_typedTarget->value), last,
-                               number(m_thickness->thicknessCm),
-                               number(m_thickness->thicknessCm * 10),
-                               number(m_thickness->result.shielded),
-                               number(pk::exposureMilliRoentgenPerHour(
-                                   m_thickness->result.shielded)));
+        found =
+            m_thickness->alreadyBelow
+                ? tr("%1 番目の層がなくても目標の線量率以下です。").arg(last)
+                : tr("目標 %1 µGy/h に要る %2 番目の層の厚さ: %3 cm (%4 mm)、"
+                     "そのとき %5 µGy/h (%6 mR/h)")
+                      .arg(number(m_typedTarget->value), last, number(m_thickness->thicknessCm),
+                           number(m_thickness->thicknessCm * 10),
+                           number(m_thickness->result.shielded),
+                           number(pk::exposureMilliRoentgenPerHour(m_thickness->result.shielded)));
     }
     m_found->setText(found);
     m_found->setVisible(!found.isEmpty());
@@ -649,10 +655,7 @@ void ShieldingPanel::showCurves(const pk::Arrangement &arrangement)
     }
     const double low = high / 100;
     plot::Curve withBuildup{tr("ビルドアップあり"), {{AttenuationPlot::muColor()}}, {}, 0};
-    plot::Curve narrow{tr("ナロービーム"),
-                       {{AttenuationPlot::muenColor()}, Qt::DashLine},
-                       {},
-                       0};
+    plot::Curve narrow{tr("ナロービーム"), {{AttenuationPlot::muenColor()}, Qt::DashLine}, {}, 0};
     const int points = 48;
     std::vector<double> xs;
     for (int i = 0; i <= points; ++i)
@@ -703,7 +706,8 @@ std::string ShieldingPanel::csv() const
     if (m_thickness)
         out += "\ntarget_air_kerma_rate_uGy_h,layer,thickness_cm,thickness_mm,"
                "air_kerma_rate_uGy_h,exposure_rate_mR_h\n" +
-               QStringList{number(m_typedTarget->value), QString::number(m_layers.size()),
+               QStringList{number(m_typedTarget->value),
+                           QString::number(m_layers.size()),
                            number(m_thickness->thicknessCm),
                            number(m_thickness->thicknessCm * 10),
                            number(m_thickness->result.shielded),

@@ -80,9 +80,8 @@ struct Prepared {
 Prepared prepare(const Arrangement &arrangement)
 {
     Prepared p;
-    const std::size_t buildupLayer =
-        arrangement.buildupLayer.value_or(arrangement.layers.empty() ? 0
-                                                                     : arrangement.layers.size() - 1);
+    const std::size_t buildupLayer = arrangement.buildupLayer.value_or(
+        arrangement.layers.empty() ? 0 : arrangement.layers.size() - 1);
     for (const auto &line : arrangement.lines) {
         PreparedLine l;
         const auto muen = muenRhoAir(line.energy);
@@ -99,7 +98,8 @@ Prepared prepare(const Arrangement &arrangement)
         }
         for (std::size_t i = 0; i < arrangement.layers.size(); ++i) {
             // Mean free paths are mu times the thickness: those of 1 cm are mu itself.
-            const auto mu = buildup::meanFreePaths(arrangement.layers[i].composition, line.energy, 1);
+            const auto mu =
+                buildup::meanFreePaths(arrangement.layers[i].composition, line.energy, 1);
             if (const auto *e = std::get_if<buildup::Error>(&mu)) {
                 p.error = failure(ErrorCode::BadLayer, Reason::LayerUnusable,
                                   {std::to_string(i + 1), std::to_string(e->reason)});
@@ -110,8 +110,8 @@ Prepared prepare(const Arrangement &arrangement)
         if (arrangement.buildupTable)
             l.at = buildup::coefficients(*arrangement.buildupTable, line.energy);
         else if (buildupLayer < arrangement.layers.size())
-            l.at = buildup::coefficients(
-                arrangement.layers[buildupLayer].composition.components(), line.energy);
+            l.at = buildup::coefficients(arrangement.layers[buildupLayer].composition.components(),
+                                         line.energy);
         p.lines.push_back(std::move(l));
     }
     return p;

@@ -18,8 +18,8 @@
 #include "velmarin/photon_processes/photon_processes.h"
 
 #include <QAccessible>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -239,8 +239,8 @@ private slots:
             const pp::Partials &x = std::get<pp::Partials>(p);
             QCOMPARE(cellText(table, row, 8),
                      QString::fromStdString(material::formatScientific(x.photoelectric, 3)));
-            QCOMPARE(cellText(table, row, 12),
-                     QString::fromStdString(material::formatScientific(x.totalWithoutCoherent(), 3)));
+            QCOMPARE(cellText(table, row, 12), QString::fromStdString(material::formatScientific(
+                                                   x.totalWithoutCoherent(), 3)));
         };
         check(above, pp::Side::Above);
         check(above - 1, pp::Side::Below);

@@ -21,11 +21,11 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -101,7 +101,8 @@ private slots:
         a.lines = std::get<pk::TypedSource>(pk::readSource("0.6616553:0.8501")).lines;
         a.activityBq = 1e9;
         a.distanceCm = 100;
-        const auto lead = velmarin::material::readMaterialFile(QFile::encodeName(kLead).toStdString());
+        const auto lead =
+            velmarin::material::readMaterialFile(QFile::encodeName(kLead).toStdString());
         QVERIFY(lead);
         a.layers.push_back({*lead.composition, 5});
         const auto core = pk::airKerma(a);
@@ -116,10 +117,10 @@ private slots:
         const int total = 1;
         QCOMPARE(cell(panel, total, 0), QStringLiteral("合計"));
         QVERIFY(near(number(cell(panel, total, 1)), 8.501e8, 1e-6));
-        QVERIFY(near(number(cell(panel, 0, 2)), 5.874, 0.003)); // mfp
+        QVERIFY(near(number(cell(panel, 0, 2)), 5.874, 0.003));   // mfp
         QVERIFY(near(number(cell(panel, total, 3)), 2.10, 0.03)); // B
-        const double byHand = 1e9 * 0.8501 / (4 * M_PI * 100 * 100) * 0.6616553 * 0.02931 *
-                              1.602177e-10 * 3600 * 1e6;
+        const double byHand =
+            1e9 * 0.8501 / (4 * M_PI * 100 * 100) * 0.6616553 * 0.02931 * 1.602177e-10 * 3600 * 1e6;
         const double unshielded = number(cell(panel, total, 8));
         QVERIFY(near(unshielded, byHand, 0.005));
         const double shielded = number(cell(panel, total, 4));
@@ -157,8 +158,10 @@ private slots:
         QVERIFY(panel.thickness());
         const double cm = panel.thickness()->thicknessCm;
         QVERIFY(cm > 1 && cm < 20);
-        QVERIFY(child<QLabel>(panel, "shieldThickness")->text().contains(
-            QString::fromStdString(velmarin::material::formatSignificant(cm, 6))));
+        QVERIFY(
+            child<QLabel>(panel, "shieldThickness")
+                ->text()
+                .contains(QString::fromStdString(velmarin::material::formatSignificant(cm, 6))));
         // That thickness typed gives the target back.
         type(panel, "layerThickness", QString::number(cm, 'g', 17) + QStringLiteral(" cm"));
         QVERIFY(near(panel.result()->shielded, 2.5, 1e-4));
@@ -172,14 +175,26 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("said"); // a part of the sentence under it
-        QTest::newRow("activity unit") << "shieldActivity" << "1 GBx" << "GBx";
-        QTest::newRow("activity, no unit") << "shieldActivity" << "1" << "Bq";
-        QTest::newRow("distance, not a number") << "shieldDistance" << "abc m" << "abc";
-        QTest::newRow("unknown nuclide") << "shieldSource" << "Xx-999" << "Xx-999";
-        QTest::newRow("thickness unit") << "layerThickness" << "5 GBq" << "GBq";
-        QTest::newRow("target unit") << "shieldTarget" << "2 Gy" << "Gy";
-        QTest::newRow("pasted 100,000 characters") << "shieldActivity" << QString(100000, u'1')
-                                                   << "100000";
+        QTest::newRow("activity unit") << "shieldActivity"
+                                       << "1 GBx"
+                                       << "GBx";
+        QTest::newRow("activity, no unit") << "shieldActivity"
+                                           << "1"
+                                           << "Bq";
+        QTest::newRow("distance, not a number") << "shieldDistance"
+                                                << "abc m"
+                                                << "abc";
+        QTest::newRow("unknown nuclide") << "shieldSource"
+                                         << "Xx-999"
+                                         << "Xx-999";
+        QTest::newRow("thickness unit") << "layerThickness"
+                                        << "5 GBq"
+                                        << "GBq";
+        QTest::newRow("target unit") << "shieldTarget"
+                                     << "2 Gy"
+                                     << "Gy";
+        QTest::newRow("pasted 100,000 characters")
+            << "shieldActivity" << QString(100000, u'1') << "100000";
         QTest::newRow("NUL byte") << "shieldDistance" << QStringLiteral("1\u0000m") << "";
     }
 
@@ -255,7 +270,8 @@ private slots:
         QVERIFY(comments.contains(kLead));
         QVERIFY(comments.contains(QStringLiteral("5 cm")));
         QVERIFY(comments.contains(QString::fromStdString(velmarin::version::kVersion)));
-        // Two materials, the buildup of the last: the note says so, beside the table and in the file.
+        // Two materials, the buildup of the last: the note says so, beside the table and in the
+        // file.
         const QString notes = child<QLabel>(panel, "shieldNotes")->text();
         QVERIFY2(notes.contains(QStringLiteral("2 番目の層")), qPrintable(notes));
         QVERIFY(comments.contains(QStringLiteral("2 番目の層")));
@@ -267,9 +283,15 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("thickness");
         QTest::addColumn<QString>("said");
-        QTest::newRow("above 15 MeV") << "16:1" << "1 cm" << "B = 1";
-        QTest::newRow("beyond 40 mfp") << "1.25:1" << "65 cm" << "40 mfp";
-        QTest::newRow("near the K edge") << "0.1:1" << "0.1 mm" << "K 吸収端";
+        QTest::newRow("above 15 MeV") << "16:1"
+                                      << "1 cm"
+                                      << "B = 1";
+        QTest::newRow("beyond 40 mfp") << "1.25:1"
+                                       << "65 cm"
+                                       << "40 mfp";
+        QTest::newRow("near the K edge") << "0.1:1"
+                                         << "0.1 mm"
+                                         << "K 吸収端";
     }
 
     void limitsAreNoted()
@@ -334,9 +356,8 @@ private slots:
         QCoreApplication::processEvents();
         QList<QWidget *> wanted;
         for (const char *name :
-             {"shieldSource", "shieldNuclide", "shieldActivity", "shieldDistance",
-              "shieldAddLayer", "shieldAddShown", "shieldBuildup", "shieldTarget", "shieldTable",
-              "shieldSave"})
+             {"shieldSource", "shieldNuclide", "shieldActivity", "shieldDistance", "shieldAddLayer",
+              "shieldAddShown", "shieldBuildup", "shieldTarget", "shieldTable", "shieldSave"})
             wanted << child<QWidget>(panel, name);
         for (QWidget *w2 : panel.findChildren<QWidget *>(QStringLiteral("layerThickness")))
             wanted << w2;

@@ -330,7 +330,8 @@ QStringList limits(const point_kernel::Result &result, std::size_t firstShown)
         out << energies + QStringLiteral(": ") + say(buildup::Flag(bit));
     if (result.flags & point_kernel::Multilayer)
         out << say(point_kernel::Multilayer) +
-                   filled(QT_TRANSLATE_NOOP("velmarin::wording", "（ビルドアップは %1 番目の層の材質）"),
+                   filled(QT_TRANSLATE_NOOP("velmarin::wording",
+                                            "（ビルドアップは %1 番目の層の材質）"),
                           {std::to_string(result.buildupLayer + 1 - firstShown)});
     return out;
 }

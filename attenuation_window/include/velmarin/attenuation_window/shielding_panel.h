@@ -69,8 +69,8 @@ public:
 
 private:
     struct LayerRow;
-    void addRow(const material::Composition &composition, const QString &name,
-                const QString &file, const QString &thickness);
+    void addRow(const material::Composition &composition, const QString &name, const QString &file,
+                const QString &thickness);
     void fillBuildupChoices();
     void recompute();
     void showCurves(const point_kernel::Arrangement &arrangement);
