@@ -163,6 +163,11 @@ int main(int argc, char **argv)
     shown.resize(860, 900);
     firstFrame(shown);
     auto *tabs = shown.findChild<QTabWidget *>(QStringLiteral("tabs"));
+    // The comparison tab beside it for scale, made the same way.
+    const double comparisonTab = medianMicroseconds(1, [&] {
+        tabs->setCurrentIndex(1);
+        firstFrame(shown);
+    });
     const double tab = medianMicroseconds(1, [&] {
         tabs->setCurrentIndex(2);
         firstFrame(shown);
@@ -175,6 +180,8 @@ int main(int argc, char **argv)
         activity->setText(QStringLiteral("%1 GBq").arg(++typed));
         firstFrame(shown);
     });
+    line("comparison tab to its first frame, once (offscreen)", comparisonTab / 1000, bare / 1000,
+         "ms", "< 16.7 ms");
     line("shielding tab to its first frame, once (offscreen)", tab / 1000, bare / 1000, "ms",
          "< 16.7 ms");
     line("shielding tab, one key typed to the next frame", key / 1000, bare / 1000, "ms",
