@@ -319,6 +319,18 @@ private slots:
         // Water's buildup behind 5.9 mfp is far larger than lead's.
         QVERIFY(panel.result()->shielded > 2 * lead);
         QVERIFY(panel.csv().find("water") != std::string::npos);
+        // A layer removed by its own button: the others renumbered, the choice kept.
+        QCOMPARE(panel.addLayerFile(kWater, QStringLiteral("1 cm")), QString());
+        QCOMPARE(panel.layerCount(), 2);
+        auto removes = panel.findChildren<QPushButton *>(QStringLiteral("layerRemove"));
+        QCOMPARE(removes.size(), 2);
+        QTest::mouseClick(removes.first(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(panel.layerCount(), 1);
+        QCOMPARE(panel.findChildren<QPushButton *>(QStringLiteral("layerRemove")).size(), 1);
+        QVERIFY(buildup->itemText(1).startsWith(QStringLiteral("1 番目の層")));
+        QVERIFY(buildup->itemText(1).contains(QStringLiteral("水")));
+        QCOMPARE(buildup->currentData().toString(), QStringLiteral("Twater"));
         // Removing the layer leaves the table choice and the unshielded value.
         QVERIFY(panel.removeLayer(0));
         QCOMPARE(panel.layerCount(), 0);
