@@ -11,9 +11,12 @@
 #include "timing.h"
 #include "velmarin/attenuation/attenuation.h"
 #include "velmarin/attenuation_window/attenuation_window.h"
+#include "velmarin/attenuation_window/shielding_panel.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -150,6 +153,38 @@ int main(int argc, char **argv)
         firstFrame(w);
     });
     line("attenuation window to its first frame (offscreen)", window / 1000, bare / 1000, "ms",
+         "< 16.7 ms");
+
+    // The shielding tab: made and drawn when first shown, and then what a
+    // key typed in one of its fields costs (the table, the notes and the
+    // 49 points of each curve), 137Cs behind 5 cm of the tissue.
+    velmarin::attenuation_window::AttenuationWindow shown;
+    shown.showMaterial(composition, QStringLiteral("軟組織"));
+    shown.resize(860, 900);
+    firstFrame(shown);
+    auto *tabs = shown.findChild<QTabWidget *>(QStringLiteral("tabs"));
+    // The comparison tab beside it for scale, made the same way.
+    const double comparisonTab = medianMicroseconds(1, [&] {
+        tabs->setCurrentIndex(1);
+        firstFrame(shown);
+    });
+    const double tab = medianMicroseconds(1, [&] {
+        tabs->setCurrentIndex(2);
+        firstFrame(shown);
+    });
+    velmarin::attenuation_window::ShieldingPanel *panel = shown.shielding();
+    panel->addShownLayer(QStringLiteral("5 cm"));
+    auto *activity = panel->findChild<QLineEdit *>(QStringLiteral("shieldActivity"));
+    int typed = 0;
+    const double key = medianMicroseconds(runs, [&] {
+        activity->setText(QStringLiteral("%1 GBq").arg(++typed));
+        firstFrame(shown);
+    });
+    line("comparison tab to its first frame, once (offscreen)", comparisonTab / 1000, bare / 1000,
+         "ms", "< 16.7 ms");
+    line("shielding tab to its first frame, once (offscreen)", tab / 1000, bare / 1000, "ms",
+         "< 16.7 ms");
+    line("shielding tab, one key typed to the next frame", key / 1000, bare / 1000, "ms",
          "< 16.7 ms");
     return 0;
 }

@@ -61,6 +61,89 @@
         <source>出典</source>
         <translation>Source</translation>
     </message>
+    <message>
+        <source>干渉性散乱 (cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非干渉性散乱 (cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光電効果 (cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電子対生成 原子核 (cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電子対生成 電子 (cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全 干渉性散乱あり (cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全 干渉性散乱なし (cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShieldingModel</name>
+    <message>
+        <source>エネルギー (MeV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光子数 (s⁻¹)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平均自由行程 (mfp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビルドアップ係数 B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空気カーマ率 (µGy/h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照射線量率 (mR/h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ナロービーム (µGy/h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ナロービーム (mR/h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>遮蔽なし (µGy/h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>遮蔽なし (mR/h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>線量低減係数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>線量低減係数 (ナロービーム)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StoppingModel</name>
@@ -283,6 +366,22 @@ Above: %4</translation>
     <message>
         <source> 減弱係数.csv</source>
         <translation> attenuation coefficients.csv</translation>
+    </message>
+    <message>
+        <source>遮蔽計算（ビルドアップ）(&amp;3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XCOM の過程別の断面積(&amp;X)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>干渉性散乱、非干渉性散乱、光電効果、電子対生成 (原子核・電子) と全断面積 (干渉性散乱あり・なし) を表の列に加えます (NIST XCOM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIST XCOM (混合則)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -511,6 +610,10 @@ Above: %4</translation>
         <source>減弱係数の比較.csv</source>
         <translation>attenuation comparison.csv</translation>
     </message>
+    <message>
+        <source> ビルドアップを含む遮蔽は「遮蔽計算（ビルドアップ）」のタブで計算できます。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmarin::attenuation_window::ComparisonPlot</name>
@@ -549,6 +652,233 @@ Above: %4</translation>
     <message>
         <source>(%1) / (%1)基準: %2</source>
         <translation>(%1) / (%1)reference: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmarin::attenuation_window::ShieldingPanel</name>
+    <message>
+        <source>データから層を追加(&amp;L)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示中の材料を層に追加(&amp;M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV で保存(&amp;V)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核種を選ぶ…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光子の表の核種</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>線源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核種 (例: Cs-137) か エネルギー:放出率 (例: 0.662:0.851)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放射能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例: 1 GBq、10 mCi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>線源からの距離</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例: 1 m、50 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目標の空気カーマ率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>任意 (例: 2.5 µGy/h、0.1 mR/h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビルドアップ係数の材質</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>遮蔽の計算結果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 番目の層の厚さと空気カーマ率のグラフ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>線源(&amp;S):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距離(&amp;D):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>線源の誤り</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放射能の誤り</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距離の誤り</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目標の線量率の誤り</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>層 (線源側から)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>多層の壁では、点減衰核法の慣例に従い最後の (線源から最も遠い) 層の材質のビルドアップ係数を全体の平均自由行程で用います。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点減衰核法: XCOM の干渉性散乱なしの減衰、ANSI/ANS-6.4.3-1991 の GP ビルドアップ係数、SRD 126 の乾燥空気の μen/ρ。ナロービームの値はビルドアップなしです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>層を追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示している材料がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>厚さ (例: 5 cm、50 mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最後の層 (慣例)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 番目の層の厚さ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 番目の層を削除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 番目の層の厚さの誤り</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 番目の層 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GP 係数の表の %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目標の厚さを求めるには層が要ります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読めない欄があります。欄の下の説明に従って直してください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>層がないため遮蔽なしの値です。層を追加してください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 番目の層がなくても目標の線量率以下です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目標 %1 µGy/h に要る %2 番目の層の厚さ: %3 cm (%4 mm)、そのとき %5 µGy/h (%6 mR/h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読めない欄があるため保存できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 番目の層の厚さ (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空気カーマ率 (µGy/h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビルドアップあり</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ナロービーム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示中の材料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点減衰核法、XCOM の干渉性散乱なしの減衰、ANSI/ANS-6.4.3-1991 の GP ビルドアップ係数、SRD 126 の乾燥空気の μen/ρ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点線源の空気カーマ率 (遮蔽計算)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>層の材料を追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>遮蔽計算を CSV で保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>遮蔽計算.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放射能(&amp;I):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビルドアップ(&amp;U):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目標(&amp;O):</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2991,6 +3321,10 @@ Save anyway?</translation>
     </message>
     <message>
         <source>%1 の材料番号は %2 までです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（ビルドアップは %1 番目の層の材質）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

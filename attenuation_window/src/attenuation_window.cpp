@@ -4,14 +4,19 @@
 #include "velmarin/attenuation/tables.h"
 #include "velmarin/attenuation_window/attenuation_plot.h"
 #include "velmarin/attenuation_window/comparison_panel.h"
+#include "velmarin/attenuation_window/shielding_panel.h"
 #include "velmarin/data_window_parts/data_view.h"
 #include "velmarin/designed_forms/text.h"
 #include "velmarin/desktop/window_placement.h"
 #include "velmarin/file_dialogs/save_file.h"
+#include "velmarin/material/numbers.h"
+#include "velmarin/photon_processes/photon_processes.h"
 #include "velmarin/wording/attenuation.h"
 #include "velmarin/wording/material.h"
+#include "velmarin/wording/shielding.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -56,6 +62,15 @@ QString valueLine(const attenuation::Material &material, const attenuation::Valu
 }
 
 enum Column { Energy, Edge, MuRho, MuenRho, Mu, Source, ColumnCount };
+// XCOM's processes after them, when asked for; the command line's names in the CSV.
+const char *const kProcessCsv[] = {"coherent_cm2_g",
+                                   "incoherent_cm2_g",
+                                   "photoelectric_cm2_g",
+                                   "pair_nuclear_cm2_g",
+                                   "pair_electron_cm2_g",
+                                   "total_with_coherent_cm2_g",
+                                   "total_without_coherent_cm2_g"};
+constexpr int kProcessColumns = int(std::size(kProcessCsv));
 
 // What a screen reader says for a line: its role, then what it shows.
 QString spokenName(const QLabel *label)
@@ -74,8 +89,13 @@ class GridModel : public data_window_parts::TextTableModel {
 
 public:
     explicit GridModel(QObject *parent)
+        // The process columns' headers too; columnCount shows them on request.
         : TextTableModel({tr("エネルギー (MeV)"), tr("吸収端"), QStringLiteral("μ/ρ (cm²/g)"),
-                          QStringLiteral("μen/ρ (cm²/g)"), QStringLiteral("μ (cm⁻¹)"), tr("出典")},
+                          QStringLiteral("μen/ρ (cm²/g)"), QStringLiteral("μ (cm⁻¹)"), tr("出典"),
+                          tr("干渉性散乱 (cm²/g)"), tr("非干渉性散乱 (cm²/g)"),
+                          tr("光電効果 (cm²/g)"), tr("電子対生成 原子核 (cm²/g)"),
+                          tr("電子対生成 電子 (cm²/g)"), tr("全 干渉性散乱あり (cm²/g)"),
+                          tr("全 干渉性散乱なし (cm²/g)")},
                          parent)
     {
     }
@@ -84,7 +104,50 @@ public:
     {
         beginResetModel();
         m_material = material;
+        m_processes.clear();
         endResetModel();
+    }
+
+    // XCOM's partials of `composition` at each grid row (the side of an
+    // edge the row is on), as extra columns; null takes them away. The
+    // sentence of the first energy XCOM has none for, or an empty string.
+    QString setProcesses(const material::Composition *composition)
+    {
+        beginResetModel();
+        m_processes.clear();
+        m_showProcesses = composition != nullptr;
+        QString why;
+        if (composition && m_material) {
+            const auto &grid = m_material->grid();
+            for (std::size_t i = 0; i < grid.size(); ++i) {
+                const auto side = attenuation::sideInGrid(grid, i) == attenuation::Side::Below
+                                      ? photon_processes::Side::Below
+                                      : photon_processes::Side::Above;
+                auto p = photon_processes::mixture(*composition, grid[i].energy, side);
+                if (const auto *e = std::get_if<photon_processes::Error>(&p)) {
+                    if (why.isEmpty())
+                        why = wording::say(*e);
+                    m_processes.emplace_back();
+                } else
+                    m_processes.push_back(std::get<photon_processes::Partials>(p));
+            }
+        }
+        endResetModel();
+        return why;
+    }
+    bool showsProcesses() const { return m_showProcesses; }
+
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : ColumnCount + (m_showProcesses ? kProcessColumns : 0);
+    }
+    // The CSV's process columns of row r, after a separator each.
+    std::string processFields(int r) const
+    {
+        std::string out;
+        for (int c = ColumnCount; c < ColumnCount + kProcessColumns; ++c)
+            out += ',' + text(r, c).toStdString();
+        return out;
     }
     const attenuation::Material *material() const { return m_material; }
 
@@ -104,8 +167,18 @@ public:
             const auto mu = m_material->linear(row.value.muRho);
             return mu ? qs(attenuation::formatValue(*mu)) : QString();
         }
-        default:
+        case Source:
             return sourceText(row.value);
+        default: {
+            const std::size_t i = std::size_t(r);
+            if (i >= m_processes.size() || !m_processes[i])
+                return {};
+            const photon_processes::Partials &p = *m_processes[i];
+            const double values[] = {
+                p.coherent,     p.incoherent,          p.photoelectric,         p.pairNuclear,
+                p.pairElectron, p.totalWithCoherent(), p.totalWithoutCoherent()};
+            return qs(material::formatScientific(values[column - ColumnCount], 3));
+        }
         }
     }
 
@@ -115,6 +188,8 @@ protected:
 
 private:
     const attenuation::Material *m_material = nullptr;
+    bool m_showProcesses = false;
+    std::vector<std::optional<photon_processes::Partials>> m_processes;
 };
 
 void AttenuationWindow::showText(QLabel *label, const QString &text)
@@ -171,6 +246,13 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
     energyRow->addWidget(energyLabel);
     energyRow->addWidget(m_energy, 1);
     energyRow->addWidget(m_unit);
+    // XCOM's processes as more columns of the table, computed only when asked for.
+    m_processes = new QCheckBox(tr("XCOM の過程別の断面積(&X)"));
+    m_processes->setObjectName(QStringLiteral("processes"));
+    m_processes->setToolTip(tr("干渉性散乱、非干渉性散乱、光電効果、電子対生成 (原子核・電子) と"
+                               "全断面積 (干渉性散乱あり・なし) を表の列に加えます (NIST XCOM)"));
+    energyRow->addSpacing(fontMetrics().height());
+    energyRow->addWidget(m_processes);
     m_result->setMinimumHeight(m_result->fontMetrics().height() * 2);
 
     data_window_parts::setUpDataTable(m_table, m_model);
@@ -182,6 +264,12 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
     layout->addWidget(m_source);
     layout->addWidget(m_density);
     m_tabs = withComparisonTab(splitter);
+    // The shielding tab's page stays empty until it is first shown.
+    auto *shieldingScroll = new QScrollArea;
+    shieldingScroll->setObjectName(QStringLiteral("shieldingScroll"));
+    shieldingScroll->setWidgetResizable(true);
+    shieldingScroll->setFrameShape(QFrame::NoFrame);
+    m_tabs->addTab(shieldingScroll, tr("遮蔽計算（ビルドアップ）(&3)"));
     layout->addWidget(m_tabs, 1);
     layout->addWidget(m_caveat);
 
@@ -189,9 +277,12 @@ AttenuationWindow::AttenuationWindow(QWidget *parent)
     connect(m_energy, &QLineEdit::textChanged, this, &AttenuationWindow::showEnergy);
     connect(m_unit, &QComboBox::currentIndexChanged, this, &AttenuationWindow::showEnergy);
     connect(m_save, &QPushButton::clicked, this, &AttenuationWindow::askAndSave);
+    connect(m_processes, &QCheckBox::toggled, this, &AttenuationWindow::fillTable);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == m_tabs->count() - 1)
+        if (index == 1)
             comparison();
+        else if (index == 2)
+            shielding();
     });
 
     // Room for the plot and the table, within the screen it opens on (a
@@ -238,6 +329,8 @@ void AttenuationWindow::showMaterial(const material::Composition &composition, c
     m_plot->setMaterial(m_material.get());
     if (m_comparison)
         m_comparison->setFollowed(composition, title, file);
+    if (m_shielding)
+        m_shielding->setFollowed(composition, title, file);
     m_energy->setEnabled(true);
     m_unit->setEnabled(true);
     m_save->setEnabled(true);
@@ -261,8 +354,21 @@ ComparisonPanel *AttenuationWindow::comparison() const
 QString AttenuationWindow::addForComparison(const QString &path)
 {
     const QString why = comparison()->addFile(path);
-    m_tabs->setCurrentIndex(m_tabs->count() - 1);
+    m_tabs->setCurrentIndex(1);
     return why;
+}
+
+ShieldingPanel *AttenuationWindow::shielding() const
+{
+    if (!m_shielding) {
+        m_shielding = new ShieldingPanel;
+        auto *scroll = m_tabs->findChild<QScrollArea *>(QStringLiteral("shieldingScroll"));
+        m_shielding->setMinimumSize(m_shielding->minimumSizeHint());
+        scroll->setWidget(m_shielding);
+        if (m_material)
+            m_shielding->setFollowed(m_composition, windowTitle(), m_file);
+    }
+    return m_shielding;
 }
 
 void AttenuationWindow::clearMaterial(const QString &why)
@@ -276,6 +382,8 @@ void AttenuationWindow::setEmpty(const QString &why)
     m_plot->setMaterial(nullptr);
     if (m_comparison)
         m_comparison->clearFollowed();
+    if (m_shielding)
+        m_shielding->clearFollowed();
     m_model->setMaterial(nullptr);
     m_material.reset();
     showText(m_source, why);
@@ -289,6 +397,11 @@ void AttenuationWindow::setEmpty(const QString &why)
 void AttenuationWindow::fillTable()
 {
     m_model->setMaterial(m_material.get());
+    const QString why =
+        m_model->setProcesses(m_material && m_processes->isChecked() ? &m_composition : nullptr);
+    m_processes->setAccessibleDescription(why);
+    if (!why.isEmpty())
+        showText(m_pointer, why);
     data_window_parts::fitColumnsToContents(m_table);
 }
 
@@ -340,8 +453,26 @@ std::string AttenuationWindow::csv() const
                        shown->density() > 0 ? QString::fromStdString(m_composition.density().text)
                                             : tr("なし"));
     facts.emplace_back(QStringLiteral("source"), m_source->text());
-    return data_window_parts::commentLines(tr("光子の減弱係数"), facts) +
-           attenuation::gridTable(*shown, ',', wording::sourceColumn);
+    std::string table = attenuation::gridTable(*shown, ',', wording::sourceColumn);
+    if (m_model->showsProcesses()) {
+        // One line per grid row after the header, as the view shows them.
+        facts.emplace_back(QStringLiteral("processes"), tr("NIST XCOM (混合則)"));
+        std::string out;
+        std::size_t begin = 0;
+        for (int r = -1; begin < table.size(); ++r) {
+            const std::size_t end = table.find('\n', begin);
+            out += table.substr(begin, end - begin);
+            if (r < 0)
+                for (const char *name : kProcessCsv)
+                    out += std::string(",") + name;
+            else
+                out += m_model->processFields(r);
+            out += '\n';
+            begin = end == std::string::npos ? table.size() : end + 1;
+        }
+        table = std::move(out);
+    }
+    return data_window_parts::commentLines(tr("光子の減弱係数"), facts) + table;
 }
 
 QString AttenuationWindow::selectionAsTsv() const

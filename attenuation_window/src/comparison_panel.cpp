@@ -405,7 +405,9 @@ ComparisonPanel::ComparisonPanel(QWidget *parent, const QString &root)
     data_window_parts::setUpDataTable(m_results, m_model);
 
     m_message->setWordWrap(true);
-    auto *narrow = new QLabel(wording::narrowBeam());
+    auto *narrow = new QLabel(
+        wording::narrowBeam() +
+        tr(" ビルドアップを含む遮蔽は「遮蔽計算（ビルドアップ）」のタブで計算できます。"));
     narrow->setObjectName(QStringLiteral("narrowBeam"));
     narrow->setWordWrap(true);
     auto *cite =
@@ -582,28 +584,33 @@ std::vector<ComparisonPanel::Offered> ComparisonPanel::offeredFiles(const QStrin
                    query);
 }
 
-void ComparisonPanel::pickFromData()
+QString pickDataFile(QWidget *parent, const QString &root, const QString &title)
 {
-    QDialog dialog(this);
-    dialog.setWindowTitle(tr("比較する材料を追加"));
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
     auto *find = new QLineEdit;
-    find->setAccessibleName(tr("材料を検索"));
-    find->setPlaceholderText(tr("名前の一部 (例: PMMA、骨、concrete)"));
+    find->setAccessibleName(
+        QCoreApplication::translate("velmarin::attenuation_window::ComparisonPanel", "材料を検索"));
+    find->setPlaceholderText(QCoreApplication::translate(
+        "velmarin::attenuation_window::ComparisonPanel", "名前の一部 (例: PMMA、骨、concrete)"));
     find->setClearButtonEnabled(true);
     auto *list = new QListWidget;
-    list->setAccessibleName(tr("追加できる材料"));
+    list->setAccessibleName(QCoreApplication::translate(
+        "velmarin::attenuation_window::ComparisonPanel", "追加できる材料"));
     auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    box->button(QDialogButtonBox::Ok)->setText(tr("追加"));
+    box->button(QDialogButtonBox::Ok)
+        ->setText(
+            QCoreApplication::translate("velmarin::attenuation_window::ComparisonPanel", "追加"));
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(find);
     layout->addWidget(list, 1);
     layout->addWidget(box);
     // The folders are read once for the dialog, not at every key.
     const auto index = std::make_shared<material_search::Index>(material_search::Index::build(
-        collation::findRules(), QFile::encodeName(m_root).toStdString()));
+        collation::findRules(), QFile::encodeName(root).toStdString()));
     const auto fill = [index, list](const QString &query) {
         list->clear();
-        for (const Offered &o : offered(*index, query)) {
+        for (const ComparisonPanel::Offered &o : offered(*index, query)) {
             auto *item = new QListWidgetItem(QStringLiteral("%1  (%2)").arg(o.shown, o.path), list);
             item->setData(Qt::UserRole, o.path);
         }
@@ -611,16 +618,24 @@ void ComparisonPanel::pickFromData()
             list->setCurrentRow(0);
     };
     fill({});
-    connect(find, &QLineEdit::textChanged, &dialog, fill);
-    connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-    connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(find, &QLineEdit::textChanged, &dialog, fill);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     dialog.resize(560, 480);
     if (dialog.exec() != QDialog::Accepted || !list->currentItem())
-        return;
+        return {};
     // The offered paths are the viewer's, relative to the data folders' root.
     const QString path = list->currentItem()->data(Qt::UserRole).toString();
-    const QString why = addFile(m_root.isEmpty() ? path : m_root + u'/' + path);
+    return root.isEmpty() ? path : root + u'/' + path;
+}
+
+void ComparisonPanel::pickFromData()
+{
+    const QString path = pickDataFile(this, m_root, tr("比較する材料を追加"));
+    if (path.isEmpty())
+        return;
+    const QString why = addFile(path);
     if (!why.isEmpty())
         QMessageBox::warning(this, tr("比較する材料を追加"), why);
 }

@@ -61,7 +61,63 @@ double exposureMilliRoentgenPerHour(double microGrayPerHour)
     return microGrayPerHour * 1e-6 / kGrayPerRoentgen * 1e3;
 }
 
-std::variant<Result, Error> airKerma(const Arrangement &arrangement)
+namespace {
+
+// What does not change with the layers' thicknesses, found once: each line's
+// mu_en/rho of air, its linear attenuation coefficient in each layer, and
+// the buildup coefficients at its energy. An error is the first one the
+// lines give, in the order airKerma checks them.
+struct PreparedLine {
+    double muen = 0;
+    std::vector<double> mu; // cm-1, per layer, without coherent scattering
+    std::optional<std::variant<buildup::AtEnergy, buildup::Error>> at;
+};
+struct Prepared {
+    std::vector<PreparedLine> lines;
+    std::optional<Error> error;
+};
+
+Prepared prepare(const Arrangement &arrangement)
+{
+    Prepared p;
+    const std::size_t buildupLayer = arrangement.buildupLayer.value_or(
+        arrangement.layers.empty() ? 0 : arrangement.layers.size() - 1);
+    for (const auto &line : arrangement.lines) {
+        PreparedLine l;
+        const auto muen = muenRhoAir(line.energy);
+        if (!muen) {
+            p.error = failure(ErrorCode::BadSource, Reason::EnergyOutsideAirTable,
+                              {printed(line.energy)});
+            return p;
+        }
+        l.muen = *muen;
+        if (!(line.yield >= 0) || !std::isfinite(line.yield)) {
+            p.error = failure(ErrorCode::BadSource, Reason::BadYield,
+                              {printed(line.energy), printed(line.yield)});
+            return p;
+        }
+        for (std::size_t i = 0; i < arrangement.layers.size(); ++i) {
+            // Mean free paths are mu times the thickness: those of 1 cm are mu itself.
+            const auto mu =
+                buildup::meanFreePaths(arrangement.layers[i].composition, line.energy, 1);
+            if (const auto *e = std::get_if<buildup::Error>(&mu)) {
+                p.error = failure(ErrorCode::BadLayer, Reason::LayerUnusable,
+                                  {std::to_string(i + 1), std::to_string(e->reason)});
+                return p;
+            }
+            l.mu.push_back(std::get<double>(mu));
+        }
+        if (arrangement.buildupTable)
+            l.at = buildup::coefficients(*arrangement.buildupTable, line.energy);
+        else if (buildupLayer < arrangement.layers.size())
+            l.at = buildup::coefficients(arrangement.layers[buildupLayer].composition.components(),
+                                         line.energy);
+        p.lines.push_back(std::move(l));
+    }
+    return p;
+}
+
+std::variant<Result, Error> evaluate(const Arrangement &arrangement, const Prepared &prepared)
 {
     if (arrangement.lines.empty())
         return failure(ErrorCode::BadSource, Reason::NoLines);
@@ -107,37 +163,22 @@ std::variant<Result, Error> airKerma(const Arrangement &arrangement)
     if (!std::isfinite(geometry * kGrayPerMeVPerGram * 1e6))
         return failure(ErrorCode::BadSource, Reason::RateOverflow,
                        {printed(arrangement.activityBq), printed(arrangement.distanceCm)});
-    for (const auto &line : arrangement.lines) {
-        const auto muen = muenRhoAir(line.energy);
-        if (!muen)
-            return failure(ErrorCode::BadSource, Reason::EnergyOutsideAirTable,
-                           {printed(line.energy)});
-        if (!(line.yield >= 0) || !std::isfinite(line.yield))
-            return failure(ErrorCode::BadSource, Reason::BadYield,
-                           {printed(line.energy), printed(line.yield)});
+    if (prepared.error)
+        return *prepared.error;
+    for (std::size_t k = 0; k < arrangement.lines.size(); ++k) {
+        const Line &line = arrangement.lines[k];
+        const PreparedLine &p = prepared.lines[k];
         LineResult r;
         r.line = line;
-        r.muenRhoAir = *muen;
-        for (std::size_t i = 0; i < arrangement.layers.size(); ++i) {
-            const auto mfp = buildup::meanFreePaths(arrangement.layers[i].composition, line.energy,
-                                                    arrangement.layers[i].thicknessCm);
-            if (const auto *e = std::get_if<buildup::Error>(&mfp))
-                return failure(ErrorCode::BadLayer, Reason::LayerUnusable,
-                               {std::to_string(i + 1), std::to_string(e->reason)});
-            r.mfp += std::get<double>(mfp);
-        }
-        if (r.mfp > 0) {
-            const auto b =
-                arrangement.buildupTable
-                    ? buildup::factor(*arrangement.buildupTable, line.energy, r.mfp)
-                    : buildup::factor(
-                          arrangement.layers[result.buildupLayer].composition.components(),
-                          line.energy, r.mfp);
-            if (const auto *v = std::get_if<buildup::Result>(&b)) {
-                r.buildup = v->value;
-                r.buildupFlags = v->flags;
+        r.muenRhoAir = p.muen;
+        for (std::size_t i = 0; i < arrangement.layers.size(); ++i)
+            r.mfp += p.mu[i] * arrangement.layers[i].thicknessCm;
+        if (r.mfp > 0 && p.at) {
+            if (const auto *at = std::get_if<buildup::AtEnergy>(&*p.at)) {
+                r.buildupFlags = at->flags;
+                r.buildup = buildup::gpFormula(at->coefficients, r.mfp, r.buildupFlags);
             } else {
-                r.buildupError = std::get<buildup::Error>(b);
+                r.buildupError = std::get<buildup::Error>(*p.at);
                 r.flags |= NoBuildup;
             }
         }
@@ -159,6 +200,33 @@ std::variant<Result, Error> airKerma(const Arrangement &arrangement)
     return result;
 }
 
+} // namespace
+
+std::variant<Result, Error> airKerma(const Arrangement &arrangement)
+{
+    return evaluate(arrangement, prepare(arrangement));
+}
+
+std::variant<std::vector<Result>, Error> airKermaAlong(const Arrangement &arrangement,
+                                                       std::size_t layer,
+                                                       std::span<const double> thicknesses)
+{
+    if (layer >= arrangement.layers.size())
+        return failure(ErrorCode::BadGeometry, Reason::NoSuchLayer,
+                       {std::to_string(layer + 1), std::to_string(arrangement.layers.size())});
+    const Prepared prepared = prepare(arrangement);
+    Arrangement trial = arrangement;
+    std::vector<Result> out;
+    for (const double t : thicknesses) {
+        trial.layers[layer].thicknessCm = t;
+        auto r = evaluate(trial, prepared);
+        if (auto *e = std::get_if<Error>(&r))
+            return *e;
+        out.push_back(std::get<Result>(std::move(r)));
+    }
+    return out;
+}
+
 std::variant<Thickness, Error> thicknessFor(const Arrangement &arrangement, std::size_t layer,
                                             double targetMicroGyPerHour)
 {
@@ -168,10 +236,12 @@ std::variant<Thickness, Error> thicknessFor(const Arrangement &arrangement, std:
     if (!(targetMicroGyPerHour > 0) || !std::isfinite(targetMicroGyPerHour))
         return failure(ErrorCode::BadTarget, Reason::BadTargetRate,
                        {printed(targetMicroGyPerHour)});
+    // The cross sections and buildup coefficients once for every trial thickness.
+    const Prepared prepared = prepare(arrangement);
     Arrangement trial = arrangement;
     const auto at = [&](double t) -> std::variant<Result, Error> {
         trial.layers[layer].thicknessCm = t;
-        return airKerma(trial);
+        return evaluate(trial, prepared);
     };
     auto none = at(0);
     if (auto *e = std::get_if<Error>(&none))

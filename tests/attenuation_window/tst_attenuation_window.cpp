@@ -14,8 +14,12 @@
 #include "widget_probes.h"
 #include "widget_test_main.h"
 
+#include "velmarin/material/numbers.h"
+#include "velmarin/photon_processes/photon_processes.h"
+
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -209,6 +213,56 @@ private slots:
     }
 
     // Over an existing file on a full disk: the old file kept, the reason given.
+    // XCOM's processes as columns on request: the core's values at each grid
+    // row, the lower side at an edge, in the view and the CSV alike.
+    void processColumnsOnRequest()
+    {
+        namespace pp = velmarin::photon_processes;
+        const material::Composition lead =
+            material::Composition::make({{82, {"1", 1.0}}}, {"11.35", 11.35});
+        AttenuationWindow w;
+        w.showMaterial(lead, QStringLiteral("鉛"));
+        auto *table = child<QTableView>(w, "grid");
+        auto *processes = child<QCheckBox>(w, "processes");
+        QCOMPARE(table->model()->columnCount(), 6);
+        processes->setChecked(true);
+        QCOMPARE(table->model()->columnCount(), 13);
+        const auto *shown = w.material();
+        int above = -1;
+        for (std::size_t i = 1; i < shown->grid().size(); ++i)
+            if (shown->grid()[i].edge.find('K') != std::string::npos)
+                above = int(i);
+        QVERIFY(above > 0); // lead's K edge, the lower row just before
+        const auto check = [&](int row, pp::Side side) {
+            const auto p = pp::mixture(lead, shown->grid()[std::size_t(row)].energy, side);
+            QVERIFY(std::holds_alternative<pp::Partials>(p));
+            const pp::Partials &x = std::get<pp::Partials>(p);
+            QCOMPARE(cellText(table, row, 8),
+                     QString::fromStdString(material::formatScientific(x.photoelectric, 3)));
+            QCOMPARE(cellText(table, row, 12), QString::fromStdString(material::formatScientific(
+                                                   x.totalWithoutCoherent(), 3)));
+        };
+        check(above, pp::Side::Above);
+        check(above - 1, pp::Side::Below);
+        QVERIFY(cellText(table, above - 1, 8) != cellText(table, above, 8));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lead.csv"));
+        QVERIFY(w.saveCsv(path));
+        const std::optional<SavedCsv> csv = readSavedCsv(path);
+        QVERIFY(csv);
+        // The grid's eight columns (μ and the mean free path, both sources), then XCOM's seven.
+        QCOMPARE(csv->header.size(), 15);
+        QCOMPARE(csv->header.value(8), QStringLiteral("coherent_cm2_g"));
+        QCOMPARE(csv->rows.size(), table->model()->rowCount());
+        for (int r : {0, above - 1, above, int(csv->rows.size()) - 1})
+            for (int c = 6; c < 13; ++c)
+                QCOMPARE(csv->rows[r].value(c + 2), cellText(table, r, c));
+        // Off again, the table and the CSV as before.
+        processes->setChecked(false);
+        QCOMPARE(table->model()->columnCount(), 6);
+        QVERIFY(w.csv().find("coherent_cm2_g") == std::string::npos);
+    }
+
     void csvOnAFullDiskKeepsTheOldFile()
     {
         FullDisk disk;

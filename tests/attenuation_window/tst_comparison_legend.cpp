@@ -73,7 +73,7 @@ private slots:
             window.show();
             auto *tabs = window.findChild<QTabWidget *>();
             QVERIFY(tabs);
-            tabs->setCurrentIndex(tabs->count() - 1);
+            tabs->setCurrentIndex(1); // the comparison
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             window.grab(); // the legend drawn, icons and all
             window.close();

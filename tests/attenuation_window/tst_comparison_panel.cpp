@@ -602,7 +602,7 @@ private slots:
             w.clearMaterial(QStringLiteral("なし"));
         QCOMPARE(w.findChild<ComparisonPanel *>(), nullptr);
         auto *tabs = child<QTabWidget>(w, "tabs");
-        tabs->setCurrentIndex(tabs->count() - 1);
+        tabs->setCurrentIndex(1); // the comparison
         auto *panel = w.findChild<ComparisonPanel *>();
         QVERIFY(panel);
         QCOMPARE(panel, w.comparison());
@@ -615,7 +615,7 @@ private slots:
         // Shown again, the same one, still following the window.
         tabs->setCurrentIndex(0);
         w.showMaterial(velmarin::attenuation::test::water(), QStringLiteral("別の水"));
-        tabs->setCurrentIndex(tabs->count() - 1);
+        tabs->setCurrentIndex(1); // the comparison
         QCOMPARE(w.findChildren<ComparisonPanel *>().size(), 1);
         QCOMPARE(panel->materialName(0), QStringLiteral("別の水"));
     }
@@ -637,7 +637,7 @@ private slots:
         w.showMaterial(velmarin::attenuation::test::water(),
                        QStringLiteral("水 (液体) Water, Liquid"));
         auto *tabs = child<QTabWidget>(w, "tabs");
-        tabs->setCurrentIndex(tabs->count() - 1);
+        tabs->setCurrentIndex(1); // the comparison
         w.resize(size);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -72,11 +72,11 @@ class DataTablesTest : public QObject {
             w->startFrom(velmarin::attenuation::test::water());
             return w;
         }) << 1;
-        QTest::newRow("attenuation and comparison") << WindowMaker([] {
+        QTest::newRow("attenuation, comparison and shielding") << WindowMaker([] {
             auto *w = new velmarin::attenuation_window::AttenuationWindow;
             w->showMaterial(velmarin::attenuation::test::water(), QStringLiteral("水"));
             return w;
-        }) << 2;
+        }) << 3;
         QTest::newRow("electrons") << WindowMaker([] {
             auto *w = new velmarin::electrons_window::ElectronsWindow;
             // With its I, so that the window has its energy row, not a question.

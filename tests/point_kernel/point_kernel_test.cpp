@@ -255,5 +255,55 @@ TEST(PointKernel, Refusals)
     }
 }
 
+// Along one layer's thickness, each result is airKerma's own, to the bit:
+// behind lead then water with water's buildup, a table material's, and the
+// multilayer flag appearing as the first layer gets a thickness.
+TEST(PointKernel, AlongAThicknessAsAirKerma)
+{
+    Arrangement wall = cesium(1e9, 100, {{lead(), 2}, {water(), 10}});
+    wall.lines.push_back({1.332492, 0.999826});
+    wall.lines.push_back({0.1, 0.5}); // near lead's K edge
+    Arrangement table = wall;
+    table.buildupTable = buildup::tableMaterial("iron");
+    ASSERT_NE(table.buildupTable, nullptr);
+    const std::vector<double> thicknesses{0, 1e-3, 0.5, 2, 7.3, 60};
+    for (const Arrangement *a : {&wall, &table}) {
+        const auto along = airKermaAlong(*a, 0, thicknesses);
+        ASSERT_TRUE((std::holds_alternative<std::vector<Result>>(along)));
+        const auto &results = std::get<std::vector<Result>>(along);
+        ASSERT_EQ(results.size(), thicknesses.size());
+        for (std::size_t i = 0; i < thicknesses.size(); ++i) {
+            Arrangement one = *a;
+            one.layers[0].thicknessCm = thicknesses[i];
+            const Result direct = ok(airKerma(one));
+            EXPECT_EQ(results[i].shielded, direct.shielded) << thicknesses[i];
+            EXPECT_EQ(results[i].narrowBeam, direct.narrowBeam);
+            EXPECT_EQ(results[i].flags, direct.flags);
+            EXPECT_EQ(results[i].buildupFlags, direct.buildupFlags);
+            ASSERT_EQ(results[i].lines.size(), direct.lines.size());
+            for (std::size_t k = 0; k < direct.lines.size(); ++k) {
+                EXPECT_EQ(results[i].lines[k].mfp, direct.lines[k].mfp);
+                EXPECT_EQ(results[i].lines[k].buildup, direct.lines[k].buildup);
+            }
+        }
+        EXPECT_FALSE(std::get<std::vector<Result>>(along).front().flags & Multilayer);
+        EXPECT_TRUE(std::get<std::vector<Result>>(along).back().flags & Multilayer);
+    }
+    // 5 cm of lead by hand, as airKerma gives it: mu/rho without coherent 0.1035 cm2/g.
+    const double five = 5;
+    const auto lead5 = airKermaAlong(cesium(1e9, 100, {{lead(), 1}}), 0, {&five, 1});
+    ASSERT_TRUE((std::holds_alternative<std::vector<Result>>(lead5)));
+    EXPECT_NEAR(std::get<std::vector<Result>>(lead5)[0].lines[0].mfp, 5.874, 0.02);
+
+    // A thickness past the distance, or no such layer: airKerma's refusals.
+    const double far[] = {1, 95};
+    const auto beyond = airKermaAlong(wall, 0, far);
+    ASSERT_TRUE(std::holds_alternative<Error>(beyond));
+    EXPECT_EQ(std::get<Error>(beyond).reason, static_cast<int>(Reason::LayersBeyondDistance));
+    const auto none = airKermaAlong(wall, 2, far);
+    ASSERT_TRUE(std::holds_alternative<Error>(none));
+    EXPECT_EQ(std::get<Error>(none).reason, static_cast<int>(Reason::NoSuchLayer));
+}
+
 } // namespace
 } // namespace velmarin::point_kernel

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 
 #include <charconv>
+#include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -300,6 +303,37 @@ QString say(point_kernel::Flag flag)
                 "軽い材質があると過大評価）。"));
     }
     return {};
+}
+
+QStringList limits(const point_kernel::Result &result, std::size_t firstShown)
+{
+    // A line's energy with every digit, as the tables give it.
+    const auto energy = [](double mev) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.15g", mev);
+        return QString::fromLatin1(text) + QStringLiteral(" MeV");
+    };
+    std::map<unsigned, QString> where;
+    std::set<QString> refused;
+    for (const point_kernel::LineResult &line : result.lines) {
+        for (unsigned bit = 1; bit != 0 && bit <= line.buildupFlags; bit <<= 1)
+            if (line.buildupFlags & bit)
+                where[bit] += (where[bit].isEmpty() ? QString() : QStringLiteral(", ")) +
+                              energy(line.line.energy);
+        if (line.buildupError)
+            refused.insert(say(*line.buildupError));
+    }
+    QStringList out;
+    for (const QString &why : refused)
+        out << why + say(point_kernel::NoBuildup);
+    for (const auto &[bit, energies] : where)
+        out << energies + QStringLiteral(": ") + say(buildup::Flag(bit));
+    if (result.flags & point_kernel::Multilayer)
+        out << say(point_kernel::Multilayer) +
+                   filled(QT_TRANSLATE_NOOP("velmarin::wording",
+                                            "（ビルドアップは %1 番目の層の材質）"),
+                          {std::to_string(result.buildupLayer + 1 - firstShown)});
+    return out;
 }
 
 } // namespace velmarin::wording

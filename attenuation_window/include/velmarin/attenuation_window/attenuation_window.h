@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,7 @@ namespace velmarin::attenuation_window {
 class AttenuationPlot;
 class ComparisonPanel;
 class GridModel;
+class ShieldingPanel;
 
 class AttenuationWindow : public QWidget {
     Q_OBJECT
@@ -54,6 +56,8 @@ public:
     // file to it and shows it.
     ComparisonPanel *comparison() const;
     QString addForComparison(const QString &path);
+    // The shielding tab (point source, layers, buildup), made in the same way.
+    ShieldingPanel *shielding() const;
 
 private:
     void showEnergy();
@@ -77,8 +81,10 @@ private:
     QTableView *m_table;
     GridModel *m_model;
     QPushButton *m_save;
+    QCheckBox *m_processes;
     QTabWidget *m_tabs;
     mutable ComparisonPanel *m_comparison = nullptr;
+    mutable ShieldingPanel *m_shielding = nullptr;
 };
 
 } // namespace velmarin::attenuation_window

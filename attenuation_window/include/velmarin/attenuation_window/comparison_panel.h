@@ -132,6 +132,10 @@ private:
     QTableView *m_results;
 };
 
+// The find dialog of the data files (as the comparison's add button opens
+// it): the path chosen, under `root`, or an empty string.
+QString pickDataFile(QWidget *parent, const QString &root, const QString &title);
+
 // The window's content as two tabs: the followed material's coefficients
 // and the comparison, whose page is empty until putInComparisonTab.
 QTabWidget *withComparisonTab(QWidget *coefficients);

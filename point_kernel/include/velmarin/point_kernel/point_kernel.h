@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -106,6 +107,13 @@ struct Result {
 double exposureMilliRoentgenPerHour(double microGrayPerHour);
 
 std::variant<Result, Error> airKerma(const Arrangement &arrangement);
+
+// airKerma's result for each of `thicknesses` of layer `layer` (0 first), the
+// cross sections and buildup coefficients found once for them all (a curve
+// against the thickness); the first error of any, as airKerma gives it.
+std::variant<std::vector<Result>, Error> airKermaAlong(const Arrangement &arrangement,
+                                                       std::size_t layer,
+                                                       std::span<const double> thicknesses);
 
 struct Thickness {
     double thicknessCm = 0;

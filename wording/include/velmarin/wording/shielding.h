@@ -10,6 +10,9 @@
 #include "velmarin/point_kernel/typed.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <cstddef>
 
 namespace velmarin::wording {
 
@@ -21,5 +24,11 @@ QString say(const point_kernel::TypedError &error);
 // One flag (a single bit) of buildup::Result::flags or of point_kernel's.
 QString say(buildup::Flag flag);
 QString say(point_kernel::Flag flag);
+
+// The limits a result touched, each once, with the line energies where: the
+// buildup refused (outside its energies), buildup's flags (beyond 40 mfp, the
+// fit's deviation near a K edge ...) and one material's buildup for several
+// layers, that layer numbered from 1 after `firstShown` hidden ones.
+QStringList limits(const point_kernel::Result &result, std::size_t firstShown = 0);
 
 } // namespace velmarin::wording
