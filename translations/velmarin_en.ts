@@ -94,7 +94,7 @@
     <name>ShieldingModel</name>
     <message>
         <source>エネルギー (MeV)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Energy (MeV)</translation>
     </message>
     <message>
         <source>光子数 (s⁻¹)</source>
@@ -678,7 +678,7 @@ Above: %4</translation>
     </message>
     <message>
         <source>線源</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Source</translation>
     </message>
     <message>
         <source>核種 (例: Cs-137) か エネルギー:放出率 (例: 0.662:0.851)</source>
@@ -766,7 +766,7 @@ Above: %4</translation>
     </message>
     <message>
         <source>削除</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Remove</translation>
     </message>
     <message>
         <source>厚さ (例: 5 cm、50 mm)</source>
@@ -798,7 +798,7 @@ Above: %4</translation>
     </message>
     <message>
         <source>GP 係数の表の %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">GP 係数の表の %1</translation>
     </message>
     <message>
         <source>目標の厚さを求めるには層が要ります。</source>
@@ -806,7 +806,7 @@ Above: %4</translation>
     </message>
     <message>
         <source>読めない欄があります。欄の下の説明に従って直してください。</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">A field cannot be read. Correct it as its note below says.</translation>
     </message>
     <message>
         <source>層がないため遮蔽なしの値です。層を追加してください。</source>
@@ -814,7 +814,7 @@ Above: %4</translation>
     </message>
     <message>
         <source>%1 番目の層がなくても目標の線量率以下です。</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">The target dose rate is met even without layer %1.</translation>
     </message>
     <message>
         <source>目標 %1 µGy/h に要る %2 番目の層の厚さ: %3 cm (%4 mm)、そのとき %5 µGy/h (%6 mR/h)</source>
@@ -822,11 +822,11 @@ Above: %4</translation>
     </message>
     <message>
         <source>注: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Note: %1</translation>
     </message>
     <message>
         <source>読めない欄があるため保存できません</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cannot save: a field cannot be read</translation>
     </message>
     <message>
         <source>1 番目の層の厚さ (cm)</source>
@@ -3325,7 +3325,7 @@ Save anyway?</translation>
     </message>
     <message>
         <source>（ビルドアップは %1 番目の層の材質）</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">（ビルドアップは %1 番目の層の材質）</translation>
     </message>
 </context>
 </TS>
