@@ -15,7 +15,7 @@ import pyatspi
 from desktop_test import DesktopTestCase, bundled_data, main
 
 PANEL_NAME = "物質の組成と密度"
-MENU_ENTRY = "電子の阻止能…"
+MENU_ENTRY = "阻止能と飛程…"
 WATER = ("Data-2", "01_水 液体 NIST.txt", r"水 \(液体\)|Water, Liquid")
 # ESTAR's table for liquid water at 1 MeV (data/reference/estar/tables/Water,
 # Liquid.estar); SRD 126's water, one digit off in the sixth decimal, gives
@@ -27,7 +27,7 @@ AT_1_MEV = ("衝突 1.849E+00", "放射 1.280E-02", "全 1.862E+00", "CSDA 飛�
 class Electrons(DesktopTestCase):
 
     def test_electrons_window_from_the_panel_menu(self):
-        """The panel shows water; 電子の阻止能… opens a window titled with its
+        """The panel shows water; 阻止能と飛程… opens a window titled with its
         name that says where its numbers come from, holds ESTAR's 81
         energies, and gives ESTAR's values for 1000 keV typed into the box.
         END ends it all."""
