@@ -586,21 +586,30 @@ private slots:
         auto *thickness = child<QLineEdit>(w, "thickness");
         auto *wet = child<QLabel>(w, "waterEquivalent");
         const struct {
-            const char *typed;
+            QString typed;
             const char *says;
         } slabs[] = {
-            {"10", "水等価厚 10 g/cm² = 水 10 cm (板 10 cm = 10 g/cm²、1.500E+02 MeV"},
-            {"5 mm", "水等価厚 0.5 g/cm² = 水 0.5 cm"},
-            {"２ g/cm²", "水等価厚 2 g/cm² = 水 2 cm"},
-            {"abc", "数"},
-            {"0", "正"},
-            {"100", "ビームは板"},
+            {QStringLiteral("10"),
+             "水等価厚 10 g/cm² = 水 10 cm (板 10 cm = 10 g/cm²、1.500E+02 MeV"},
+            {QStringLiteral("5 mm"), "水等価厚 0.5 g/cm² = 水 0.5 cm"},
+            {QStringLiteral("２ g/cm²"), "水等価厚 2 g/cm² = 水 2 cm"},
+            {QStringLiteral("０，５"), "水等価厚 0.5 g/cm² = 水 0.5 cm"},
+            {QStringLiteral("1\n"), "水等価厚 1 g/cm² = 水 1 cm"},
+            {QStringLiteral("   "), "板の厚さを入れると"},
+            {QStringLiteral("abc"), "数"},
+            {QStringLiteral("nan"), "「nan」は数ではありません"},
+            {QStringLiteral("inf"), "「inf」は数ではありません"},
+            {QStringLiteral("1\0002"), "「1␀2」は数ではありません"},
+            {QString(100000, u'1'), "…1111111111」は数ではありません"},
+            {QStringLiteral("0"), "正"},
+            {QStringLiteral("100"), "ビームは板"},
+            {QStringLiteral("1e308"), "ビームは板"},
         };
         for (const auto &slab : slabs) {
-            thickness->setText(QString::fromUtf8(slab.typed));
+            thickness->setText(slab.typed);
             QVERIFY2(wet->text().contains(QString::fromUtf8(slab.says)),
-                     qPrintable(
-                         QStringLiteral("%1: %2").arg(QString::fromUtf8(slab.typed), wet->text())));
+                     qPrintable(QStringLiteral("%1: %2").arg(slab.typed.left(20), wet->text())));
+            QVERIFY(wet->text().size() < 400); // a pasted text quoted cut short
             QCOMPARE(wet->accessibleDescription(), wet->text());
             QVERIFY(thickness->isEnabled() && thickness->isVisible());
         }
