@@ -110,7 +110,7 @@ material::Composition pstarMaterial(int id)
     return made;
 }
 
-constexpr int kWater = 276, kMylar = 222;
+constexpr int kWater = 276, kMylar = 222, kPmma = 223;
 
 } // namespace
 
@@ -617,6 +617,12 @@ private slots:
         thickness->setText(QStringLiteral("10"));
         QVERIFY2(wet->text().contains(QStringLiteral("この物質の CSDA 飛程 1.577E+01 g/cm² = "
                                                      "1.577E+01 cm")),
+                 qPrintable(wet->text()));
+        // PMMA: what --protons --energy=150 --thickness=5cm prints for it.
+        w.showMaterial(pstarMaterial(kPmma), QStringLiteral("PMMA"));
+        thickness->setText(QStringLiteral("50 mm"));
+        QVERIFY2(wet->text().startsWith(QStringLiteral("水等価厚 5.79147 g/cm² = 水 5.79147 cm "
+                                                       "(板 5 cm = 5.95 g/cm²")),
                  qPrintable(wet->text()));
         // Without a beam energy, it asks for one.
         child<QLineEdit>(w, "energy")->clear();
