@@ -110,8 +110,8 @@ class Electrons(DesktopTestCase):
         self.session.activate(window)
         self.session.key("alt+p", "Down")
         source = prog.find(name="出典", what="the source line")
-        prog.wait(lambda: "PSTAR (NIST SRD 124): BONE, CORTICAL (ICRP)" in (source.description or ""),
-                  30, "PSTAR's table named")
+        named = "PSTAR (NIST SRD 124): BONE, CORTICAL (ICRP)"
+        prog.wait(lambda: named in (source.description or ""), 30, "PSTAR's table named")
         table = prog.find(name="公開されている表のエネルギーの値", what="the table").queryTable()
         self.assertEqual(table.nRows, 132)
         self.session.key("alt+e")
