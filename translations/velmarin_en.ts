@@ -1232,15 +1232,7 @@ A material of your own takes the place of FILE, with the command&apos;s options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>水等価厚を求める板の厚さ(&amp;T):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>公開されている表のエネルギーの値</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>出典: %1。表は NIST が公開している値そのもの (%2 エネルギー) で、その間のエネルギーでは同じ表を NIST と同じ ln–ln の 3 次スプラインで補間します。密度 %3 g/cm³</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1257,10 +1249,6 @@ CSDA 飛程 %5 g/cm² = %6 cm   射影飛程 %7 g/cm²   迂回係数 %8</source
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>阻止能比 %1: %2 MeV%3 での線阻止能 (全阻止能 × 密度) %4 MeV/cm の、%5 の %6 MeV/cm に対する比</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> (上の欄が空か表の外のため既定値)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1270,11 +1258,6 @@ CSDA 飛程 %5 g/cm² = %6 cm   射影飛程 %7 g/cm²   迂回係数 %8</source
     </message>
     <message>
         <source>水等価厚にはビームのエネルギーが要ります。上の運動エネルギーの欄に入れてください。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>水等価厚 %1 g/cm² = 水 %2 cm (板 %3 cm = %4 g/cm²、%5 MeV のビームが出るときのエネルギー %6 MeV)
-この物質の CSDA 飛程 %7 g/cm² = %8 cm、水の CSDA 飛程 %9 g/cm²</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1303,6 +1286,23 @@ CSDA 飛程 %5 g/cm² = %6 cm   射影飛程 %7 g/cm²   迂回係数 %8</source
     </message>
     <message>
         <source> α粒子の阻止能と飛程.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>板の厚さ(&amp;T):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出典: %1、密度 %3 g/cm³。表は NIST が公開している値そのもの (%2 エネルギー)、その間は NIST と同じ ln–ln 3 次スプライン補間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阻止能比 %1: %2 MeV%3 の線阻止能 (全阻止能 × 密度) %4 MeV/cm ÷ 基準物質 (%5) の %6 MeV/cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水等価厚 %1 g/cm² = 水 %2 cm (板 %3 cm = %4 g/cm²、ビーム %5 MeV → 出口 %6 MeV)
+この物質の CSDA 飛程 %7 g/cm² = %8 cm、水の CSDA 飛程 %9 g/cm²</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

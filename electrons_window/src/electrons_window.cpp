@@ -294,21 +294,24 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
     m_reference->setCurrentIndex(m_reference->findData(ions::water().id));
     auto *referenceLabel = new QLabel(tr("阻止能比の基準物質(&R):"));
     referenceLabel->setBuddy(m_reference);
-    auto *referenceRow = new QHBoxLayout;
-    referenceRow->addWidget(referenceLabel);
-    referenceRow->addWidget(m_reference, 1);
+    // A long record name does not widen the window.
+    m_reference->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_reference->setMinimumContentsLength(14);
+    // Both on one line, to leave the table its rows on a 768-pixel screen.
+    auto *ionControls = new QHBoxLayout;
+    ionControls->addWidget(referenceLabel);
+    ionControls->addWidget(m_reference, 3);
     m_thickness->setPlaceholderText(tr("例: 10 (cm)、5 mm、2 g/cm²"));
     m_thickness->setClearButtonEnabled(true);
-    auto *thicknessLabel = new QLabel(tr("水等価厚を求める板の厚さ(&T):"));
+    auto *thicknessLabel = new QLabel(tr("板の厚さ(&T):"));
     thicknessLabel->setBuddy(m_thickness);
-    auto *thicknessRow = new QHBoxLayout;
-    thicknessRow->addWidget(thicknessLabel);
-    thicknessRow->addWidget(m_thickness, 1);
+    ionControls->addSpacing(fontMetrics().horizontalAdvance(u'M'));
+    ionControls->addWidget(thicknessLabel);
+    ionControls->addWidget(m_thickness, 2);
     auto *ionBox = new QVBoxLayout(m_ionRows);
     ionBox->setContentsMargins(0, 0, 0, 0);
-    ionBox->addLayout(referenceRow);
+    ionBox->addLayout(ionControls);
     ionBox->addWidget(m_ratio);
-    ionBox->addLayout(thicknessRow);
     ionBox->addWidget(m_wet);
     m_ionRows->hide();
 
@@ -560,9 +563,8 @@ void ElectronsWindow::computeIons(ions::Particle particle)
     m_ionTable.emplace(std::get<ions::Table>(std::move(made)));
     const ions::Table &table = *m_ionTable;
     m_ionModel->setRows(table.published(), table.record().density);
-    setLabel(m_source, tr("出典: %1。表は NIST が公開している値そのもの (%2 エネルギー) で、"
-                          "その間のエネルギーでは同じ表を NIST と同じ ln–ln の 3 次スプラインで"
-                          "補間します。密度 %3 g/cm³")
+    setLabel(m_source, tr("出典: %1、密度 %3 g/cm³。表は NIST が公開している値そのもの "
+                          "(%2 エネルギー)、その間は NIST と同じ ln–ln 3 次スプライン補間")
                            .arg(ionSource(table))
                            .arg(m_ionModel->rowTotal())
                            .arg(qs(std::string(table.record().densityText))));
@@ -644,12 +646,15 @@ void ElectronsWindow::showRatio()
         return;
     }
     const ions::StoppingRatio &r = std::get<ions::StoppingRatio>(ratio);
-    setLabel(m_ratio, tr("阻止能比 %1: %2 MeV%3 での線阻止能 (全阻止能 × 密度) %4 MeV/cm の、"
-                         "%5 の %6 MeV/cm に対する比")
-                          .arg(ratioText(r.ratio), qs(el::formatKineticEnergy(r.energy)),
-                               typed ? QString() : tr(" (上の欄が空か表の外のため既定値)"),
-                               stopping(r.materialStopping), ionSource(reference),
-                               stopping(r.waterStopping)));
+    setLabel(m_ratio,
+             tr("阻止能比 %1: %2 MeV%3 の線阻止能 (全阻止能 × 密度) %4 MeV/cm ÷ "
+                "基準物質 (%5) の %6 MeV/cm")
+                 .arg(ratioText(r.ratio), qs(el::formatKineticEnergy(r.energy)),
+                      typed ? QString() : tr(" (上の欄が空か表の外のため既定値)"),
+                      stopping(r.materialStopping),
+                      reference.particle() == ions::Particle::Proton ? QStringLiteral("PSTAR")
+                                                                     : QStringLiteral("ASTAR"),
+                      stopping(r.waterStopping)));
 }
 
 void ElectronsWindow::showWaterEquivalent()
@@ -686,8 +691,8 @@ void ElectronsWindow::showWaterEquivalent()
         return;
     }
     const ions::WaterEquivalent &w = std::get<ions::WaterEquivalent>(wet);
-    setLabel(m_wet, tr("水等価厚 %1 g/cm² = 水 %2 cm (板 %3 cm = %4 g/cm²、%5 MeV のビームが"
-                       "出るときのエネルギー %6 MeV)\n"
+    setLabel(m_wet, tr("水等価厚 %1 g/cm² = 水 %2 cm (板 %3 cm = %4 g/cm²、ビーム %5 MeV → "
+                       "出口 %6 MeV)\n"
                        "この物質の CSDA 飛程 %7 g/cm² = %8 cm、水の CSDA 飛程 %9 g/cm²")
                         .arg(six(w.wet), six(w.wetCm), six(w.thicknessCm), six(w.arealDensity),
                              qs(el::formatKineticEnergy(w.beamEnergy)), six(w.residualEnergy),

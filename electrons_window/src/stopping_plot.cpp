@@ -104,14 +104,18 @@ QSize StoppingPlot::sizeHint() const
 }
 QSize StoppingPlot::minimumSizeHint() const
 {
-    return {320, 300};
+    // The ion rows under the plot take room a 768-pixel screen does not
+    // have; the plot gives some of it.
+    return {320, m_ionAxes ? 240 : 300};
 }
 
 void StoppingPlot::setMaterial(const electrons::Material *material)
 {
-    if (m_ionAxes)
+    if (m_ionAxes) {
         setElectronAxes();
-    m_ionAxes = false;
+        m_ionAxes = false;
+        updateGeometry();
+    }
     m_ions = nullptr;
     m_material = material;
     std::vector<plot::Curve> curves;
@@ -151,17 +155,21 @@ void StoppingPlot::setIons(const ions::Table *table)
                         : tr("α粒子 (ヘリウムイオン) の運動エネルギー (MeV)"));
         plot::Pane stopping;
         stopping.title = tr("阻止能 (MeV cm²/g)");
-        stopping.share = 0.62;
+        // Ten decades of range below: room for their labels.
+        stopping.share = 0.55;
         // The nuclear curve falls away at high energies under the others.
         stopping.legendCorners = {plot::Corner::TopRight, plot::Corner::BottomLeft};
         stopping.emptyDecades = {-3, 3};
         plot::Pane ranges;
         ranges.title = tr("飛程 (g/cm²)");
-        ranges.share = 0.38;
+        ranges.share = 0.45;
         ranges.legendCorners = {plot::Corner::TopLeft};
         ranges.emptyDecades = {-6, 4};
         setPanes({stopping, ranges});
-        m_ionAxes = true;
+        if (!m_ionAxes) {
+            m_ionAxes = true;
+            updateGeometry();
+        }
 
         // The data file's energies and, between them, the spline the table
         // is read with.

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -580,7 +581,8 @@ private slots:
         // Water against Mylar is less than 1 (Mylar stops more per cm).
         reference->setCurrentIndex(reference->findData(kMylar));
         QVERIFY2(ratio->text().startsWith(QStringLiteral("阻止能比 0.")) &&
-                     ratio->text().contains(QStringLiteral("POLYETHYLENE TEREPHTHALATE (MYLAR)")),
+                     reference->currentText() ==
+                         QStringLiteral("POLYETHYLENE TEREPHTHALATE (MYLAR)"),
                  qPrintable(ratio->text()));
 
         auto *thickness = child<QLineEdit>(w, "thickness");
@@ -590,7 +592,7 @@ private slots:
             const char *says;
         } slabs[] = {
             {QStringLiteral("10"),
-             "水等価厚 10 g/cm² = 水 10 cm (板 10 cm = 10 g/cm²、1.500E+02 MeV"},
+             "水等価厚 10 g/cm² = 水 10 cm (板 10 cm = 10 g/cm²、ビーム 1.500E+02 MeV"},
             {QStringLiteral("5 mm"), "水等価厚 0.5 g/cm² = 水 0.5 cm"},
             {QStringLiteral("２ g/cm²"), "水等価厚 2 g/cm² = 水 2 cm"},
             {QStringLiteral("０，５"), "水等価厚 0.5 g/cm² = 水 0.5 cm"},
@@ -725,6 +727,25 @@ private slots:
         QVERIFY(alphas->says(QStringLiteral("method"),
                              QStringLiteral("ASTAR (NIST SRD 124): WATER, LIQUID")));
         QCOMPARE(alphas->rows.size(), 121);
+    }
+
+    // The ion rows take little more height than the electrons' view needs
+    // at a narrow width, so that a 768-pixel screen still shows the table's
+    // rows and the save button (the plot gives some room back).
+    void ionRowsFitWhereElectronsFit()
+    {
+        ElectronsWindow w;
+        w.showMaterial(pstarMaterial(kWater), QStringLiteral("水"));
+        w.show();
+        child<QComboBox>(w, "unit")->setCurrentIndex(1);
+        child<QLineEdit>(w, "energy")->setText(QStringLiteral("150"));
+        child<QLineEdit>(w, "thickness")->setText(QStringLiteral("5"));
+        const int electrons = w.layout()->minimumHeightForWidth(600);
+        child<QComboBox>(w, "particle")->setCurrentIndex(1);
+        const int protons = w.layout()->minimumHeightForWidth(600);
+        QVERIFY2(protons <= electrons + 2 * w.fontMetrics().height(),
+                 qPrintable(QStringLiteral("%1 against %2").arg(protons).arg(electrons)));
+        QVERIFY(w.layout()->minimumSize().width() <= 600);
     }
 
     // Tab reaches every control with protons chosen and leaves the table;
