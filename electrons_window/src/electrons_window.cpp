@@ -355,6 +355,7 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
     resultsBox->addWidget(m_ionRows);
     QSplitter *splitter =
         data_window_parts::plotOverTable(m_plot, m_pointer, energyRow, results, m_table, m_save);
+    m_splitter = splitter;
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(particleRow);
@@ -575,6 +576,33 @@ void ElectronsWindow::computeIons(ions::Particle particle)
     m_ionRows->show();
     data_window_parts::fitColumnsToContents(m_table);
     showIonEnergy();
+    makeRoomBelow();
+}
+
+void ElectronsWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_ionRows->isVisible())
+        makeRoomBelow();
+}
+
+void ElectronsWindow::makeRoomBelow()
+{
+    // The splitter keeps the plot's share when the rows under it grow; the
+    // plot gives way so that they, the table's rows and the button do not
+    // lie over one another.
+    QWidget *lower = m_splitter->widget(1);
+    lower->layout()->activate();
+    const int needed = lower->layout()->hasHeightForWidth()
+                           ? lower->layout()->totalHeightForWidth(lower->width())
+                           : lower->minimumSizeHint().height();
+    const int least = std::max(needed, lower->minimumSizeHint().height());
+    QList<int> sizes = m_splitter->sizes();
+    if (sizes.size() != 2 || sizes[1] >= least)
+        return;
+    const int total = sizes[0] + sizes[1];
+    const int upper = std::max(m_splitter->widget(0)->minimumSizeHint().height(), total - least);
+    m_splitter->setSizes({upper, total - upper});
 }
 
 void ElectronsWindow::showIonEnergy()

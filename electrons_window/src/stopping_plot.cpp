@@ -106,7 +106,7 @@ QSize StoppingPlot::minimumSizeHint() const
 {
     // The ion rows under the plot take room a 768-pixel screen does not
     // have; the plot gives some of it.
-    return {320, m_ionAxes ? 240 : 300};
+    return {320, m_ionAxes ? 200 : 300};
 }
 
 void StoppingPlot::setMaterial(const electrons::Material *material)

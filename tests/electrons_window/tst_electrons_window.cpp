@@ -745,6 +745,29 @@ private slots:
         const int protons = w.layout()->minimumHeightForWidth(600);
         QVERIFY2(protons <= electrons + 2 * w.fontMetrics().height(),
                  qPrintable(QStringLiteral("%1 against %2").arg(protons).arg(electrons)));
+        // Nothing lies over the table's last row: not the button, not the
+        // ion rows, at a 1024- and a 768-pixel screen's height, the window
+        // resized or the particle chosen in it.
+        auto *grid = child<QTableView>(w, "grid");
+        auto *save = child<QPushButton>(w, "saveCsv");
+        auto *rows = child<QWidget>(w, "ionRows");
+        const auto apart = [&] {
+            const int tableTop = grid->mapTo(&w, QPoint(0, 0)).y();
+            const int tableBottom = grid->mapTo(&w, QPoint(0, grid->height())).y();
+            const int rowsBottom = rows->mapTo(&w, QPoint(0, rows->height())).y();
+            return tableBottom <= save->mapTo(&w, QPoint(0, 0)).y() && rowsBottom <= tableTop &&
+                   grid->height() >= grid->minimumHeight();
+        };
+        for (const int height : {925, 720}) {
+            w.resize(600, height);
+            QTest::qWait(20);
+            QVERIFY2(apart(), qPrintable(QString::number(height)));
+            child<QComboBox>(w, "particle")->setCurrentIndex(0);
+            child<QComboBox>(w, "particle")->setCurrentIndex(2);
+            QTest::qWait(20);
+            QVERIFY2(apart(), qPrintable(QString::number(height)));
+            child<QComboBox>(w, "particle")->setCurrentIndex(1);
+        }
         QVERIFY(w.layout()->minimumSize().width() <= 600);
     }
 

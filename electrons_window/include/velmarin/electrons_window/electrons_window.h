@@ -22,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTableView;
 
 namespace velmarin::electrons_window {
@@ -65,6 +66,9 @@ public:
     // I box is shown and waits for a value.
     bool asksForMeanExcitation() const { return m_asksForI; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void compute();
     void showEnergy();
@@ -78,6 +82,7 @@ private:
     void showWaterEquivalent();
     std::string ionCsv() const;
     void useModel(bool ions);
+    void makeRoomBelow();
 
     std::optional<material::Composition> m_composition;
     QString m_file;
@@ -86,6 +91,7 @@ private:
     std::optional<ions::Table> m_ionTable;
     QComboBox *m_particle;
     StoppingPlot *m_plot;
+    QSplitter *m_splitter = nullptr;
     QLabel *m_source;
     QLabel *m_notes;
     QLabel *m_pointer;
