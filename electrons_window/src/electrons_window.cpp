@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -576,39 +577,51 @@ void ElectronsWindow::computeIons(ions::Particle particle)
     m_ionRows->show();
     data_window_parts::fitColumnsToContents(m_table);
     showIonEnergy();
-    makeRoomBelow();
 }
 
 void ElectronsWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (m_ionRows->isVisible())
-        makeRoomBelow();
+        roomBelowLater();
+}
+
+void ElectronsWindow::roomBelowLater()
+{
+    // Once the labels' new lines are laid out (the splitter lays out its
+    // panes on the same pending request).
+    QMetaObject::invokeMethod(this, &ElectronsWindow::makeRoomBelow, Qt::QueuedConnection);
 }
 
 void ElectronsWindow::makeRoomBelow()
 {
+    if (!m_ionRows->isVisible())
+        return;
     // The splitter keeps the plot's share when the rows under it grow; the
     // plot gives way so that they, the table's rows and the button do not
     // lie over one another.
+    // What the lower pane lacks shows as the table running into the button.
     QWidget *lower = m_splitter->widget(1);
     lower->layout()->activate();
-    const int needed = lower->layout()->hasHeightForWidth()
-                           ? lower->layout()->totalHeightForWidth(lower->width())
-                           : lower->minimumSizeHint().height();
-    const int least = std::max(needed, lower->minimumSizeHint().height());
+    const int tableBottom = m_table->mapTo(lower, QPoint(0, m_table->height())).y();
+    const int saveTop = m_save->mapTo(lower, QPoint(0, 0)).y();
+    const int lacking = tableBottom + std::max(0, lower->layout()->spacing()) - saveTop +
+                        std::max(0, m_table->minimumHeight() - m_table->height());
     QList<int> sizes = m_splitter->sizes();
-    if (sizes.size() != 2 || sizes[1] >= least)
+    if (sizes.size() != 2 || lacking <= 0)
         return;
-    const int total = sizes[0] + sizes[1];
-    const int upper = std::max(m_splitter->widget(0)->minimumSizeHint().height(), total - least);
-    m_splitter->setSizes({upper, total - upper});
+    const int upper =
+        std::max(m_splitter->widget(0)->minimumSizeHint().height(), sizes[0] - lacking);
+    if (upper < sizes[0])
+        m_splitter->setSizes({upper, sizes[0] + sizes[1] - upper});
 }
 
 void ElectronsWindow::showIonEnergy()
 {
     if (!m_ionTable)
         return;
+    // A line more in any of the ion rows takes it from the plot.
+    const auto room = qScopeGuard([this] { roomBelowLater(); });
     showRatio();
     showWaterEquivalent();
     const QString typed = m_energy->text();
@@ -662,6 +675,7 @@ void ElectronsWindow::showRatio()
 {
     if (!m_ionTable)
         return;
+    const auto room = qScopeGuard([this] { roomBelowLater(); });
     const ions::pstar_data::Record *record = ions::recordById(m_reference->currentData().toInt());
     if (!record)
         record = &ions::water();
@@ -689,6 +703,7 @@ void ElectronsWindow::showWaterEquivalent()
 {
     if (!m_ionTable)
         return;
+    const auto room = qScopeGuard([this] { roomBelowLater(); });
     const QString typed = m_thickness->text();
     if (typed.trimmed().isEmpty()) {
         setLabel(m_wet, tr("板の厚さを入れると、上の運動エネルギーのビームについて水等価厚を"

@@ -767,6 +767,13 @@ private slots:
             QTest::qWait(20);
             QVERIFY2(apart(), qPrintable(QString::number(height)));
             child<QComboBox>(w, "particle")->setCurrentIndex(1);
+            // Lines added under the plot by what is typed.
+            child<QLineEdit>(w, "energy")->clear();
+            child<QLineEdit>(w, "thickness")->clear();
+            child<QLineEdit>(w, "energy")->setText(QStringLiteral("150"));
+            child<QLineEdit>(w, "thickness")->setText(QStringLiteral("5"));
+            QTest::qWait(20);
+            QVERIFY2(apart(), qPrintable(QString::number(height)));
         }
         QVERIFY(w.layout()->minimumSize().width() <= 600);
     }

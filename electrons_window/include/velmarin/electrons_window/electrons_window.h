@@ -83,6 +83,7 @@ private:
     std::string ionCsv() const;
     void useModel(bool ions);
     void makeRoomBelow();
+    void roomBelowLater();
 
     std::optional<material::Composition> m_composition;
     QString m_file;
