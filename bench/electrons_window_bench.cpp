@@ -4,14 +4,19 @@
 // whole computation is in the figure), against a bare window of the same
 // size rendered once, measured in the same run.
 //
-// Prints one line: name|ours|floor|ratio|goal.
+// The same with protons chosen for PSTAR's water (its published table, the
+// ion curves, the ratio and the slab rows).
+//
+// Prints one line per figure: name|ours|floor|ratio|goal.
 //   electrons_window_bench [RUNS]   (default 11; QT_QPA_PLATFORM=offscreen is
 //                                    set unless a platform is given)
 #include "timing.h"
 #include "velmarin/electrons_window/electrons_window.h"
+#include "velmarin/ions/ions.h"
 #include "velmarin/material/mean_excitation.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 
 #include <algorithm>
@@ -63,6 +68,19 @@ velmarin::material::Composition tissue()
     return c;
 }
 
+// PSTAR's water as its record prints it.
+velmarin::material::Composition pstarWater()
+{
+    const auto &record = velmarin::ions::water();
+    std::vector<velmarin::material::Constituent> constituents;
+    for (const auto &c : record.composition)
+        constituents.push_back({c.z, {std::string(c.fractionText), c.fraction}});
+    velmarin::material::Composition c = velmarin::material::Composition::make(
+        std::move(constituents), {std::string(record.densityText), record.density});
+    c.nameLines = {"水"};
+    return c;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -83,6 +101,14 @@ int main(int argc, char **argv)
         w.ensurePolished();
         firstFrame(w);
     });
+    const velmarin::material::Composition water = pstarWater();
+    const double protons = medianMilliseconds(runs, [&] {
+        velmarin::electrons_window::ElectronsWindow w;
+        w.findChild<QComboBox *>(QStringLiteral("particle"))->setCurrentIndex(1);
+        w.showMaterial(water, QStringLiteral("水"));
+        w.ensurePolished();
+        firstFrame(w);
+    });
     const double bare = medianMilliseconds(runs, [&] {
         QWidget w;
         w.resize(900, 940);
@@ -90,5 +116,8 @@ int main(int argc, char **argv)
     });
     std::printf("electrons window to its first frame (offscreen)|%.1f ms|%.1f ms|%.2f|< 16.7 ms\n",
                 window, bare, window / bare);
+    std::printf("stopping-power window with protons to its first frame (offscreen)|%.1f ms|%.1f "
+                "ms|%.2f|< 16.7 ms\n",
+                protons, bare, protons / bare);
     return 0;
 }

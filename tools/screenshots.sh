@@ -101,7 +101,7 @@ with Session() as session:
     session.key("alt+F4", window=attenuation)
     prog.wait(lambda: not session.is_viewable(attenuation), 30, "the attenuation window closed")
     session.activate(main)
-    prog.choose(prog.context_menu(panel), "電子の阻止能…")
+    prog.choose(prog.context_menu(panel), "阻止能と飛程…")
     electrons = prog.wait_window(r"水 \(液体\)|Water, Liquid", exclude=(main,))
     session.activate(electrons)
     session.click(prog.find(name="エネルギー", role="text", what="the energy box"))

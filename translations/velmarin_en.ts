@@ -91,6 +91,41 @@
     </message>
 </context>
 <context>
+    <name>IonModel</name>
+    <message>
+        <source>運動エネルギー (MeV)</source>
+        <translation type="unfinished">Kinetic energy (MeV)</translation>
+    </message>
+    <message>
+        <source>電子的阻止能 (MeV cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核的阻止能 (MeV cm²/g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全阻止能 (MeV cm²/g)</source>
+        <translation type="unfinished">Total stopping power (MeV cm²/g)</translation>
+    </message>
+    <message>
+        <source>CSDA 飛程 (g/cm²)</source>
+        <translation type="unfinished">CSDA range (g/cm²)</translation>
+    </message>
+    <message>
+        <source>射影飛程 (g/cm²)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>迂回係数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSDA 飛程 (cm)</source>
+        <translation type="unfinished">CSDA range (cm)</translation>
+    </message>
+</context>
+<context>
     <name>ShieldingModel</name>
     <message>
         <source>エネルギー (MeV)</source>
@@ -1548,6 +1583,128 @@ A material of your own takes the place of FILE, with the command&apos;s options:
         <source> 電子の阻止能.csv</source>
         <translation> electron stopping powers.csv</translation>
     </message>
+    <message>
+        <source>阻止能と飛程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粒子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阻止能比の基準物質</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阻止能比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>板の厚さ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水等価厚</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>陽子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α粒子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粒子(&amp;P):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阻止能比の基準物質(&amp;R):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例: 10 (cm)、5 mm、2 g/cm²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>板の厚さ(&amp;T):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公開されている表のエネルギーの値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出典: %1、密度 %3 g/cm³。表は NIST が公開している値そのもの (%2 エネルギー)、その間は NIST と同じ ln–ln 3 次スプライン補間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>運動エネルギーを入れると、その値での電子的・核的阻止能、CSDA 飛程と射影飛程を示します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (例: 100、100 MeV、0,5 MeV)</source>
+        <translation type="unfinished"> (e.g. 1000, 1 MeV, 0,5 MeV) {100、100 ?} {0,5 ?}</translation>
+    </message>
+    <message>
+        <source>%1 MeV: 阻止能 (MeV cm²/g): 電子的 %2   核的 %3   全 %4
+CSDA 飛程 %5 g/cm² = %6 cm   射影飛程 %7 g/cm²   迂回係数 %8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阻止能比 %1: %2 MeV%3 の線阻止能 (全阻止能 × 密度) %4 MeV/cm ÷ 基準物質 (%5) の %6 MeV/cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (上の欄が空か表の外のため既定値)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>板の厚さを入れると、上の運動エネルギーのビームについて水等価厚を示します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水等価厚にはビームのエネルギーが要ります。上の運動エネルギーの欄に入れてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水等価厚 %1 g/cm² = 水 %2 cm (板 %3 cm = %4 g/cm²、ビーム %5 MeV → 出口 %6 MeV)
+この物質の CSDA 飛程 %7 g/cm² = %8 cm、水の CSDA 飛程 %9 g/cm²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIST が公開している表の値そのもの</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>陽子の阻止能と飛程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α粒子の阻止能と飛程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>陽子の阻止能と飛程を CSV で保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α粒子の阻止能と飛程を CSV で保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 陽子の阻止能と飛程.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> α粒子の阻止能と飛程.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmarin::electrons_window::StoppingPlot</name>
@@ -1578,6 +1735,38 @@ A material of your own takes the place of FILE, with the command&apos;s options:
     <message>
         <source>T = %1 MeV   衝突 %2   放射 %3   全 %4 MeV cm²/g   CSDA 飛程 %5 g/cm²</source>
         <translation>T = %1 MeV   collision %2   radiative %3   total %4 MeV cm²/g   CSDA range %5 g/cm²</translation>
+    </message>
+    <message>
+        <source>陽子の運動エネルギー (MeV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α粒子 (ヘリウムイオン) の運動エネルギー (MeV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>飛程 (g/cm²)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電子的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>核的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSDA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>射影</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T = %1 MeV   電子的 %2   核的 %3   全 %4 MeV cm²/g   CSDA 飛程 %5 g/cm²</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1718,14 +1907,6 @@ A material of your own takes the place of FILE, with the command&apos;s options:
         <translation>Shows the attenuation coefficients of the material shown in a separate window</translation>
     </message>
     <message>
-        <source>電子の阻止能…</source>
-        <translation>Electron stopping powers…</translation>
-    </message>
-    <message>
-        <source>表示中の物質の電子の阻止能 (ESTAR) を別のウィンドウで表示します</source>
-        <translation>Shows the electron stopping powers (ESTAR) of the material shown in a separate window</translation>
-    </message>
-    <message>
         <source>この組成から物質を作る…</source>
         <translation>Make a material from this composition…</translation>
     </message>
@@ -1752,6 +1933,14 @@ A material of your own takes the place of FILE, with the command&apos;s options:
     <message>
         <source>次にコピー・保存する物質定義の材料番号 (1〜%1):
 MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使うごとに 1 増えます。PHITS は %2 までです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阻止能と飛程…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示中の物質の電子 (ESTAR)、陽子・α粒子 (PSTAR・ASTAR) の阻止能と飛程を別のウィンドウで表示します</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

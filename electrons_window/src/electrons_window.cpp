@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "velmarin/electrons_window/electrons_window.h"
 
+#include "velmarin/attenuation/comparison.h"
 #include "velmarin/data_window_parts/data_view.h"
 #include "velmarin/designed_forms/text.h"
 #include "velmarin/desktop/window_placement.h"
@@ -8,8 +9,12 @@
 #include "velmarin/electrons/from_composition.h"
 #include "velmarin/electrons_window/stopping_plot.h"
 #include "velmarin/file_dialogs/save_file.h"
+#include "velmarin/ions/therapy.h"
 #include "velmarin/material/energy.h"
+#include "velmarin/material/numbers.h"
+#include "velmarin/wording/attenuation.h"
 #include "velmarin/wording/electrons.h"
+#include "velmarin/wording/ions.h"
 #include "velmarin/wording/material.h"
 
 #include <QApplication>
@@ -21,9 +26,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace velmarin::electrons_window {
 namespace {
@@ -62,7 +71,112 @@ QString valueLines(const el::Row &row, double density)
              estar(v.densityEffect));
 }
 
+QString stopping(double value)
+{
+    return qs(ions::formatStopping(value));
+}
+
+QString six(double value)
+{
+    return qs(material::formatSignificant(value, 6));
+}
+
+// What the command line names as the rows' source: "PSTAR (NIST SRD 124): WATER, LIQUID".
+QString ionSource(const ions::Table &table)
+{
+    return QStringLiteral("%1 (NIST SRD 124): %2")
+        .arg(table.particle() == ions::Particle::Proton ? QStringLiteral("PSTAR")
+                                                        : QStringLiteral("ASTAR"),
+             qs(std::string(table.record().name)));
+}
+
+// A ratio to five significant digits, trailing zeros kept ("1.0000"), as
+// the command line prints it.
+QString ratioText(double ratio)
+{
+    const int magnitude = ratio > 0 ? int(std::floor(std::log10(ratio))) : 0;
+    return qs(material::formatFixed(ratio, std::max(0, 4 - magnitude)));
+}
+
+// One CSV field; a record name holds a comma ("WATER, LIQUID").
+std::string csvField(const QString &text)
+{
+    if (!text.contains(u',') && !text.contains(u'"'))
+        return text.toStdString();
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return ('"' + quoted + '"').toStdString();
+}
+
+enum IonColumn {
+    IonEnergy,
+    Electronic,
+    Nuclear,
+    IonTotal,
+    CsdaRange,
+    ProjectedRange,
+    Detour,
+    CsdaRangeCm,
+    IonColumnCount
+};
+
 } // namespace
+
+// The published table of a PSTAR or ASTAR material, the rows the core
+// gives (Table::published); the CSV is written from this model's text.
+class IonModel : public data_window_parts::TextTableModel {
+    Q_DECLARE_TR_FUNCTIONS(IonModel)
+
+public:
+    explicit IonModel(QObject *parent)
+        : TextTableModel({tr("運動エネルギー (MeV)"), tr("電子的阻止能 (MeV cm²/g)"),
+                          tr("核的阻止能 (MeV cm²/g)"), tr("全阻止能 (MeV cm²/g)"),
+                          tr("CSDA 飛程 (g/cm²)"), tr("射影飛程 (g/cm²)"), tr("迂回係数"),
+                          tr("CSDA 飛程 (cm)")},
+                         parent)
+    {
+    }
+
+    void setRows(std::vector<ions::Row> rows, double density)
+    {
+        beginResetModel();
+        m_rows = std::move(rows);
+        m_density = density;
+        endResetModel();
+    }
+    int rowTotal() const { return int(m_rows.size()); }
+
+    QString text(int r, int column) const override
+    {
+        const ions::Row &row = m_rows[std::size_t(r)];
+        const ions::Values &v = row.values;
+        switch (column) {
+        case IonEnergy:
+            return qs(el::formatKineticEnergy(row.energy));
+        case Electronic:
+            return stopping(v.electronic);
+        case Nuclear:
+            return stopping(v.nuclear);
+        case IonTotal:
+            return stopping(v.total);
+        case CsdaRange:
+            return stopping(v.csdaRange);
+        case ProjectedRange:
+            return stopping(v.projectedRange);
+        case Detour:
+            return qs(ions::formatDetour(v.detour));
+        default:
+            return stopping(v.csdaRange / m_density);
+        }
+    }
+
+protected:
+    int rows() const override { return int(m_rows.size()); }
+
+private:
+    std::vector<ions::Row> m_rows;
+    double m_density = 1;
+};
 
 // ESTAR's 81 rows of the shown material, as the core computes them; the CSV
 // is written from the same rows.
@@ -121,14 +235,22 @@ private:
 };
 
 ElectronsWindow::ElectronsWindow(QWidget *parent)
-    : QWidget(parent), m_plot(new StoppingPlot), m_source(new QLabel), m_notes(new QLabel),
-      m_pointer(new QLabel), m_meanExcitationRow(new QWidget), m_meanExcitationWhy(new QLabel),
-      m_meanExcitation(new QLineEdit), m_energy(new QLineEdit), m_unit(new QComboBox),
-      m_result(new QLabel), m_table(new QTableView), m_model(new StoppingModel(this)),
-      m_save(new QPushButton(tr("CSV で保存…")))
+    : QWidget(parent), m_particle(new QComboBox), m_plot(new StoppingPlot), m_source(new QLabel),
+      m_notes(new QLabel), m_pointer(new QLabel), m_meanExcitationRow(new QWidget),
+      m_meanExcitationWhy(new QLabel), m_meanExcitation(new QLineEdit), m_energy(new QLineEdit),
+      m_unit(new QComboBox), m_result(new QLabel), m_table(new QTableView),
+      m_model(new StoppingModel(this)), m_ionModel(new IonModel(this)), m_ionRows(new QWidget),
+      m_reference(new QComboBox), m_ratio(new QLabel), m_thickness(new QLineEdit),
+      m_wet(new QLabel), m_save(new QPushButton(tr("CSV で保存…")))
 {
     setWindowFlag(Qt::Window);
-    setWindowTitle(tr("電子の阻止能"));
+    setWindowTitle(tr("阻止能と飛程"));
+    m_particle->setObjectName(QStringLiteral("particle"));
+    m_ionRows->setObjectName(QStringLiteral("ionRows"));
+    m_reference->setObjectName(QStringLiteral("reference"));
+    m_ratio->setObjectName(QStringLiteral("ratio"));
+    m_thickness->setObjectName(QStringLiteral("thickness"));
+    m_wet->setObjectName(QStringLiteral("waterEquivalent"));
     m_plot->setObjectName(QStringLiteral("plot"));
     m_source->setObjectName(QStringLiteral("source"));
     m_notes->setObjectName(QStringLiteral("notes"));
@@ -150,10 +272,53 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
     m_unit->setAccessibleName(tr("エネルギーの単位"));
     m_result->setAccessibleName(tr("このエネルギーでの値"));
     m_source->setAccessibleName(tr("出典"));
+    m_particle->setAccessibleName(tr("粒子"));
+    m_reference->setAccessibleName(tr("阻止能比の基準物質"));
+    m_ratio->setAccessibleName(tr("阻止能比"));
+    m_thickness->setAccessibleName(tr("板の厚さ"));
+    m_wet->setAccessibleName(tr("水等価厚"));
 
-    for (QLabel *label : {m_source, m_notes, m_meanExcitationWhy, m_result})
+    m_particle->addItem(tr("電子"));
+    m_particle->addItem(tr("陽子"));
+    m_particle->addItem(tr("α粒子"));
+    auto *particleLabel = new QLabel(tr("粒子(&P):"));
+    particleLabel->setBuddy(m_particle);
+    auto *particleRow = new QHBoxLayout;
+    particleRow->addWidget(particleLabel);
+    particleRow->addWidget(m_particle);
+    particleRow->addStretch(1);
+
+    // Protons and helium ions: the ratio to a reference material, PSTAR's
+    // water unless another of the 74 is chosen, and a slab's water equivalent.
+    for (const ions::pstar_data::Record &record : ions::pstar_data::records())
+        m_reference->addItem(qs(std::string(record.name)), record.id);
+    m_reference->setCurrentIndex(m_reference->findData(ions::water().id));
+    auto *referenceLabel = new QLabel(tr("阻止能比の基準物質(&R):"));
+    referenceLabel->setBuddy(m_reference);
+    // A long record name does not widen the window.
+    m_reference->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_reference->setMinimumContentsLength(14);
+    // Both on one line, to leave the table its rows on a 768-pixel screen.
+    auto *ionControls = new QHBoxLayout;
+    ionControls->addWidget(referenceLabel);
+    ionControls->addWidget(m_reference, 3);
+    m_thickness->setPlaceholderText(tr("例: 10 (cm)、5 mm、2 g/cm²"));
+    m_thickness->setClearButtonEnabled(true);
+    auto *thicknessLabel = new QLabel(tr("板の厚さ(&T):"));
+    thicknessLabel->setBuddy(m_thickness);
+    ionControls->addSpacing(fontMetrics().horizontalAdvance(u'M'));
+    ionControls->addWidget(thicknessLabel);
+    ionControls->addWidget(m_thickness, 2);
+    auto *ionBox = new QVBoxLayout(m_ionRows);
+    ionBox->setContentsMargins(0, 0, 0, 0);
+    ionBox->addLayout(ionControls);
+    ionBox->addWidget(m_ratio);
+    ionBox->addWidget(m_wet);
+    m_ionRows->hide();
+
+    for (QLabel *label : {m_source, m_notes, m_meanExcitationWhy, m_result, m_ratio, m_wet})
         label->setWordWrap(true);
-    for (QLabel *label : {m_source, m_notes, m_pointer, m_result})
+    for (QLabel *label : {m_source, m_notes, m_pointer, m_result, m_ratio, m_wet})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // Asked for only when the file has no I and is none of ESTAR's materials.
@@ -183,10 +348,18 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
 
     data_window_parts::setUpDataTable(m_table, m_model);
 
+    // The ion rows under the energy's values: the ratio and the slab use that energy.
+    auto *results = new QWidget;
+    auto *resultsBox = new QVBoxLayout(results);
+    resultsBox->setContentsMargins(0, 0, 0, 0);
+    resultsBox->addWidget(m_result);
+    resultsBox->addWidget(m_ionRows);
     QSplitter *splitter =
-        data_window_parts::plotOverTable(m_plot, m_pointer, energyRow, m_result, m_table, m_save);
+        data_window_parts::plotOverTable(m_plot, m_pointer, energyRow, results, m_table, m_save);
+    m_splitter = splitter;
 
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(particleRow);
     layout->addWidget(m_source);
     layout->addWidget(m_meanExcitationRow);
     layout->addWidget(splitter, 1);
@@ -197,6 +370,9 @@ ElectronsWindow::ElectronsWindow(QWidget *parent)
     connect(m_energy, &QLineEdit::textChanged, this, &ElectronsWindow::showEnergy);
     connect(m_unit, &QComboBox::currentIndexChanged, this, &ElectronsWindow::showEnergy);
     connect(m_save, &QPushButton::clicked, this, &ElectronsWindow::askAndSave);
+    connect(m_particle, &QComboBox::currentIndexChanged, this, &ElectronsWindow::compute);
+    connect(m_reference, &QComboBox::currentIndexChanged, this, &ElectronsWindow::showRatio);
+    connect(m_thickness, &QLineEdit::textChanged, this, &ElectronsWindow::showWaterEquivalent);
 
     // Room for the plot and the table, within the screen it opens on (a
     // 768-pixel laptop screen, a 2× scaled one); beside the main window, not
@@ -228,9 +404,21 @@ void ElectronsWindow::showMaterial(const material::Composition &composition, con
         compute();
 }
 
+std::optional<ions::Particle> ElectronsWindow::particle() const
+{
+    switch (m_particle->currentIndex()) {
+    case 1:
+        return ions::Particle::Proton;
+    case 2:
+        return ions::Particle::Alpha;
+    default:
+        return std::nullopt;
+    }
+}
+
 void ElectronsWindow::clearMaterial(const QString &why)
 {
-    setWindowTitle(tr("電子の阻止能"));
+    setWindowTitle(tr("阻止能と飛程"));
     m_composition.reset();
     setEmpty(why);
 }
@@ -243,6 +431,7 @@ void ElectronsWindow::setEmpty(const QString &why)
     m_unit->setEnabled(false);
     m_asksForI = false;
     m_meanExcitationRow->hide();
+    m_ionRows->hide();
 }
 
 void ElectronsWindow::clearResults()
@@ -250,16 +439,40 @@ void ElectronsWindow::clearResults()
     m_plot->setMaterial(nullptr);
     m_model->setMaterial(nullptr);
     m_material.reset();
+    m_ionModel->setRows({}, 1);
+    m_ionTable.reset();
     m_notes->clear();
     m_notes->hide();
     setLabel(m_result, QString());
     m_save->setEnabled(false);
 }
 
+void ElectronsWindow::useModel(bool ions)
+{
+    using data_window_parts::TextTableModel;
+    TextTableModel *wanted = ions ? static_cast<TextTableModel *>(m_ionModel) : m_model;
+    if (m_table->model() == wanted)
+        return;
+    QItemSelectionModel *old = m_table->selectionModel();
+    m_table->setModel(wanted);
+    delete old;
+    m_table->setAccessibleName(!ions ? tr("ESTAR の 81 エネルギーの値")
+                                     : tr("公開されている表のエネルギーの値"));
+}
+
 void ElectronsWindow::compute()
 {
     if (!m_composition)
         return;
+    if (const std::optional<ions::Particle> ion = particle()) {
+        computeIons(*ion);
+        return;
+    }
+    if (m_table->model() != m_model) {
+        clearResults();
+        useModel(false);
+        m_ionRows->hide();
+    }
     std::optional<el::MeanExcitation> typed;
     QString typedWhy;
     if (m_asksForI && !m_meanExcitation->text().trimmed().isEmpty()) {
@@ -331,8 +544,211 @@ void ElectronsWindow::fillTable()
     data_window_parts::fitColumnsToContents(m_table);
 }
 
+void ElectronsWindow::computeIons(ions::Particle particle)
+{
+    clearResults();
+    useModel(true);
+    m_asksForI = false;
+    m_meanExcitationRow->hide();
+    auto made = ions::Table::of(*m_composition, particle);
+    if (const auto *error = std::get_if<ions::Error>(&made)) {
+        // No table, no value; which materials have one, as the command line says.
+        m_plot->setIons(nullptr);
+        setLabel(m_source, wording::say(*error));
+        setLabel(m_notes, tr("注: %1").arg(wording::sayTableMaterials()));
+        m_notes->show();
+        m_energy->setEnabled(false);
+        m_unit->setEnabled(false);
+        m_ionRows->hide();
+        return;
+    }
+    m_ionTable.emplace(std::get<ions::Table>(std::move(made)));
+    const ions::Table &table = *m_ionTable;
+    m_ionModel->setRows(table.published(), table.record().density);
+    setLabel(m_source, tr("出典: %1、密度 %3 g/cm³。表は NIST が公開している値そのもの "
+                          "(%2 エネルギー)、その間は NIST と同じ ln–ln 3 次スプライン補間")
+                           .arg(ionSource(table))
+                           .arg(m_ionModel->rowTotal())
+                           .arg(qs(std::string(table.record().densityText))));
+    m_plot->setIons(&table);
+    m_energy->setEnabled(true);
+    m_unit->setEnabled(true);
+    m_save->setEnabled(true);
+    m_ionRows->show();
+    data_window_parts::fitColumnsToContents(m_table);
+    showIonEnergy();
+}
+
+void ElectronsWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_ionRows->isVisible())
+        roomBelowLater();
+}
+
+void ElectronsWindow::roomBelowLater()
+{
+    // Once the labels' new lines are laid out (the splitter lays out its
+    // panes on the same pending request).
+    QMetaObject::invokeMethod(this, &ElectronsWindow::makeRoomBelow, Qt::QueuedConnection);
+}
+
+void ElectronsWindow::makeRoomBelow()
+{
+    if (!m_ionRows->isVisible())
+        return;
+    // The splitter keeps the plot's share when the rows under it grow; the
+    // plot gives way so that they, the table's rows and the button do not
+    // lie over one another.
+    // What the lower pane lacks shows as the table running into the button.
+    QWidget *lower = m_splitter->widget(1);
+    lower->layout()->activate();
+    const int tableBottom = m_table->mapTo(lower, QPoint(0, m_table->height())).y();
+    const int saveTop = m_save->mapTo(lower, QPoint(0, 0)).y();
+    const int lacking = tableBottom + std::max(0, lower->layout()->spacing()) - saveTop +
+                        std::max(0, m_table->minimumHeight() - m_table->height());
+    QList<int> sizes = m_splitter->sizes();
+    if (sizes.size() != 2 || lacking <= 0)
+        return;
+    const int upper =
+        std::max(m_splitter->widget(0)->minimumSizeHint().height(), sizes[0] - lacking);
+    if (upper < sizes[0])
+        m_splitter->setSizes({upper, sizes[0] + sizes[1] - upper});
+}
+
+void ElectronsWindow::showIonEnergy()
+{
+    if (!m_ionTable)
+        return;
+    // A line more in any of the ion rows takes it from the plot.
+    const auto room = qScopeGuard([this] { roomBelowLater(); });
+    showRatio();
+    showWaterEquivalent();
+    const QString typed = m_energy->text();
+    if (typed.trimmed().isEmpty()) {
+        setLabel(m_result, tr("運動エネルギーを入れると、その値での電子的・核的阻止能、"
+                              "CSDA 飛程と射影飛程を示します。"));
+        return;
+    }
+    const auto unit =
+        m_unit->currentIndex() == 0 ? material::EnergyUnit::keV : material::EnergyUnit::MeV;
+    const auto read = material::readEnergy(typed.toStdU16String(), unit);
+    if (const auto *reason = std::get_if<material::Error>(&read)) {
+        setLabel(m_result, wording::say(*reason) + tr(" (例: 100、100 MeV、0,5 MeV)"));
+        return;
+    }
+    const auto at = m_ionTable->at(std::get<material::TypedEnergy>(read).mev);
+    if (const auto *error = std::get_if<ions::Error>(&at)) {
+        setLabel(m_result, wording::say(*error));
+        return;
+    }
+    const ions::Row &row = std::get<ions::Row>(at);
+    const ions::Values &v = row.values;
+    setLabel(m_result, tr("%1 MeV: 阻止能 (MeV cm²/g): 電子的 %2   核的 %3   全 %4\n"
+                          "CSDA 飛程 %5 g/cm² = %6 cm   射影飛程 %7 g/cm²   迂回係数 %8")
+                           .arg(qs(el::formatKineticEnergy(row.energy)), stopping(v.electronic),
+                                stopping(v.nuclear), stopping(v.total), stopping(v.csdaRange),
+                                stopping(v.csdaRange / m_ionTable->record().density),
+                                stopping(v.projectedRange), qs(ions::formatDetour(v.detour))));
+}
+
+namespace {
+
+// The energy box's energy in MeV when it is one the tables have.
+std::optional<double> tableEnergy(const QLineEdit *box, const QComboBox *unit,
+                                  const ions::Table &table)
+{
+    if (box->text().trimmed().isEmpty())
+        return std::nullopt;
+    const auto read = material::readEnergy(box->text().toStdU16String(),
+                                           unit->currentIndex() == 0 ? material::EnergyUnit::keV
+                                                                     : material::EnergyUnit::MeV);
+    const auto *energy = std::get_if<material::TypedEnergy>(&read);
+    if (!energy || !std::holds_alternative<ions::Row>(table.at(energy->mev)))
+        return std::nullopt;
+    return energy->mev;
+}
+
+} // namespace
+
+void ElectronsWindow::showRatio()
+{
+    if (!m_ionTable)
+        return;
+    const auto room = qScopeGuard([this] { roomBelowLater(); });
+    const ions::pstar_data::Record *record = ions::recordById(m_reference->currentData().toInt());
+    if (!record)
+        record = &ions::water();
+    const ions::Table reference(*record, m_ionTable->particle());
+    const std::optional<double> typed = tableEnergy(m_energy, m_unit, *m_ionTable);
+    const double energy = typed.value_or(ions::kDefaultRspEnergy);
+    const auto ratio = ions::stoppingPowerRatio(*m_ionTable, reference, energy);
+    if (const auto *error = std::get_if<ions::Error>(&ratio)) {
+        setLabel(m_ratio, wording::say(*error));
+        return;
+    }
+    const ions::StoppingRatio &r = std::get<ions::StoppingRatio>(ratio);
+    setLabel(m_ratio,
+             tr("阻止能比 %1: %2 MeV%3 の線阻止能 (全阻止能 × 密度) %4 MeV/cm ÷ "
+                "基準物質 (%5) の %6 MeV/cm")
+                 .arg(ratioText(r.ratio), qs(el::formatKineticEnergy(r.energy)),
+                      typed ? QString() : tr(" (上の欄が空か表の外のため既定値)"),
+                      stopping(r.materialStopping),
+                      reference.particle() == ions::Particle::Proton ? QStringLiteral("PSTAR")
+                                                                     : QStringLiteral("ASTAR"),
+                      stopping(r.waterStopping)));
+}
+
+void ElectronsWindow::showWaterEquivalent()
+{
+    if (!m_ionTable)
+        return;
+    const auto room = qScopeGuard([this] { roomBelowLater(); });
+    const QString typed = m_thickness->text();
+    if (typed.trimmed().isEmpty()) {
+        setLabel(m_wet, tr("板の厚さを入れると、上の運動エネルギーのビームについて水等価厚を"
+                           "示します。"));
+        return;
+    }
+    const auto read =
+        attenuation::readThickness(typed.toStdU16String(), attenuation::ThicknessUnit::cm);
+    if (const auto *reason = std::get_if<attenuation::Error>(&read)) {
+        setLabel(m_wet, wording::say(*reason));
+        return;
+    }
+    const attenuation::Thickness &thickness = std::get<attenuation::Thickness>(read);
+    const std::optional<double> energy = tableEnergy(m_energy, m_unit, *m_ionTable);
+    if (!energy) {
+        setLabel(m_wet, tr("水等価厚にはビームのエネルギーが要ります。上の運動エネルギーの欄に"
+                           "入れてください。"));
+        return;
+    }
+    const double density = m_ionTable->record().density;
+    const double cm = thickness.unit == attenuation::ThicknessUnit::mm ? thickness.value / 10
+                      : thickness.unit == attenuation::ThicknessUnit::gPerCm2
+                          ? thickness.value / density
+                          : thickness.value;
+    const auto wet = ions::waterEquivalentThickness(*m_ionTable, *energy, cm);
+    if (const auto *error = std::get_if<ions::Error>(&wet)) {
+        setLabel(m_wet, wording::say(*error));
+        return;
+    }
+    const ions::WaterEquivalent &w = std::get<ions::WaterEquivalent>(wet);
+    setLabel(m_wet, tr("水等価厚 %1 g/cm² = 水 %2 cm (板 %3 cm = %4 g/cm²、ビーム %5 MeV → "
+                       "出口 %6 MeV)\n"
+                       "この物質の CSDA 飛程 %7 g/cm² = %8 cm、水の CSDA 飛程 %9 g/cm²")
+                        .arg(six(w.wet), six(w.wetCm), six(w.thicknessCm), six(w.arealDensity),
+                             qs(el::formatKineticEnergy(w.beamEnergy)), six(w.residualEnergy),
+                             stopping(w.materialRange), stopping(w.materialRangeCm),
+                             stopping(w.waterRange)));
+}
+
 void ElectronsWindow::showEnergy()
 {
+    if (m_ionTable) {
+        showIonEnergy();
+        return;
+    }
     if (!m_material)
         return;
     const QString typed = m_energy->text();
@@ -362,8 +778,37 @@ void ElectronsWindow::showEnergy()
                                 valueLines(*row, m_material->description().density)));
 }
 
+std::string ElectronsWindow::ionCsv() const
+{
+    const ions::Table &table = *m_ionTable;
+    data_window_parts::Facts facts = {{QStringLiteral("material"), windowTitle()}};
+    if (!m_file.isEmpty())
+        facts.emplace_back(QStringLiteral("file"), m_file);
+    for (const std::string &note : m_composition->notes)
+        facts.emplace_back(QStringLiteral("note"), qs(note));
+    facts.emplace_back(QStringLiteral("method"), ionSource(table));
+    facts.emplace_back(QStringLiteral("table"), tr("NIST が公開している表の値そのもの"));
+    facts.emplace_back(QStringLiteral("density_g_cm3"),
+                       qs(std::string(table.record().densityText)));
+    std::string out = data_window_parts::commentLines(table.particle() == ions::Particle::Proton
+                                                          ? tr("陽子の阻止能と飛程")
+                                                          : tr("α粒子の阻止能と飛程"),
+                                                      facts);
+    out += "kinetic_energy_MeV,electronic_MeV_cm2_g,nuclear_MeV_cm2_g,total_MeV_cm2_g,"
+           "csda_range_g_cm2,projected_range_g_cm2,detour_factor,csda_range_cm,source\n";
+    const std::string source = csvField(ionSource(table));
+    for (int r = 0; r < m_ionModel->rowTotal(); ++r) {
+        for (int c = 0; c < IonColumnCount; ++c)
+            out += m_ionModel->text(r, c).toStdString() + ',';
+        out += source + '\n';
+    }
+    return out;
+}
+
 std::string ElectronsWindow::csv() const
 {
+    if (m_ionTable && m_composition)
+        return ionCsv();
     const el::Material *shown = m_model->material();
     if (!shown || !m_composition)
         return {};
@@ -389,7 +834,7 @@ QString ElectronsWindow::selectionAsTsv() const
 
 bool ElectronsWindow::saveCsv(const QString &path, QString *reason)
 {
-    if (!m_material) {
+    if (!m_material && !m_ionTable) {
         if (reason)
             *reason = tr("表示している物質がありません。");
         return false;
@@ -403,9 +848,15 @@ bool ElectronsWindow::saveCsv(const QString &path, QString *reason)
 void ElectronsWindow::askAndSave()
 {
     const QString name = file_dialogs::fileNameFrom(windowTitle());
+    const std::optional<ions::Particle> ion = m_ionTable ? particle() : std::nullopt;
+    const QString title = !ion ? tr("電子の阻止能を CSV で保存")
+                          : *ion == ions::Particle::Proton ? tr("陽子の阻止能と飛程を CSV で保存")
+                                                           : tr("α粒子の阻止能と飛程を CSV で保存");
+    const QString suffix = !ion                             ? tr(" 電子の阻止能.csv")
+                           : *ion == ions::Particle::Proton ? tr(" 陽子の阻止能と飛程.csv")
+                                                            : tr(" α粒子の阻止能と飛程.csv");
     const QString path =
-        QFileDialog::getSaveFileName(this, tr("電子の阻止能を CSV で保存"),
-                                     name + tr(" 電子の阻止能.csv"), QStringLiteral("CSV (*.csv)"));
+        QFileDialog::getSaveFileName(this, title, name + suffix, QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty())
         return;
     QString reason;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 namespace velmarin::electrons_window {
 namespace {
@@ -40,6 +41,13 @@ QString value(double v)
 
 StoppingPlot::StoppingPlot(QWidget *parent) : plot::Plot(parent)
 {
+    setElectronAxes();
+    setPointerTracking(true);
+    connect(this, &plot::Plot::pointerMoved, this, &StoppingPlot::readOut);
+}
+
+void StoppingPlot::setElectronAxes()
+{
     setXAxis(kLow, kHigh, tr("電子の運動エネルギー (MeV)"));
     plot::Pane stopping;
     stopping.title = tr("阻止能 (MeV cm²/g)");
@@ -54,8 +62,6 @@ StoppingPlot::StoppingPlot(QWidget *parent) : plot::Plot(parent)
     csda.share = 0.38;
     csda.emptyDecades = {-4, 3};
     setPanes({stopping, csda});
-    setPointerTracking(true);
-    connect(this, &plot::Plot::pointerMoved, this, &StoppingPlot::readOut);
 }
 
 QColor StoppingPlot::collisionColor()
@@ -98,11 +104,19 @@ QSize StoppingPlot::sizeHint() const
 }
 QSize StoppingPlot::minimumSizeHint() const
 {
-    return {320, 300};
+    // The ion rows under the plot take room a 768-pixel screen does not
+    // have; the plot gives some of it.
+    return {320, m_ionAxes ? 200 : 300};
 }
 
 void StoppingPlot::setMaterial(const electrons::Material *material)
 {
+    if (m_ionAxes) {
+        setElectronAxes();
+        m_ionAxes = false;
+        updateGeometry();
+    }
+    m_ions = nullptr;
     m_material = material;
     std::vector<plot::Curve> curves;
     if (material) {
@@ -129,8 +143,85 @@ void StoppingPlot::setMaterial(const electrons::Material *material)
     emit pointed(QString());
 }
 
+void StoppingPlot::setIons(const ions::Table *table)
+{
+    m_material = nullptr;
+    m_ions = table;
+    std::vector<plot::Curve> curves;
+    if (table) {
+        const bool proton = table->particle() == ions::Particle::Proton;
+        setXAxis(ions::kMinEnergy, ions::maxEnergy(table->particle()),
+                 proton ? tr("陽子の運動エネルギー (MeV)")
+                        : tr("α粒子 (ヘリウムイオン) の運動エネルギー (MeV)"));
+        plot::Pane stopping;
+        stopping.title = tr("阻止能 (MeV cm²/g)");
+        // Ten decades of range below: room for their labels.
+        stopping.share = 0.55;
+        // The nuclear curve falls away at high energies under the others.
+        stopping.legendCorners = {plot::Corner::TopRight, plot::Corner::BottomLeft};
+        stopping.emptyDecades = {-3, 3};
+        plot::Pane ranges;
+        ranges.title = tr("飛程 (g/cm²)");
+        ranges.share = 0.45;
+        ranges.legendCorners = {plot::Corner::TopLeft};
+        ranges.emptyDecades = {-6, 4};
+        setPanes({stopping, ranges});
+        if (!m_ionAxes) {
+            m_ionAxes = true;
+            updateGeometry();
+        }
+
+        // The data file's energies and, between them, the spline the table
+        // is read with.
+        std::vector<ions::Row> rows;
+        const std::span<const double> grid = ions::dataEnergies(table->particle());
+        const auto add = [&](double e) {
+            const auto at = table->at(e);
+            if (const auto *row = std::get_if<ions::Row>(&at))
+                rows.push_back(*row);
+        };
+        for (std::size_t i = 0; i + 1 < grid.size(); ++i)
+            for (int k = 0; k < 4; ++k)
+                add(grid[i] * std::pow(grid[i + 1] / grid[i], k / 4.0));
+        add(grid.back());
+        curves = {{tr("電子的"), collision(), {}, 0},
+                  {tr("核的"), radiative(), {}, 0},
+                  {tr("全"), total(), {}, 0},
+                  {tr("CSDA"), range(), {}, 1},
+                  {tr("射影"), {range().colour, Qt::DotLine, 2}, {}, 1}};
+        for (const auto &r : rows) {
+            curves[0].points.push_back({r.energy, r.values.electronic});
+            curves[1].points.push_back({r.energy, r.values.nuclear});
+            curves[2].points.push_back({r.energy, r.values.total});
+            curves[3].points.push_back({r.energy, r.values.csdaRange});
+            curves[4].points.push_back({r.energy, r.values.projectedRange});
+        }
+    }
+    setCurves(std::move(curves));
+    emit pointed(QString());
+}
+
 void StoppingPlot::readOut(std::optional<double> energy)
 {
+    if (m_ions) {
+        std::optional<ions::Row> row;
+        if (energy) {
+            const auto at = m_ions->at(*energy);
+            if (const auto *found = std::get_if<ions::Row>(&at))
+                row = *found;
+        }
+        if (!row) {
+            emit pointed(QString());
+            return;
+        }
+        emit pointed(tr("T = %1 MeV   電子的 %2   核的 %3   全 %4 MeV cm²/g   CSDA 飛程 %5 g/cm²")
+                         .arg(QString::fromStdString(electrons::formatKineticEnergy(row->energy)),
+                              QString::fromStdString(ions::formatStopping(row->values.electronic)),
+                              QString::fromStdString(ions::formatStopping(row->values.nuclear)),
+                              QString::fromStdString(ions::formatStopping(row->values.total)),
+                              QString::fromStdString(ions::formatStopping(row->values.csdaRange))));
+        return;
+    }
     const auto row = energy && m_material ? m_material->at(*energy) : std::nullopt;
     if (!row) {
         emit pointed(QString());

@@ -100,9 +100,9 @@ PanelMenu::PanelMenu(QWidget *panel, ShownMaterial *shown, QObject *parent)
     // menu's grab still holds it (the window manager then leaves it behind).
     connect(m_attenuation, &QAction::triggered, this, &PanelMenu::attenuationRequested,
             Qt::QueuedConnection);
-    m_electrons = addEntry(m_menu, tr("電子の阻止能…"),
-                           tr("表示中の物質の電子の阻止能 (ESTAR) を別のウィンドウで"
-                              "表示します"));
+    m_electrons = addEntry(m_menu, tr("阻止能と飛程…"),
+                           tr("表示中の物質の電子 (ESTAR)、陽子・α粒子 (PSTAR・ASTAR) の"
+                              "阻止能と飛程を別のウィンドウで表示します"));
     connect(m_electrons, &QAction::triggered, this, &PanelMenu::electronsRequested,
             Qt::QueuedConnection);
     m_makeMaterial = addEntry(m_menu, tr("この組成から物質を作る…"),

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Where the data windows open under the window manager (openbox), on a
-1024 × 768, a 1600 × 1200 and a 2560 × 1440 screen: 減弱係数, 電子の阻止能 and
+1024 × 768, a 1600 × 1200 and a 2560 × 1440 screen: 減弱係数, 阻止能と飛程 and
 物質を作る opened one after another from the main window, each whole on the
 screen, large enough that its plot reads and its table shows rows, beside
 the main window where the screen has room, and each later one cascaded so
@@ -38,7 +38,7 @@ class Placement:
         folder, name, title = WATER
         self.show_in_panel(prog, panel, folder, name)
         opened = []
-        for entry in ("減弱係数…", "電子の阻止能…", None):
+        for entry in ("減弱係数…", "阻止能と飛程…", None):
             self.session.activate(main_wid)
             if entry:
                 prog.choose(prog.context_menu(panel), entry)

@@ -68,7 +68,7 @@ class DialogFocus(DesktopTestCase):
     def test_file_dialog_of_the_electrons_window(self):
         """The electrons window's CSV で保存… closed with Escape."""
         prog, main_wid, window = self.open_window(self.workdir(bundled_data()),
-                                                       "電子の阻止能…")
+                                                       "阻止能と飛程…")
         prog.click(name="CSV で保存…", role="push button")
         self.close_dialog(prog, "^電子の阻止能を CSV で保存$", window, main_wid)
         self.assert_focus_back(prog, window, main_wid, "the save dialog")

@@ -193,7 +193,7 @@ class FirstFocus(DesktopTestCase):
                                              "Right", "Return")
                             dialog = prog.wait_window("の形で保存$", exclude=(wid,))
                         else:
-                            # The menu's last entries: 減弱係数…, 電子の阻止能…, then
+                            # The menu's last entries: 減弱係数…, 阻止能と飛程…, then
                             # この組成から物質を作る….
                             up = ("Up",) * (3 if case == "attenuation window closed" else 2)
                             self.session.key("shift+F10", *up, "Return")

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The electron stopping-power window on the offscreen platform: what it
-// shows for a composition and the next one, the energy box, a material
-// without an I, copying, the CSV file and the plot.
+// The stopping-power window on the offscreen platform: what it shows for a
+// composition and the next one, the energy box, a material without an I,
+// copying, the CSV file and the plot; with protons or helium ions chosen,
+// PSTAR's and ASTAR's published table, the stopping-power ratio, the
+// water-equivalent thickness, the refusal for a material with no table,
+// and the keyboard through the new controls.
 #include "velmarin/data_window_parts/contrast.h"
 #include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/electrons_window/stopping_plot.h"
 #include "velmarin/file_dialogs/runtime_error.h"
+#include "velmarin/ions/ions.h"
 #include "velmarin/material/mean_excitation.h"
 
 #include "full_disk.h"
@@ -20,6 +24,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -90,6 +95,23 @@ const material::Composition &withoutI()
                                       "1.05", {"ICRP 110"});
     return c;
 }
+
+// One of PSTAR's 74 as a user types it (--fractions with --density): its
+// record's printed fractions and density.
+material::Composition pstarMaterial(int id)
+{
+    const velmarin::ions::pstar_data::Record *record = velmarin::ions::recordById(id);
+    Q_ASSERT(record);
+    std::vector<material::Constituent> constituents;
+    for (const auto &c : record->composition)
+        constituents.push_back({c.z, {std::string(c.fractionText), c.fraction}});
+    material::Composition made = material::Composition::make(
+        std::move(constituents), {std::string(record->densityText), record->density});
+    made.nameLines = {std::string(record->name)};
+    return made;
+}
+
+constexpr int kWater = 276, kMylar = 222, kPmma = 223;
 
 } // namespace
 
@@ -455,6 +477,359 @@ private slots:
         QTest::mouseMove(plot, QPoint(1, 1));
         QCOMPARE(pointer->text(), QString());
         QVERIFY(!plot->energyAt(0));
+    }
+
+private slots:
+    // At an energy of the data files the table, the energy box and the plot's
+    // read-out give the published values (PSTAR's water at 100 MeV, ASTAR's
+    // Mylar at 5 MeV, as NIST's program prints them).
+    void ionsShowThePublishedTable_data()
+    {
+        QTest::addColumn<int>("material");
+        QTest::addColumn<int>("particle"); // the box's index: 1 protons, 2 helium ions
+        QTest::addColumn<QString>("energy");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("values"); // electronic ... detour
+        QTest::newRow("protons in water")
+            << kWater << 1 << "1.000E+02" << 132 << "PSTAR (NIST SRD 124): WATER, LIQUID"
+            << QStringList{"7.286E+00", "2.944E-03", "7.289E+00",
+                           "7.718E+00", "7.707E+00", "0.9987"};
+        QTest::newRow("alphas in Mylar")
+            << kMylar << 2 << "5.000E+00" << 121
+            << "ASTAR (NIST SRD 124): POLYETHYLENE TEREPHTHALATE (MYLAR)"
+            << QStringList{"8.138E+02", "6.004E-01", "8.144E+02",
+                           "4.037E-03", "4.017E-03", "0.9949"};
+    }
+    void ionsShowThePublishedTable()
+    {
+        QFETCH(int, material);
+        QFETCH(int, particle);
+        QFETCH(QString, energy);
+        QFETCH(int, rows);
+        QFETCH(QString, source);
+        QFETCH(QStringList, values);
+        ElectronsWindow w;
+        w.showMaterial(pstarMaterial(material), QStringLiteral("板"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        child<QComboBox>(w, "particle")->setCurrentIndex(particle);
+        QVERIFY(w.ionTable());
+        QVERIFY(w.material() == nullptr);
+        QVERIFY(child<QWidget>(w, "ionRows")->isVisible());
+        QVERIFY(!child<QWidget>(w, "meanExcitationRow")->isVisible());
+        auto *grid = child<QTableView>(w, "grid");
+        QCOMPARE(grid->model()->rowCount(), rows);
+        QCOMPARE(grid->model()->columnCount(), 8);
+        const int r = rowAt(w, energy);
+        QVERIFY(r >= 0);
+        for (int c = 1; c <= 6; ++c)
+            QCOMPARE(cellText(grid, r, c), values[c - 1]);
+        const QString said = child<QLabel>(w, "source")->text();
+        QVERIFY2(said.contains(source) && said.contains(QStringLiteral("公開している値そのもの")),
+                 qPrintable(said));
+        QCOMPARE(child<QLabel>(w, "source")->accessibleDescription(), said);
+
+        child<QComboBox>(w, "unit")->setCurrentIndex(1); // MeV
+        child<QLineEdit>(w, "energy")->setText(QString::number(energy.toDouble()));
+        const QString result = child<QLabel>(w, "result")->text();
+        QVERIFY2(result.startsWith(energy + QStringLiteral(" MeV: ")), qPrintable(result));
+        for (const QString &v : values)
+            QVERIFY2(result.contains(v), qPrintable(v + QStringLiteral(" in ") + result));
+        // keV as --energy takes it, and beyond the tables the library's sentence.
+        child<QLineEdit>(w, "energy")->setText(QStringLiteral("0.5 keV"));
+        QVERIFY2(child<QLabel>(w, "result")->text().contains(QStringLiteral("0.001 MeV からです")),
+                 qPrintable(child<QLabel>(w, "result")->text()));
+
+        // Ion curves over the particle's energies, read out by the pointer.
+        auto *plot = child<StoppingPlot>(w, "plot");
+        QCOMPARE(plot->curves().size(), std::size_t(5));
+        QTest::mouseMove(plot, QPoint(columnNearest(*plot, energy.toDouble()), plot->height() / 4));
+        QVERIFY2(child<QLabel>(w, "pointer")->text().contains(QStringLiteral("電子的")),
+                 qPrintable(child<QLabel>(w, "pointer")->text()));
+
+        // Back to electrons: ESTAR's grid as before, the ion rows gone.
+        child<QComboBox>(w, "particle")->setCurrentIndex(0);
+        QVERIFY(!w.ionTable());
+        QVERIFY(w.material());
+        QCOMPARE(grid->model()->rowCount(), 81);
+        QCOMPARE(grid->model()->columnCount(), 8);
+        QVERIFY(!child<QWidget>(w, "ionRows")->isVisible());
+        QCOMPARE(plot->curves().size(), std::size_t(4));
+    }
+
+    // The ratio of a material to itself is 1, water's to PSTAR's water by
+    // default; a slab of water is worth its own thickness; the slab's errors
+    // are the library's sentences.
+    void ratioAndWaterEquivalent()
+    {
+        ElectronsWindow w;
+        w.showMaterial(pstarMaterial(kWater), QStringLiteral("水"));
+        w.show();
+        child<QComboBox>(w, "particle")->setCurrentIndex(1);
+        auto *ratio = child<QLabel>(w, "ratio");
+        auto *reference = child<QComboBox>(w, "reference");
+        QCOMPARE(reference->currentText(), QStringLiteral("WATER, LIQUID"));
+        QVERIFY2(ratio->text().startsWith(QStringLiteral("阻止能比 1.0000: 1.000E+02 MeV")),
+                 qPrintable(ratio->text()));
+        QVERIFY(ratio->text().contains(QStringLiteral("既定値")));
+        child<QComboBox>(w, "unit")->setCurrentIndex(1);
+        child<QLineEdit>(w, "energy")->setText(QStringLiteral("150"));
+        QVERIFY2(ratio->text().startsWith(QStringLiteral("阻止能比 1.0000: 1.500E+02 MeV")),
+                 qPrintable(ratio->text()));
+        QVERIFY(!ratio->text().contains(QStringLiteral("既定値")));
+        // Water against Mylar is less than 1 (Mylar stops more per cm).
+        reference->setCurrentIndex(reference->findData(kMylar));
+        QVERIFY2(ratio->text().startsWith(QStringLiteral("阻止能比 0.")) &&
+                     reference->currentText() ==
+                         QStringLiteral("POLYETHYLENE TEREPHTHALATE (MYLAR)"),
+                 qPrintable(ratio->text()));
+
+        auto *thickness = child<QLineEdit>(w, "thickness");
+        auto *wet = child<QLabel>(w, "waterEquivalent");
+        const struct {
+            QString typed;
+            const char *says;
+        } slabs[] = {
+            {QStringLiteral("10"),
+             "水等価厚 10 g/cm² = 水 10 cm (板 10 cm = 10 g/cm²、ビーム 1.500E+02 MeV"},
+            {QStringLiteral("5 mm"), "水等価厚 0.5 g/cm² = 水 0.5 cm"},
+            {QStringLiteral("２ g/cm²"), "水等価厚 2 g/cm² = 水 2 cm"},
+            {QStringLiteral("０，５"), "水等価厚 0.5 g/cm² = 水 0.5 cm"},
+            {QStringLiteral("1\n"), "水等価厚 1 g/cm² = 水 1 cm"},
+            {QStringLiteral("   "), "板の厚さを入れると"},
+            {QStringLiteral("abc"), "数"},
+            {QStringLiteral("nan"), "「nan」は数ではありません"},
+            {QStringLiteral("inf"), "「inf」は数ではありません"},
+            {QStringLiteral("1\0002"), "「1␀2」は数ではありません"},
+            {QString(100000, u'1'), "…1111111111」は数ではありません"},
+            {QStringLiteral("0"), "正"},
+            {QStringLiteral("100"), "ビームは板"},
+            {QStringLiteral("1e308"), "ビームは板"},
+        };
+        for (const auto &slab : slabs) {
+            thickness->setText(slab.typed);
+            QVERIFY2(wet->text().contains(QString::fromUtf8(slab.says)),
+                     qPrintable(QStringLiteral("%1: %2").arg(slab.typed.left(20), wet->text())));
+            QVERIFY(wet->text().size() < 400); // a pasted text quoted cut short
+            QCOMPARE(wet->accessibleDescription(), wet->text());
+            QVERIFY(thickness->isEnabled() && thickness->isVisible());
+        }
+        // The CSDA range of the material at the beam's energy, in g/cm² and cm.
+        thickness->setText(QStringLiteral("10"));
+        QVERIFY2(wet->text().contains(QStringLiteral("この物質の CSDA 飛程 1.577E+01 g/cm² = "
+                                                     "1.577E+01 cm")),
+                 qPrintable(wet->text()));
+        // PMMA: what --protons --energy=150 --thickness=5cm prints for it.
+        w.showMaterial(pstarMaterial(kPmma), QStringLiteral("PMMA"));
+        thickness->setText(QStringLiteral("50 mm"));
+        QVERIFY2(wet->text().startsWith(QStringLiteral("水等価厚 5.79147 g/cm² = 水 5.79147 cm "
+                                                       "(板 5 cm = 5.95 g/cm²")),
+                 qPrintable(wet->text()));
+        // Without a beam energy, it asks for one.
+        child<QLineEdit>(w, "energy")->clear();
+        QVERIFY2(wet->text().contains(QStringLiteral("ビームのエネルギーが要ります")),
+                 qPrintable(wet->text()));
+    }
+
+    // A composition that is none of the 74 (SRD 126's water, 0.111898) gets
+    // no ion values at all, said with the command line's sentence; electrons
+    // keep their values.
+    void aMaterialWithoutATableIsRefused()
+    {
+        ElectronsWindow w;
+        w.showMaterial(srd126Water(), QStringLiteral("水 SRD 126"));
+        w.show();
+        child<QComboBox>(w, "particle")->setCurrentIndex(1);
+        const QString said = child<QLabel>(w, "source")->text();
+        QCOMPARE(said, QStringLiteral("この組成と密度 (1.0 g/cm3) の物質には陽子・ヘリウムイオンの"
+                                      "値がありません。表があるのは PSTAR・ASTAR (NIST SRD 124) の "
+                                      "74 物質だけで、元素の質量分率と密度がその記録と同じものに"
+                                      "限ります。"));
+        QVERIFY(child<QLabel>(w, "notes")->text().contains(QStringLiteral("WATER, LIQUID")));
+        QVERIFY(!w.ionTable());
+        QCOMPARE(child<QTableView>(w, "grid")->model()->rowCount(), 0);
+        QVERIFY(child<QTableView>(w, "grid")->model()->columnCount() > 0);
+        QVERIFY(child<StoppingPlot>(w, "plot")->curves().empty());
+        QVERIFY(!child<QWidget>(w, "ionRows")->isVisible());
+        QVERIFY(!child<QPushButton>(w, "saveCsv")->isEnabled());
+        QVERIFY(w.csv().empty());
+        QVERIFY(!w.saveCsv(QDir::temp().filePath(QStringLiteral("velmarin-no-ion-table.csv"))));
+        child<QComboBox>(w, "particle")->setCurrentIndex(2);
+        QCOMPARE(child<QLabel>(w, "source")->text(), said);
+
+        // The next file, a PSTAR material: its table, with 陽子 still chosen.
+        w.showMaterial(pstarMaterial(kWater), QStringLiteral("水"));
+        QVERIFY(w.ionTable());
+        QCOMPARE(child<QTableView>(w, "grid")->model()->rowCount(), 121);
+        // Electrons keep working for the refused material.
+        w.showMaterial(srd126Water(), QStringLiteral("水 SRD 126"));
+        child<QComboBox>(w, "particle")->setCurrentIndex(0);
+        QVERIFY(w.material());
+        QCOMPARE(child<QTableView>(w, "grid")->model()->rowCount(), 81);
+        QVERIFY(child<QLabel>(w, "source")->text().contains(QStringLiteral("ESTAR の方法")));
+        QVERIFY(!child<QLabel>(w, "notes")->text().contains(QStringLiteral("WATER, LIQUID")));
+    }
+
+    // The CSV, the copy and the view come from one model: the rows saved are
+    // the rows shown, after the lines naming what produced them.
+    void protonCsvIsTheShownTable()
+    {
+        ElectronsWindow w;
+        w.showMaterial(pstarMaterial(kWater), QStringLiteral("水"),
+                       QStringLiteral("Data-2/water.txt"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        child<QComboBox>(w, "particle")->setCurrentIndex(1);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("protons.csv"));
+        QVERIFY(w.saveCsv(path));
+        const std::optional<SavedCsv> csv = readSavedCsv(path);
+        QVERIFY(csv);
+        QCOMPARE(csv->comments,
+                 (QStringList{QStringLiteral("# %1: 陽子の阻止能と飛程")
+                                  .arg(QString::fromUtf8(velmarin::version::kNameAndVersion)),
+                              QStringLiteral("# material: 水"),
+                              QStringLiteral("# file: Data-2/water.txt"),
+                              QStringLiteral("# method: PSTAR (NIST SRD 124): WATER, LIQUID"),
+                              QStringLiteral("# table: NIST が公開している表の値そのもの"),
+                              QStringLiteral("# density_g_cm3: 1")}));
+        QCOMPARE(csv->header.join(u','),
+                 QStringLiteral("kinetic_energy_MeV,electronic_MeV_cm2_g,nuclear_MeV_cm2_g,"
+                                "total_MeV_cm2_g,csda_range_g_cm2,projected_range_g_cm2,"
+                                "detour_factor,csda_range_cm,source"));
+        auto *grid = child<QTableView>(w, "grid");
+        QCOMPARE(csv->rows.size(), grid->model()->rowCount());
+        for (int r = 0; r < grid->model()->rowCount(); ++r) {
+            const QStringList &row = csv->rows[r];
+            QStringList shown;
+            for (int c = 0; c < 8; ++c)
+                shown << cellText(grid, r, c);
+            QCOMPARE(row.mid(0, 8), shown);
+            // The record's name holds a comma: the field is quoted.
+            QCOMPARE(row.mid(8).join(u','),
+                     QStringLiteral("\"PSTAR (NIST SRD 124): WATER, LIQUID\""));
+        }
+        // Ctrl+C copies the same cells.
+        const int r = rowAt(w, QStringLiteral("1.000E+02"));
+        grid->selectRow(r);
+        grid->setFocus();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), csv->rows[r].mid(0, 8).join(u'\t') + u'\n');
+        // Helium ions: their own title and table.
+        child<QComboBox>(w, "particle")->setCurrentIndex(2);
+        QVERIFY(w.saveCsv(path));
+        const std::optional<SavedCsv> alphas = readSavedCsv(path);
+        QVERIFY(alphas);
+        QVERIFY(alphas->comments.first().endsWith(QStringLiteral(": α粒子の阻止能と飛程")));
+        QVERIFY(alphas->says(QStringLiteral("method"),
+                             QStringLiteral("ASTAR (NIST SRD 124): WATER, LIQUID")));
+        QCOMPARE(alphas->rows.size(), 121);
+    }
+
+    // The ion rows take little more height than the electrons' view needs
+    // at a narrow width, so that a 768-pixel screen still shows the table's
+    // rows and the save button (the plot gives some room back).
+    void ionRowsFitWhereElectronsFit()
+    {
+        ElectronsWindow w;
+        w.showMaterial(pstarMaterial(kWater), QStringLiteral("水"));
+        w.show();
+        child<QComboBox>(w, "unit")->setCurrentIndex(1);
+        child<QLineEdit>(w, "energy")->setText(QStringLiteral("150"));
+        child<QLineEdit>(w, "thickness")->setText(QStringLiteral("5"));
+        const int electrons = w.layout()->minimumHeightForWidth(600);
+        child<QComboBox>(w, "particle")->setCurrentIndex(1);
+        const int protons = w.layout()->minimumHeightForWidth(600);
+        QVERIFY2(protons <= electrons + 2 * w.fontMetrics().height(),
+                 qPrintable(QStringLiteral("%1 against %2").arg(protons).arg(electrons)));
+        // Nothing lies over the table's last row: not the button, not the
+        // ion rows, at a 1024- and a 768-pixel screen's height, the window
+        // resized or the particle chosen in it.
+        auto *grid = child<QTableView>(w, "grid");
+        auto *save = child<QPushButton>(w, "saveCsv");
+        auto *rows = child<QWidget>(w, "ionRows");
+        const auto apart = [&] {
+            const int tableTop = grid->mapTo(&w, QPoint(0, 0)).y();
+            const int tableBottom = grid->mapTo(&w, QPoint(0, grid->height())).y();
+            const int rowsBottom = rows->mapTo(&w, QPoint(0, rows->height())).y();
+            return tableBottom <= save->mapTo(&w, QPoint(0, 0)).y() && rowsBottom <= tableTop &&
+                   grid->height() >= grid->minimumHeight();
+        };
+        for (const int height : {925, 720}) {
+            w.resize(600, height);
+            QTest::qWait(20);
+            QVERIFY2(apart(), qPrintable(QString::number(height)));
+            child<QComboBox>(w, "particle")->setCurrentIndex(0);
+            child<QComboBox>(w, "particle")->setCurrentIndex(2);
+            QTest::qWait(20);
+            QVERIFY2(apart(), qPrintable(QString::number(height)));
+            child<QComboBox>(w, "particle")->setCurrentIndex(1);
+            // Lines added under the plot by what is typed.
+            child<QLineEdit>(w, "energy")->clear();
+            child<QLineEdit>(w, "thickness")->clear();
+            child<QLineEdit>(w, "energy")->setText(QStringLiteral("150"));
+            child<QLineEdit>(w, "thickness")->setText(QStringLiteral("5"));
+            QTest::qWait(20);
+            QVERIFY2(apart(), qPrintable(QString::number(height)));
+        }
+        QVERIFY(w.layout()->minimumSize().width() <= 600);
+    }
+
+    // Tab reaches every control with protons chosen and leaves the table;
+    // each new control has its own mnemonic.
+    void keyboardReachesTheIonControls()
+    {
+        ElectronsWindow w;
+        w.showMaterial(pstarMaterial(kWater), QStringLiteral("水"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *particle = child<QComboBox>(w, "particle");
+        particle->setCurrentIndex(1);
+        particle->setFocus();
+        QStringList reached;
+        for (int i = 0; i < 20; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            reached << focus->objectName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        for (const char *name :
+             {"particle", "energy", "unit", "reference", "thickness", "grid", "saveCsv"})
+            QVERIFY2(reached.contains(QLatin1String(name)), qPrintable(reached.join(u' ')));
+        // In window order, and round again.
+        QVERIFY(reached.indexOf(QStringLiteral("particle")) <
+                reached.indexOf(QStringLiteral("energy")));
+        QVERIFY(reached.indexOf(QStringLiteral("energy")) <
+                reached.indexOf(QStringLiteral("thickness")));
+        QVERIFY(reached.indexOf(QStringLiteral("thickness")) <
+                reached.indexOf(QStringLiteral("grid")));
+        QVERIFY(reached.count(QStringLiteral("particle")) >= 2);
+
+        const struct {
+            Qt::Key key;
+            const char *name;
+        } mnemonics[] = {{Qt::Key_P, "particle"},
+                         {Qt::Key_R, "reference"},
+                         {Qt::Key_T, "thickness"},
+                         {Qt::Key_E, "energy"}};
+        for (const auto &m : mnemonics) {
+            QTest::keyClick(&w, m.key, Qt::AltModifier);
+            QVERIFY2(QApplication::focusWidget() &&
+                         QApplication::focusWidget()->objectName() == QLatin1String(m.name),
+                     m.name);
+        }
+        QStringList letters;
+        for (const QLabel *label : w.findChildren<QLabel *>()) {
+            const qsizetype at = label->text().indexOf(u'&');
+            if (at >= 0 && label->isVisible())
+                letters << label->text().mid(at + 1, 1);
+        }
+        QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
     }
 };
 

@@ -196,7 +196,7 @@ private slots:
                      QStringLiteral("表をコピー"), QStringLiteral("表計算ソフト用にコピー (TSV)"),
                      QStringLiteral("物質定義をコピー"), QStringLiteral("ファイルに保存"),
                      QStringLiteral("材料番号: 1…"), QStringLiteral("減弱係数…"),
-                     QStringLiteral("電子の阻止能…"), QStringLiteral("この組成から物質を作る…")}));
+                     QStringLiteral("阻止能と飛程…"), QStringLiteral("この組成から物質を作る…")}));
         QCOMPARE(menu()->copyAction(Format::Mcnp)->text(), QStringLiteral("MCNP 用"));
         QCOMPARE(menu()->saveAction(Format::Geant4)->text(), QStringLiteral("Geant4 (.cc)…"));
         for (QAction *a : m->actions())
@@ -447,7 +447,7 @@ private slots:
         QVERIFY(window.isNull());
     }
 
-    // "電子の阻止能…" opens one window that follows the panel as the
+    // "阻止能と飛程…" opens one window that follows the panel as the
     // attenuation window does, beside it. The fixture's water has no I line
     // and is not ESTAR's record (0.111898), so the window asks for an I.
     void electronsWindowFollowsThePanel()
@@ -468,7 +468,7 @@ private slots:
         QVERIFY(window->asksForMeanExcitation());
 
         QVERIFY(choose(QStringLiteral("memo.txt")));
-        QCOMPARE(window->windowTitle(), QStringLiteral("電子の阻止能"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("阻止能と飛程"));
         QVERIFY(!window->asksForMeanExcitation());
         QVERIFY(choose(QStringLiteral("water.txt")));
         QVERIFY(window->asksForMeanExcitation());

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The window "電子の阻止能": ESTAR's six quantities for the shown material
-// as a plot, at an energy the user types, and as the table on ESTAR's 81
-// energies. A material that is no ESTAR record and gives no I asks for one.
+// The window "阻止能と飛程" for the particle chosen in it. Electrons: ESTAR's
+// six quantities for the shown material as a plot, at an energy the user
+// types, and as the table on ESTAR's 81 energies; a material that is no
+// ESTAR record and gives no I asks for one. Protons and helium ions: PSTAR's
+// and ASTAR's published table of the material when it is one of their 74,
+// with the stopping-power ratio to a reference material and the
+// water-equivalent thickness of a slab; for any other material, no values.
 #pragma once
 
 #include "velmarin/electrons/electrons.h"
+#include "velmarin/ions/ions.h"
 #include "velmarin/material/composition.h"
 
 #include <QWidget>
@@ -17,12 +22,14 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTableView;
 
 namespace velmarin::electrons_window {
 
 class StoppingPlot;
 class StoppingModel;
+class IonModel;
 
 class ElectronsWindow : public QWidget {
     Q_OBJECT
@@ -51,9 +58,16 @@ public:
     QString selectionAsTsv() const;
 
     const electrons::Material *material() const { return m_material.get(); }
+    // The ion table shown (protons or helium ions chosen, a PSTAR material).
+    const ions::Table *ionTable() const { return m_ionTable ? &*m_ionTable : nullptr; }
+    // Protons or helium ions chosen; empty for electrons.
+    std::optional<ions::Particle> particle() const;
     // The shown composition has no I and is none of ESTAR's materials: the
     // I box is shown and waits for a value.
     bool asksForMeanExcitation() const { return m_asksForI; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void compute();
@@ -62,12 +76,23 @@ private:
     void askAndSave();
     void setEmpty(const QString &why);
     void clearResults();
+    void computeIons(ions::Particle particle);
+    void showIonEnergy();
+    void showRatio();
+    void showWaterEquivalent();
+    std::string ionCsv() const;
+    void useModel(bool ions);
+    void makeRoomBelow();
+    void roomBelowLater();
 
     std::optional<material::Composition> m_composition;
     QString m_file;
     std::unique_ptr<electrons::Material> m_material;
     bool m_asksForI = false;
+    std::optional<ions::Table> m_ionTable;
+    QComboBox *m_particle;
     StoppingPlot *m_plot;
+    QSplitter *m_splitter = nullptr;
     QLabel *m_source;
     QLabel *m_notes;
     QLabel *m_pointer;
@@ -79,6 +104,12 @@ private:
     QLabel *m_result;
     QTableView *m_table;
     StoppingModel *m_model;
+    IonModel *m_ionModel;
+    QWidget *m_ionRows;
+    QComboBox *m_reference;
+    QLabel *m_ratio;
+    QLineEdit *m_thickness;
+    QLabel *m_wet;
     QPushButton *m_save;
 };
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Log-log plot of an electron's collision, radiative and total stopping
 // power against kinetic energy, 10 keV-1 GeV, with the CSDA range in a
-// second view below on the same energy axis.
+// second view below on the same energy axis; or of a proton's or helium
+// ion's electronic, nuclear and total stopping power over its table's
+// energies, with the CSDA and projected ranges below.
 #pragma once
 
 #include "velmarin/electrons/electrons.h"
+#include "velmarin/ions/ions.h"
 #include "velmarin/plot/plot.h"
 
 #include <QColor>
@@ -34,6 +37,9 @@ public:
     // The material stays owned by the caller and must outlive the plot's use
     // of it; nullptr empties the plot.
     void setMaterial(const electrons::Material *material);
+    // The same for an ion table (electronic as the collision curve, nuclear
+    // as the radiative one, the projected range dotted beside the CSDA one).
+    void setIons(const ions::Table *table);
 
     // The kinetic energy (MeV) under a horizontal position, if on the plot.
     std::optional<double> energyAt(int x) const { return xAt(x); }
@@ -47,8 +53,11 @@ signals:
 
 private:
     void readOut(std::optional<double> energy);
+    void setElectronAxes();
 
     const electrons::Material *m_material = nullptr;
+    const ions::Table *m_ions = nullptr;
+    bool m_ionAxes = false; // the axes of the last ion table, kept while it is empty
 };
 
 } // namespace velmarin::electrons_window

@@ -67,7 +67,7 @@ public:
 signals:
     // "減弱係数…": the attenuation of the shown composition was asked for.
     void attenuationRequested();
-    // "電子の阻止能…": the electron stopping powers of the shown composition.
+    // "阻止能と飛程…": the stopping powers and ranges of the shown composition.
     void electronsRequested();
     // "この組成から物質を作る…": a material of one's own, starting from the shown one.
     void makeMaterialRequested();
