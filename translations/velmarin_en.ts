@@ -750,7 +750,7 @@ Above: %4</translation>
     </message>
     <message>
         <source>多層の壁では、点減衰核法の慣例に従い最後の (線源から最も遠い) 層の材質のビルドアップ係数を全体の平均自由行程で用います。</source>
-        <translation>In a multilayer wall, as usual in the point-kernel method, the buildup factor of the last layer's material (farthest from the source) is taken at the total mean free paths.</translation>
+        <translation>In a multilayer wall, as usual in the point-kernel method, the buildup factor of the last layer&apos;s material (farthest from the source) is taken at the total mean free paths.</translation>
     </message>
     <message>
         <source>点減衰核法: XCOM の干渉性散乱なしの減衰、ANSI/ANS-6.4.3-1991 の GP ビルドアップ係数、SRD 126 の乾燥空気の μen/ρ。ナロービームの値はビルドアップなしです。</source>
@@ -1399,7 +1399,7 @@ A material of your own takes the place of FILE, with the command&apos;s options:
     </message>
     <message>
         <source>--first-number: &apos;%1&apos; is not a whole number from 1 to %2</source>
-        <translation>--first-number: '%1' is not a whole number from 1 to %2</translation>
+        <translation>--first-number: &apos;%1&apos; is not a whole number from 1 to %2</translation>
     </message>
     <message>
         <source>--first-number: the last material would be past %1</source>
@@ -1753,7 +1753,7 @@ A material of your own takes the place of FILE, with the command&apos;s options:
         <source>次にコピー・保存する物質定義の材料番号 (1〜%1):
 MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使うごとに 1 増えます。PHITS は %2 までです。</source>
         <translation>Material number of the next material definition copied or saved (1 to %1):
-it becomes MCNP's m, PHITS's mat[ ] or OpenMC's material_id and goes up by 1 with each use. PHITS takes up to %2.</translation>
+it becomes MCNP&apos;s m, PHITS&apos;s mat[ ] or OpenMC&apos;s material_id and goes up by 1 with each use. PHITS takes up to %2.</translation>
     </message>
 </context>
 <context>
