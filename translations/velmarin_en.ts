@@ -63,31 +63,31 @@
     </message>
     <message>
         <source>干渉性散乱 (cm²/g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coherent scattering (cm²/g)</translation>
     </message>
     <message>
         <source>非干渉性散乱 (cm²/g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incoherent scattering (cm²/g)</translation>
     </message>
     <message>
         <source>光電効果 (cm²/g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Photoelectric absorption (cm²/g)</translation>
     </message>
     <message>
         <source>電子対生成 原子核 (cm²/g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pair production, nuclear field (cm²/g)</translation>
     </message>
     <message>
         <source>電子対生成 電子 (cm²/g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pair production, electron field (cm²/g)</translation>
     </message>
     <message>
         <source>全 干渉性散乱あり (cm²/g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Total with coherent (cm²/g)</translation>
     </message>
     <message>
         <source>全 干渉性散乱なし (cm²/g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Total without coherent (cm²/g)</translation>
     </message>
 </context>
 <context>
@@ -129,55 +129,55 @@
     <name>ShieldingModel</name>
     <message>
         <source>エネルギー (MeV)</source>
-        <translation type="unfinished">Energy (MeV)</translation>
+        <translation>Energy (MeV)</translation>
     </message>
     <message>
         <source>光子数 (s⁻¹)</source>
-        <translation type="unfinished"></translation>
+        <translation>Photons (s⁻¹)</translation>
     </message>
     <message>
         <source>平均自由行程 (mfp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean free paths (mfp)</translation>
     </message>
     <message>
         <source>ビルドアップ係数 B</source>
-        <translation type="unfinished"></translation>
+        <translation>Buildup factor B</translation>
     </message>
     <message>
         <source>空気カーマ率 (µGy/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Air-kerma rate (µGy/h)</translation>
     </message>
     <message>
         <source>照射線量率 (mR/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure rate (mR/h)</translation>
     </message>
     <message>
         <source>ナロービーム (µGy/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Narrow beam (µGy/h)</translation>
     </message>
     <message>
         <source>ナロービーム (mR/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Narrow beam (mR/h)</translation>
     </message>
     <message>
         <source>遮蔽なし (µGy/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unshielded (µGy/h)</translation>
     </message>
     <message>
         <source>遮蔽なし (mR/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unshielded (mR/h)</translation>
     </message>
     <message>
         <source>線量低減係数</source>
-        <translation type="unfinished"></translation>
+        <translation>Dose-reduction factor</translation>
     </message>
     <message>
         <source>線量低減係数 (ナロービーム)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dose-reduction factor (narrow beam)</translation>
     </message>
     <message>
         <source>合計</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -404,19 +404,19 @@ Above: %4</translation>
     </message>
     <message>
         <source>遮蔽計算（ビルドアップ）(&amp;3)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3 Shielding (buildup)</translation>
     </message>
     <message>
         <source>XCOM の過程別の断面積(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;XCOM cross sections by process</translation>
     </message>
     <message>
         <source>干渉性散乱、非干渉性散乱、光電効果、電子対生成 (原子核・電子) と全断面積 (干渉性散乱あり・なし) を表の列に加えます (NIST XCOM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds coherent and incoherent scattering, photoelectric absorption, pair production (nuclear and electron fields) and the totals (with and without coherent scattering) as table columns (NIST XCOM)</translation>
     </message>
     <message>
         <source>NIST XCOM (混合則)</source>
-        <translation type="unfinished"></translation>
+        <translation>NIST XCOM (mixture rule)</translation>
     </message>
 </context>
 <context>
@@ -647,7 +647,7 @@ Above: %4</translation>
     </message>
     <message>
         <source> ビルドアップを含む遮蔽は「遮蔽計算（ビルドアップ）」のタブで計算できます。</source>
-        <translation type="unfinished"></translation>
+        <translation> Shielding with buildup is computed on the “Shielding (buildup)” tab.</translation>
     </message>
 </context>
 <context>
@@ -693,227 +693,227 @@ Above: %4</translation>
     <name>velmarin::attenuation_window::ShieldingPanel</name>
     <message>
         <source>データから層を追加(&amp;L)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Add &amp;layer from data…</translation>
     </message>
     <message>
         <source>表示中の材料を層に追加(&amp;M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Add shown &amp;material as layer</translation>
     </message>
     <message>
         <source>CSV で保存(&amp;V)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as CS&amp;V…</translation>
     </message>
     <message>
         <source>核種を選ぶ…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a nuclide…</translation>
     </message>
     <message>
         <source>光子の表の核種</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuclide from the photon table</translation>
     </message>
     <message>
         <source>線源</source>
-        <translation type="unfinished">Source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>核種 (例: Cs-137) か エネルギー:放出率 (例: 0.662:0.851)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuclide (e.g. Cs-137) or energy:yield (e.g. 0.662:0.851)</translation>
     </message>
     <message>
         <source>放射能</source>
-        <translation type="unfinished"></translation>
+        <translation>Activity</translation>
     </message>
     <message>
         <source>例: 1 GBq、10 mCi</source>
-        <translation type="unfinished"></translation>
+        <translation>e.g. 1 GBq, 10 mCi</translation>
     </message>
     <message>
         <source>線源からの距離</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance from the source</translation>
     </message>
     <message>
         <source>例: 1 m、50 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>e.g. 1 m, 50 cm</translation>
     </message>
     <message>
         <source>目標の空気カーマ率</source>
-        <translation type="unfinished"></translation>
+        <translation>Target air-kerma rate</translation>
     </message>
     <message>
         <source>任意 (例: 2.5 µGy/h、0.1 mR/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional (e.g. 2.5 µGy/h, 0.1 mR/h)</translation>
     </message>
     <message>
         <source>ビルドアップ係数の材質</source>
-        <translation type="unfinished"></translation>
+        <translation>Material of the buildup factors</translation>
     </message>
     <message>
         <source>遮蔽の計算結果</source>
-        <translation type="unfinished"></translation>
+        <translation>Shielding results</translation>
     </message>
     <message>
         <source>1 番目の層の厚さと空気カーマ率のグラフ</source>
-        <translation type="unfinished"></translation>
+        <translation>Plot of the air-kerma rate against the thickness of layer 1</translation>
     </message>
     <message>
         <source>線源(&amp;S):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Source:</translation>
     </message>
     <message>
         <source>距離(&amp;D):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Distance:</translation>
     </message>
     <message>
         <source>線源の誤り</source>
-        <translation type="unfinished"></translation>
+        <translation>Source error</translation>
     </message>
     <message>
         <source>放射能の誤り</source>
-        <translation type="unfinished"></translation>
+        <translation>Activity error</translation>
     </message>
     <message>
         <source>距離の誤り</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance error</translation>
     </message>
     <message>
         <source>目標の線量率の誤り</source>
-        <translation type="unfinished"></translation>
+        <translation>Target dose rate error</translation>
     </message>
     <message>
         <source>層 (線源側から)</source>
-        <translation type="unfinished"></translation>
+        <translation>Layers (source side first)</translation>
     </message>
     <message>
         <source>多層の壁では、点減衰核法の慣例に従い最後の (線源から最も遠い) 層の材質のビルドアップ係数を全体の平均自由行程で用います。</source>
-        <translation type="unfinished"></translation>
+        <translation>In a multilayer wall, as usual in the point-kernel method, the buildup factor of the last layer&apos;s material (farthest from the source) is taken at the total mean free paths.</translation>
     </message>
     <message>
         <source>点減衰核法: XCOM の干渉性散乱なしの減衰、ANSI/ANS-6.4.3-1991 の GP ビルドアップ係数、SRD 126 の乾燥空気の μen/ρ。ナロービームの値はビルドアップなしです。</source>
-        <translation type="unfinished"></translation>
+        <translation>Point kernel: XCOM attenuation without coherent scattering, ANSI/ANS-6.4.3-1991 GP buildup factors, μen/ρ of dry air from SRD 126. Narrow-beam values are without buildup.</translation>
     </message>
     <message>
         <source>層を追加</source>
-        <translation type="unfinished"></translation>
+        <translation>Add layer</translation>
     </message>
     <message>
         <source>表示している材料がありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>No material is shown.</translation>
     </message>
     <message>
         <source>削除</source>
-        <translation type="unfinished">Remove</translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>厚さ (例: 5 cm、50 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness (e.g. 5 cm, 50 mm)</translation>
     </message>
     <message>
         <source>最後の層 (慣例)</source>
-        <translation type="unfinished"></translation>
+        <translation>Last layer (usual)</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>%1 番目の層の厚さ</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness of layer %1</translation>
     </message>
     <message>
         <source>%1 番目の層を削除</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove layer %1</translation>
     </message>
     <message>
         <source>%1 番目の層の厚さの誤り</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness error of layer %1</translation>
     </message>
     <message>
         <source>%1 番目の層 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer %1 (%2)</translation>
     </message>
     <message>
         <source>GP 係数の表の %1</source>
-        <translation type="unfinished">GP 係数の表の %1</translation>
+        <translation>%1 from the GP table</translation>
     </message>
     <message>
         <source>目標の厚さを求めるには層が要ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>The thickness for the target needs a layer.</translation>
     </message>
     <message>
         <source>読めない欄があります。欄の下の説明に従って直してください。</source>
-        <translation type="unfinished">A field cannot be read. Correct it as its note below says.</translation>
+        <translation>A field cannot be read. Correct it as its note below says.</translation>
     </message>
     <message>
         <source>層がないため遮蔽なしの値です。層を追加してください。</source>
-        <translation type="unfinished"></translation>
+        <translation>No layer, so the values are unshielded. Add a layer.</translation>
     </message>
     <message>
         <source>%1 番目の層がなくても目標の線量率以下です。</source>
-        <translation type="unfinished">The target dose rate is met even without layer %1.</translation>
+        <translation>The target dose rate is met even without layer %1.</translation>
     </message>
     <message>
         <source>目標 %1 µGy/h に要る %2 番目の層の厚さ: %3 cm (%4 mm)、そのとき %5 µGy/h (%6 mR/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness of layer %2 for the target of %1 µGy/h: %3 cm (%4 mm), giving %5 µGy/h (%6 mR/h)</translation>
     </message>
     <message>
         <source>注: %1</source>
-        <translation type="unfinished">Note: %1</translation>
+        <translation>Note: %1</translation>
     </message>
     <message>
         <source>読めない欄があるため保存できません</source>
-        <translation type="unfinished">Cannot save: a field cannot be read</translation>
+        <translation>Cannot save: a field cannot be read</translation>
     </message>
     <message>
         <source>1 番目の層の厚さ (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness of layer 1 (cm)</translation>
     </message>
     <message>
         <source>空気カーマ率 (µGy/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Air-kerma rate (µGy/h)</translation>
     </message>
     <message>
         <source>ビルドアップあり</source>
-        <translation type="unfinished"></translation>
+        <translation>With buildup</translation>
     </message>
     <message>
         <source>ナロービーム</source>
-        <translation type="unfinished"></translation>
+        <translation>Narrow beam</translation>
     </message>
     <message>
         <source>表示中の材料</source>
-        <translation type="unfinished"></translation>
+        <translation>material shown</translation>
     </message>
     <message>
         <source>点減衰核法、XCOM の干渉性散乱なしの減衰、ANSI/ANS-6.4.3-1991 の GP ビルドアップ係数、SRD 126 の乾燥空気の μen/ρ</source>
-        <translation type="unfinished"></translation>
+        <translation>point kernel, XCOM attenuation without coherent scattering, ANSI/ANS-6.4.3-1991 GP buildup factors, μen/ρ of dry air from SRD 126</translation>
     </message>
     <message>
         <source>点線源の空気カーマ率 (遮蔽計算)</source>
-        <translation type="unfinished"></translation>
+        <translation>Air-kerma rate of a point source (shielding)</translation>
     </message>
     <message>
         <source>層の材料を追加</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a layer material</translation>
     </message>
     <message>
         <source>遮蔽計算を CSV で保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the shielding calculation as CSV</translation>
     </message>
     <message>
         <source>遮蔽計算.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>shielding.csv</translation>
     </message>
     <message>
         <source>放射能(&amp;I):</source>
-        <translation type="unfinished"></translation>
+        <translation>Act&amp;ivity:</translation>
     </message>
     <message>
         <source>ビルドアップ(&amp;U):</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;uildup:</translation>
     </message>
     <message>
         <source>目標(&amp;O):</source>
-        <translation type="unfinished"></translation>
+        <translation>Target (&amp;O):</translation>
     </message>
 </context>
 <context>
@@ -1430,15 +1430,15 @@ A material of your own takes the place of FILE, with the command&apos;s options:
     </message>
     <message>
         <source>With --export: number the materials from N (m N, mat[N], material_id=N ...) instead of 1; up to 99999 for PHITS, 99999999 for the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>With --export: number the materials from N (m N, mat[N], material_id=N ...) instead of 1; up to 99999 for PHITS, 99999999 for the others.</translation>
     </message>
     <message>
         <source>--first-number: &apos;%1&apos; is not a whole number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--first-number: &apos;%1&apos; is not a whole number from 1 to %2</translation>
     </message>
     <message>
         <source>--first-number: the last material would be past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--first-number: the last material would be past %1</translation>
     </message>
 </context>
 <context>
@@ -1933,7 +1933,8 @@ CSDA 飛程 %5 g/cm² = %6 cm   射影飛程 %7 g/cm²   迂回係数 %8</source
     <message>
         <source>次にコピー・保存する物質定義の材料番号 (1〜%1):
 MCNP の m、PHITS の mat[ ]、OpenMC の material_id になり、1 つ使うごとに 1 増えます。PHITS は %2 までです。</source>
-        <translation type="unfinished"></translation>
+        <translation>Material number of the next material definition copied or saved (1 to %1):
+it becomes MCNP&apos;s m, PHITS&apos;s mat[ ] or OpenMC&apos;s material_id and goes up by 1 with each use. PHITS takes up to %2.</translation>
     </message>
     <message>
         <source>阻止能と飛程…</source>
@@ -2279,11 +2280,11 @@ Save anyway?</translation>
     </message>
     <message>
         <source>この FIFO を読み出しているプログラムがないので、書き込めません。</source>
-        <translation type="unfinished"></translation>
+        <translation>No program is reading this FIFO, so it cannot be written.</translation>
     </message>
     <message>
         <source>読み出し側が %1 秒間読み取らないので、%2 バイトのうち %3 バイトを書いたところでやめました。</source>
-        <translation type="unfinished"></translation>
+        <translation>The reader took nothing for %1 s, so writing stopped after %3 of %2 bytes.</translation>
     </message>
 </context>
 <context>
@@ -3506,15 +3507,15 @@ Save anyway?</translation>
     </message>
     <message>
         <source>%1 (Z = %2) には天然の同位体組成がなく、%3 の天然元素の形では書けません</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Z = %2) has no natural isotopic composition and cannot be written as a %3 natural element</translation>
     </message>
     <message>
         <source>%1 の材料番号は %2 までです</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 material numbers go up to %2</translation>
     </message>
     <message>
         <source>（ビルドアップは %1 番目の層の材質）</source>
-        <translation type="unfinished">（ビルドアップは %1 番目の層の材質）</translation>
+        <translation> Buildup: material of layer %1.</translation>
     </message>
 </context>
 </TS>
