@@ -36,16 +36,15 @@ std::variant<Loaded, std::string> load(const material::Composition &composition,
 // The material of a data file, or the line that says why there is none.
 std::variant<Loaded, std::string> load(const std::string &path)
 {
-    const material::ParseResult result = material::readMaterialFile(path);
-    if (result.fileError)
-        return fileErrorLine(path, *result.fileError);
-    if (!result)
-        return notACompositionLine(path, result);
-    auto made = Material::fromComposition(*result.composition);
+    auto read = compositionOf(path);
+    if (auto *why = std::get_if<std::string>(&read))
+        return std::move(*why);
+    const material::Composition &composition = std::get<material::Composition>(read);
+    auto made = Material::fromComposition(composition);
     if (const auto *reason = std::get_if<attenuation::Error>(&made))
         return "velmarin: " + path + ": " + wording::say(*reason).toStdString() + '\n';
     return Loaded{std::get<Material>(std::move(made)),
-                  material::displayName(result.composition->nameLines)};
+                  material::displayName(composition.nameLines)};
 }
 
 bool mixtureRuleMuen(const Material &material, std::span<const double> energies)

@@ -48,18 +48,14 @@ int electronsOf(const material::Composition *composition, const std::string &pat
         typedI = el::MeanExcitation{std::get<double>(read), "--mean-excitation"};
     }
 
-    material::ParseResult result;
+    std::variant<material::Composition, std::string> read;
     if (!composition) {
-        result = material::readMaterialFile(path);
-        if (result.fileError) {
-            err << fileErrorLine(path, *result.fileError);
+        read = compositionOf(path);
+        if (const auto *why = std::get_if<std::string>(&read)) {
+            err << *why;
             return 1;
         }
-        if (!result) {
-            err << notACompositionLine(path, result);
-            return 1;
-        }
-        composition = &*result.composition;
+        composition = &std::get<material::Composition>(read);
     }
     // Said first: it may be why an I is missing below.
     if (!typedI && !composition->meanExcitation && !composition->implausibleMeanExcitation.empty())

@@ -36,6 +36,16 @@ std::string notACompositionLine(std::string_view path, const material::ParseResu
     return line + "\n";
 }
 
+std::variant<material::Composition, std::string> compositionOf(const std::string &path)
+{
+    material::ParseResult result = material::readMaterialFile(path);
+    if (result.fileError)
+        return fileErrorLine(path, *result.fileError);
+    if (!result)
+        return notACompositionLine(path, result);
+    return std::move(*result.composition);
+}
+
 int runExport(std::string_view formatName, std::span<const std::string> paths, int firstNumber,
               std::ostream &out, std::ostream &err)
 {

@@ -38,18 +38,14 @@ std::variant<ions::Table, int> tableOf(const material::Composition *made, const 
                                        const std::string &label, ions::Particle particle,
                                        std::ostream &err)
 {
-    material::ParseResult result;
+    std::variant<material::Composition, std::string> read;
     if (!made) {
-        result = material::readMaterialFile(path);
-        if (result.fileError) {
-            err << fileErrorLine(path, *result.fileError);
+        read = compositionOf(path);
+        if (const auto *why = std::get_if<std::string>(&read)) {
+            err << *why;
             return 1;
         }
-        if (!result) {
-            err << notACompositionLine(path, result);
-            return 1;
-        }
-        made = &*result.composition;
+        made = &std::get<material::Composition>(read);
     }
     auto table = ions::Table::of(*made, particle);
     if (const auto *error = std::get_if<ions::Error>(&table)) {

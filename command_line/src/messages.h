@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace velmarin::command_line {
 
@@ -21,6 +22,10 @@ namespace velmarin::command_line {
 std::string sentence(const char *source, std::initializer_list<std::string_view> args = {});
 
 std::string notACompositionLine(std::string_view path, const material::ParseResult &result);
+
+// The composition a data file shows; or, where it shows none, the line that
+// says why: a file that cannot be read, or one that is no composition.
+std::variant<material::Composition, std::string> compositionOf(const std::string &path);
 
 // The system's reason for an error number, UTF-8 (strerror in the locale's
 // language, decoded from its codeset).

@@ -69,16 +69,13 @@ struct Loaded {
 
 std::optional<Loaded> load(const std::string &path, std::ostream &err)
 {
-    const material::ParseResult result = material::readMaterialFile(path);
-    if (result.fileError) {
-        err << fileErrorLine(path, *result.fileError);
+    auto read = compositionOf(path);
+    if (const auto *why = std::get_if<std::string>(&read)) {
+        err << *why;
         return std::nullopt;
     }
-    if (!result) {
-        err << notACompositionLine(path, result);
-        return std::nullopt;
-    }
-    return Loaded{*result.composition, material::displayName(result.composition->nameLines)};
+    const material::Composition &composition = std::get<material::Composition>(read);
+    return Loaded{composition, material::displayName(composition.nameLines)};
 }
 
 struct Typed {
