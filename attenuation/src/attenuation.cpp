@@ -113,8 +113,7 @@ std::variant<Material, Error> Material::make(std::vector<material::Constituent> 
     double sum = 0;
     for (const auto &c : constituents) {
         if (srd126::elementRows(c.z).empty())
-            return Error{
-                ErrorCode::NoTable, 0, int(Reason::NoTableForZ), {std::to_string(c.z)}};
+            return Error{ErrorCode::NoTable, 0, int(Reason::NoTableForZ), {std::to_string(c.z)}};
         if (!(c.massFraction.value >= 0) || !std::isfinite(c.massFraction.value))
             return Error{
                 ErrorCode::BadFraction, 0, int(Reason::BadFraction), {c.massFraction.text}};

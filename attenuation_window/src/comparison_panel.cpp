@@ -521,8 +521,8 @@ QString ComparisonPanel::addFile(const QString &path)
     const material::ParseResult read =
         material::readMaterialFile(QFile::encodeName(path).toStdString());
     if (read.fileError)
-        return QStringLiteral("%1: %2").arg(
-            path, file_dialogs::errorDescription(read.fileError->number));
+        return QStringLiteral("%1: %2").arg(path,
+                                            file_dialogs::errorDescription(read.fileError->number));
     if (!read)
         return QStringLiteral("%1: %2").arg(path, wording::say(read.error));
     auto entry = std::make_unique<Entry>();
@@ -956,7 +956,8 @@ std::string ComparisonPanel::comparisonCsv() const
     if (typed.target)
         facts.emplace_back(QStringLiteral("target_transmission"), m_target->text().trimmed());
     facts.emplace_back(QStringLiteral("geometry"), wording::narrowBeam());
-    return data_window_parts::commentLines(tr("光子の減弱係数の比較と遮蔽"), facts) + m_model->csv();
+    return data_window_parts::commentLines(tr("光子の減弱係数の比較と遮蔽"), facts) +
+           m_model->csv();
 }
 
 bool ComparisonPanel::saveCsv(const QString &path, QString *reason)

@@ -105,10 +105,9 @@ int writeDataFile(const material::Composition &composition, const std::string &p
                  : sentence(QT_TRANSLATE_NOOP("velmarin::command_line", "注記")),
              std::to_string(change.line + 1), std::to_string(change.position + 1),
              characterText(change.from), characterText(change.to)});
-    const auto failure =
-        saving::saveFile(name, std::get<std::string>(bytes),
-                         force ? saving::Existing::Replace : saving::Existing::Keep,
-                         saving::Waiting::AsAShellWould);
+    const auto failure = saving::saveFile(
+        name, std::get<std::string>(bytes),
+        force ? saving::Existing::Replace : saving::Existing::Keep, saving::Waiting::AsAShellWould);
     if (failure && !force && failure->sysErrno == EEXIST) {
         err << sentence(
             QT_TRANSLATE_NOOP(

@@ -4,9 +4,9 @@
 // and --data-file, which writes it as a data file.
 #pragma once
 
-#include <QCoreApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <functional>
 #include <optional>

@@ -2,8 +2,8 @@
 #include "velmarin/file_dialogs/runtime_error.h"
 
 #include "velmarin/designed_forms/text.h"
-#include "velmarin/saving/system_error.h"
 #include "velmarin/reading_errors/reading_errors.h"
+#include "velmarin/saving/system_error.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -256,8 +256,7 @@ std::variant<Partials, Error> mixture(std::span<const material::Constituent> con
         sum += w;
     }
     if (!(sum > 0) || !std::isfinite(sum))
-        return Error{
-            ErrorCode::BadFraction, 0, static_cast<int>(Reason::NoPositiveFraction), {}};
+        return Error{ErrorCode::BadFraction, 0, static_cast<int>(Reason::NoPositiveFraction), {}};
     Partials total;
     for (const auto &c : constituents) {
         const double w = c.massFraction.value / sum;

@@ -14,11 +14,13 @@ QString describe(ErrorNumber number)
 {
     switch (number) {
     case ErrorNumber::FileNotFound:
-        return QCoreApplication::translate("velmarin::reading_errors", "ファイルが見つかりません。");
+        return QCoreApplication::translate("velmarin::reading_errors",
+                                           "ファイルが見つかりません。");
     case ErrorNumber::DeviceIo:
         return QCoreApplication::translate("velmarin::reading_errors", "デバイス I/O エラーです。");
     case ErrorNumber::PermissionDenied:
-        return QCoreApplication::translate("velmarin::reading_errors", "アクセスが拒否されました。");
+        return QCoreApplication::translate("velmarin::reading_errors",
+                                           "アクセスが拒否されました。");
     case ErrorNumber::PathFileAccess:
         return QCoreApplication::translate("velmarin::reading_errors",
                                            "パス/ファイル アクセス エラーです。");

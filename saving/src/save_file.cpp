@@ -116,9 +116,10 @@ std::optional<SaveFailure> intoStream(const QByteArray &name, std::string_view b
         fd = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (bounded ? O_NONBLOCK : 0));
     while (fd < 0 && errno == EINTR);
     if (fd < 0 && errno == ENXIO && bounded)
-        return SaveFailure{ENXIO, QCoreApplication::translate(
-                                      "velmarin::saving",
-                                      "この FIFO を読み出しているプログラムがないので、書き込めません。")};
+        return SaveFailure{ENXIO,
+                           QCoreApplication::translate(
+                               "velmarin::saving",
+                               "この FIFO を読み出しているプログラムがないので、書き込めません。")};
     if (fd < 0)
         return failure(errno);
     std::size_t written = 0;
@@ -126,13 +127,13 @@ std::optional<SaveFailure> intoStream(const QByteArray &name, std::string_view b
     if (::close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;
     if (error == ETIMEDOUT)
-        return SaveFailure{ETIMEDOUT,
-                           QCoreApplication::translate("velmarin::saving",
-                                                       "読み出し側が %1 秒間読み取らないので、%2 "
-                                                       "バイトのうち %3 バイトを書いたところでやめました。")
-                               .arg(kStallSeconds)
-                               .arg(qulonglong(bytes.size()))
-                               .arg(qulonglong(written))};
+        return SaveFailure{ETIMEDOUT, QCoreApplication::translate(
+                                          "velmarin::saving",
+                                          "読み出し側が %1 秒間読み取らないので、%2 "
+                                          "バイトのうち %3 バイトを書いたところでやめました。")
+                                          .arg(kStallSeconds)
+                                          .arg(qulonglong(bytes.size()))
+                                          .arg(qulonglong(written))};
     if (error)
         return failure(error);
     return std::nullopt;

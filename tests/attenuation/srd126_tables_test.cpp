@@ -99,12 +99,11 @@ TEST(Srd126Tables, Table2CompositionsAreTheCompositionTable)
     }
     // The densities as the composition table prints them, one per material.
     std::map<std::string, std::string> densities;
-    for (auto &r : test::readTsvRecords(std::string(VELMARIN_SOURCE_DIR) +
-                                        "/data/reference/materials.tsv"))
+    for (auto &r :
+         test::readTsvRecords(std::string(VELMARIN_SOURCE_DIR) + "/data/reference/materials.tsv"))
         densities.emplace(r["material"], r["density_g_cm3"]);
     for (const auto &material : srd126::table4()) {
-        EXPECT_EQ(material.densityText, densities.at(std::string(material.name)))
-            << material.name;
+        EXPECT_EQ(material.densityText, densities.at(std::string(material.name))) << material.name;
         EXPECT_DOUBLE_EQ(material.density, std::stod(densities.at(std::string(material.name))));
     }
 }

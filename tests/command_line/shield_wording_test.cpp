@@ -45,17 +45,20 @@ TEST(ShieldWording, EachReasonItsSentence)
 TEST(ShieldWording, ValuesGoWhereTheSentenceNamesThem)
 {
     const auto text = [](auto error) { return say(error).toStdString(); };
-    const point_kernel::Error thickness{point_kernel::ErrorCode::BadGeometry, 0,
+    const point_kernel::Error thickness{point_kernel::ErrorCode::BadGeometry,
+                                        0,
                                         int(point_kernel::Reason::BadThickness),
                                         {"2", "-5"}};
     EXPECT_NE(text(thickness).find("2 番目の層の厚さ -5 cm"), std::string::npos);
     // A value holding "%2" stays as it is.
-    const point_kernel::TypedError unit{point_kernel::TypedCode::BadUnit, 0,
+    const point_kernel::TypedError unit{point_kernel::TypedCode::BadUnit,
+                                        0,
                                         int(point_kernel::TypedReason::UnknownUnit),
                                         {"%2", "Bq"}};
     EXPECT_NE(text(unit).find("「%2」"), std::string::npos);
     // A layer without mean free paths says why in words, not buildup's number.
-    const point_kernel::Error layer{point_kernel::ErrorCode::BadLayer, 0,
+    const point_kernel::Error layer{point_kernel::ErrorCode::BadLayer,
+                                    0,
                                     int(point_kernel::Reason::LayerUnusable),
                                     {"1", std::to_string(int(buildup::Reason::NoDensity))}};
     EXPECT_NE(text(layer).find("密度がありません"), std::string::npos);

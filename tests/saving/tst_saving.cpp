@@ -26,11 +26,11 @@
 
 using velmarin::saving::Existing;
 using velmarin::saving::kStallSeconds;
-using velmarin::saving::Waiting;
 using velmarin::saving::replacesFile;
 using velmarin::saving::SaveFailure;
 using velmarin::saving::saveFile;
 using velmarin::saving::systemErrorText;
+using velmarin::saving::Waiting;
 
 namespace {
 

@@ -68,8 +68,8 @@ QString translated(const char *source)
 QString say(const attenuation::Error &error)
 {
     if (error.code == attenuation::ErrorCode::NotANumber)
-        return detail::materialSentence(material::Error{material::ErrorCode::NotANumber,
-                                                        error.position, error.reason, error.values});
+        return detail::materialSentence(material::Error{
+            material::ErrorCode::NotANumber, error.position, error.reason, error.values});
     const char *source = sentence(Reason(error.reason));
     return source ? detail::fill(translated(source), error.values) : QString();
 }

@@ -116,8 +116,8 @@ QString translated(const char *source, const std::vector<std::string> &values = 
 QString say(const electrons::Error &error)
 {
     if (error.code == electrons::ErrorCode::NotANumber)
-        return detail::materialSentence(material::Error{material::ErrorCode::NotANumber,
-                                                        error.position, error.reason, error.values});
+        return detail::materialSentence(material::Error{
+            material::ErrorCode::NotANumber, error.position, error.reason, error.values});
     return translated(sentence(Reason(error.reason)), error.values);
 }
 
