@@ -94,35 +94,35 @@
     <name>IonModel</name>
     <message>
         <source>運動エネルギー (MeV)</source>
-        <translation type="unfinished">Kinetic energy (MeV)</translation>
+        <translation>Kinetic energy (MeV)</translation>
     </message>
     <message>
         <source>電子的阻止能 (MeV cm²/g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Electronic stopping power (MeV cm²/g)</translation>
     </message>
     <message>
         <source>核的阻止能 (MeV cm²/g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuclear stopping power (MeV cm²/g)</translation>
     </message>
     <message>
         <source>全阻止能 (MeV cm²/g)</source>
-        <translation type="unfinished">Total stopping power (MeV cm²/g)</translation>
+        <translation>Total stopping power (MeV cm²/g)</translation>
     </message>
     <message>
         <source>CSDA 飛程 (g/cm²)</source>
-        <translation type="unfinished">CSDA range (g/cm²)</translation>
+        <translation>CSDA range (g/cm²)</translation>
     </message>
     <message>
         <source>射影飛程 (g/cm²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projected range (g/cm²)</translation>
     </message>
     <message>
         <source>迂回係数</source>
-        <translation type="unfinished"></translation>
+        <translation>Detour factor</translation>
     </message>
     <message>
         <source>CSDA 飛程 (cm)</source>
-        <translation type="unfinished">CSDA range (cm)</translation>
+        <translation>CSDA range (cm)</translation>
     </message>
 </context>
 <context>
@@ -1585,125 +1585,127 @@ A material of your own takes the place of FILE, with the command&apos;s options:
     </message>
     <message>
         <source>阻止能と飛程</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopping powers and ranges</translation>
     </message>
     <message>
         <source>粒子</source>
-        <translation type="unfinished"></translation>
+        <translation>Particle</translation>
     </message>
     <message>
         <source>阻止能比の基準物質</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference material for the stopping-power ratio</translation>
     </message>
     <message>
         <source>阻止能比</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopping-power ratio</translation>
     </message>
     <message>
         <source>板の厚さ</source>
-        <translation type="unfinished"></translation>
+        <translation>Slab thickness</translation>
     </message>
     <message>
         <source>水等価厚</source>
-        <translation type="unfinished"></translation>
+        <translation>Water-equivalent thickness</translation>
     </message>
     <message>
         <source>電子</source>
-        <translation type="unfinished"></translation>
+        <translation>Electrons</translation>
     </message>
     <message>
         <source>陽子</source>
-        <translation type="unfinished"></translation>
+        <translation>Protons</translation>
     </message>
     <message>
         <source>α粒子</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha particles</translation>
     </message>
     <message>
         <source>粒子(&amp;P):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Particle:</translation>
     </message>
     <message>
         <source>阻止能比の基準物質(&amp;R):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopping-power ratio &amp;reference:</translation>
     </message>
     <message>
         <source>例: 10 (cm)、5 mm、2 g/cm²</source>
-        <translation type="unfinished"></translation>
+        <translation>e.g. 10 (cm), 5 mm, 2 g/cm²</translation>
     </message>
     <message>
         <source>板の厚さ(&amp;T):</source>
-        <translation type="unfinished"></translation>
+        <translation>Slab &amp;thickness:</translation>
     </message>
     <message>
         <source>公開されている表のエネルギーの値</source>
-        <translation type="unfinished"></translation>
+        <translation>Values at the energies of the published table</translation>
     </message>
     <message>
         <source>出典: %1、密度 %3 g/cm³。表は NIST が公開している値そのもの (%2 エネルギー)、その間は NIST と同じ ln–ln 3 次スプライン補間</source>
-        <translation type="unfinished"></translation>
+        <translation>Source: %1, density %3 g/cm³. The table gives NIST&apos;s published values as they stand (%2 energies); in between, ln–ln cubic-spline interpolation, as NIST does</translation>
     </message>
     <message>
         <source>運動エネルギーを入れると、その値での電子的・核的阻止能、CSDA 飛程と射影飛程を示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a kinetic energy to see the electronic and nuclear stopping powers, CSDA range and projected range at it.</translation>
     </message>
     <message>
         <source> (例: 100、100 MeV、0,5 MeV)</source>
-        <translation type="unfinished"> (e.g. 1000, 1 MeV, 0,5 MeV) {100、100 ?} {0,5 ?}</translation>
+        <translation> (e.g. 100, 100 MeV, 0,5 MeV)</translation>
     </message>
     <message>
         <source>%1 MeV: 阻止能 (MeV cm²/g): 電子的 %2   核的 %3   全 %4
 CSDA 飛程 %5 g/cm² = %6 cm   射影飛程 %7 g/cm²   迂回係数 %8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MeV: stopping power (MeV cm²/g): electronic %2   nuclear %3   total %4
+CSDA range %5 g/cm² = %6 cm   projected range %7 g/cm²   detour factor %8</translation>
     </message>
     <message>
         <source>阻止能比 %1: %2 MeV%3 の線阻止能 (全阻止能 × 密度) %4 MeV/cm ÷ 基準物質 (%5) の %6 MeV/cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopping-power ratio %1: linear stopping power (total stopping power × density) at %2 MeV%3, %4 MeV/cm ÷ %6 MeV/cm in the reference material (%5)</translation>
     </message>
     <message>
         <source> (上の欄が空か表の外のため既定値)</source>
-        <translation type="unfinished"></translation>
+        <translation> (default: the field above is empty or outside the table)</translation>
     </message>
     <message>
         <source>板の厚さを入れると、上の運動エネルギーのビームについて水等価厚を示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a slab thickness to see its water-equivalent thickness for a beam of the kinetic energy above.</translation>
     </message>
     <message>
         <source>水等価厚にはビームのエネルギーが要ります。上の運動エネルギーの欄に入れてください。</source>
-        <translation type="unfinished"></translation>
+        <translation>The water-equivalent thickness needs the beam energy: enter it in the kinetic energy field above.</translation>
     </message>
     <message>
         <source>水等価厚 %1 g/cm² = 水 %2 cm (板 %3 cm = %4 g/cm²、ビーム %5 MeV → 出口 %6 MeV)
 この物質の CSDA 飛程 %7 g/cm² = %8 cm、水の CSDA 飛程 %9 g/cm²</source>
-        <translation type="unfinished"></translation>
+        <translation>Water-equivalent thickness %1 g/cm² = %2 cm of water (slab %3 cm = %4 g/cm², beam %5 MeV → exit %6 MeV)
+CSDA range in this material %7 g/cm² = %8 cm, in water %9 g/cm²</translation>
     </message>
     <message>
         <source>NIST が公開している表の値そのもの</source>
-        <translation type="unfinished"></translation>
+        <translation>NIST&apos;s published table values, as they stand</translation>
     </message>
     <message>
         <source>陽子の阻止能と飛程</source>
-        <translation type="unfinished"></translation>
+        <translation>Proton stopping powers and ranges</translation>
     </message>
     <message>
         <source>α粒子の阻止能と飛程</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha-particle stopping powers and ranges</translation>
     </message>
     <message>
         <source>陽子の阻止能と飛程を CSV で保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the proton stopping powers and ranges as CSV</translation>
     </message>
     <message>
         <source>α粒子の阻止能と飛程を CSV で保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the alpha-particle stopping powers and ranges as CSV</translation>
     </message>
     <message>
         <source> 陽子の阻止能と飛程.csv</source>
-        <translation type="unfinished"></translation>
+        <translation> proton stopping powers and ranges.csv</translation>
     </message>
     <message>
         <source> α粒子の阻止能と飛程.csv</source>
-        <translation type="unfinished"></translation>
+        <translation> alpha-particle stopping powers and ranges.csv</translation>
     </message>
 </context>
 <context>
@@ -1738,35 +1740,35 @@ CSDA 飛程 %5 g/cm² = %6 cm   射影飛程 %7 g/cm²   迂回係数 %8</source
     </message>
     <message>
         <source>陽子の運動エネルギー (MeV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proton kinetic energy (MeV)</translation>
     </message>
     <message>
         <source>α粒子 (ヘリウムイオン) の運動エネルギー (MeV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha-particle (helium ion) kinetic energy (MeV)</translation>
     </message>
     <message>
         <source>飛程 (g/cm²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Range (g/cm²)</translation>
     </message>
     <message>
         <source>電子的</source>
-        <translation type="unfinished"></translation>
+        <translation>Electronic</translation>
     </message>
     <message>
         <source>核的</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuclear</translation>
     </message>
     <message>
         <source>CSDA</source>
-        <translation type="unfinished"></translation>
+        <translation>CSDA</translation>
     </message>
     <message>
         <source>射影</source>
-        <translation type="unfinished"></translation>
+        <translation>Projected</translation>
     </message>
     <message>
         <source>T = %1 MeV   電子的 %2   核的 %3   全 %4 MeV cm²/g   CSDA 飛程 %5 g/cm²</source>
-        <translation type="unfinished"></translation>
+        <translation>T = %1 MeV   electronic %2   nuclear %3   total %4 MeV cm²/g   CSDA range %5 g/cm²</translation>
     </message>
 </context>
 <context>
@@ -1938,11 +1940,11 @@ it becomes MCNP&apos;s m, PHITS&apos;s mat[ ] or OpenMC&apos;s material_id and g
     </message>
     <message>
         <source>阻止能と飛程…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopping powers and ranges…</translation>
     </message>
     <message>
         <source>表示中の物質の電子 (ESTAR)、陽子・α粒子 (PSTAR・ASTAR) の阻止能と飛程を別のウィンドウで表示します</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the electron (ESTAR), proton and alpha-particle (PSTAR, ASTAR) stopping powers and ranges of the material shown in a separate window</translation>
     </message>
 </context>
 <context>
