@@ -15,6 +15,7 @@ import re
 import sys
 
 import generated  # beside this script
+from generated import cstr, fail  # noqa: E402
 
 COLUMNS = ["material", "Z", "energy_MeV", "b", "c", "a", "X", "d", "kind", "fit_maxdev_pct",
            "fit_xmax_mfp", "fit_sd_pct", "note", "yaml_line"]
@@ -23,10 +24,6 @@ KIND = "exposure (air response)"
 BELOW = "K-edge pair: energy just below the K edge"
 ABOVE = "K-edge pair: energy just above the K edge"
 COPIED = "row copied from "
-
-
-def fail(message):
-    sys.exit("gen_buildup.py: " + message)
 
 
 def number(text, where, positive=False):
@@ -39,12 +36,6 @@ def number(text, where, positive=False):
 
 def optional(text, where):
     return "kNone" if text == "" else number(text, where)
-
-
-def cstr(text):
-    if any(ord(ch) < 0x20 or ch in '"\\' for ch in text):
-        fail(f"unexpected character in {text!r}")
-    return '"' + text + '"'
 
 
 def main(argv):

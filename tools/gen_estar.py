@@ -10,30 +10,15 @@ the atomic weights ESTAR uses. Every number is written as the literal it was
 printed as, so the double is exactly what strtod makes of the text; the texts
 of a material's density, I and fractions are kept beside them.
 """
-import csv
 import re
 import sys
 
 import generated  # beside this script
+from generated import cstr, fail, read_table  # noqa: E402
 
 MAX_Z = 100
 ENERGIES = 113
 NUMBER = re.compile(r"^[0-9]+(\.[0-9]+)?([eE][+-]?[0-9]+)?$")
-
-
-def fail(message):
-    sys.exit("gen_estar.py: " + message)
-
-
-def read_rows(path, columns):
-    with open(path, encoding="utf-8", newline="") as f:
-        reader = csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE)
-        rows = list(reader)
-    if not rows:
-        fail(f"{path}: empty")
-    if columns is not None and rows[0] != columns:
-        fail(f"{path}: header {rows[0]!r}, expected {columns!r}")
-    return rows[0], rows[1:]
 
 
 def number(text, where, positive=True):
@@ -42,12 +27,6 @@ def number(text, where, positive=True):
     if positive and float(text) <= 0:
         fail(f"{where}: not positive: {text!r}")
     return text
-
-
-def cstr(text):
-    if any(ord(ch) < 0x20 or ch in '"\\' for ch in text):
-        fail(f"unexpected character in {text!r}")
-    return '"' + text + '"'
 
 
 def main(argv):
@@ -63,7 +42,7 @@ def main(argv):
            "namespace velmarin::electrons::estar_data {\nnamespace {\n\n"]
 
     # Atomic weights, Z = 1..100 in order.
-    _, weights = read_rows(weights_path, ["Z", "A_g_mol"])
+    _, weights = read_table(weights_path, ["Z", "A_g_mol"])
     if [int(r[0]) for r in weights] != list(range(1, MAX_Z + 1)):
         fail(f"{weights_path}: Z must run 1..{MAX_Z} in order")
     out.append(f"constexpr double kAtomicWeights[{MAX_Z + 1}] = {{\n    0.0,\n")
@@ -72,7 +51,7 @@ def main(argv):
     out.append("};\n\n")
 
     # Subshells, grouped by Z in order.
-    _, shells = read_rows(shells_path, ["Z", "shell", "occupation", "binding_eV", "conduction"])
+    _, shells = read_table(shells_path, ["Z", "shell", "occupation", "binding_eV", "conduction"])
     spans = {}
     out.append("constexpr Shell kShells[] = {\n")
     previous = (0, 0)
@@ -103,7 +82,7 @@ def main(argv):
     out.append("};\n\n")
 
     # Radiative stopping powers: header row of energies, one row per Z.
-    header, radiative = read_rows(radiative_path, None)
+    header, radiative = read_table(radiative_path, None)
     if header[0] != "Z" or len(header) != ENERGIES + 1:
         fail(f"{radiative_path}: the header must be Z and {ENERGIES} energies")
     energies = [number(t, f"{radiative_path}:1") for t in header[1:]]
@@ -123,7 +102,7 @@ def main(argv):
     out.append("};\n\n")
 
     # ESTAR's materials: one row per constituent, a material's rows together.
-    _, materials = read_rows(materials_path, ["id", "name", "Z_A", "I_eV", "density", "Z", "w"])
+    _, materials = read_table(materials_path, ["id", "name", "Z_A", "I_eV", "density", "Z", "w"])
     records = []
     constituents = []
     for n, r in enumerate(materials):

@@ -13,19 +13,12 @@ import csv
 import re
 import sys
 
+import generated  # beside this script
+from generated import cstr, fail  # noqa: E402
+
 NUMBER = re.compile(r"^[0-9]+(\.[0-9]+)?$")
 # The emission types as LNHB/DDEP name them, gammas and annihilation spelt out.
 KIND = re.compile(r"^(gamma|annihilation|XKa1|XKa2|XK'b1|XK'b2|XL[a-z]?)$")
-
-
-def fail(message):
-    sys.exit("gen_photon_sources.py: " + message)
-
-
-def cstr(text):
-    if any(ord(ch) < 0x20 for ch in text):
-        fail(f"control character in {text!r}")
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
 def main(argv):

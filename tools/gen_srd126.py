@@ -15,13 +15,10 @@ import re
 import sys
 
 import generated  # beside this script
+from generated import cstr, fail  # noqa: E402
 
 NUMBER = re.compile(r"^[0-9]\.[0-9]+E[+-][0-9]{2}$")
 FRACTION = re.compile(r"^[0-9]+(\.[0-9]+)?([eE][+-]?[0-9]+)?$")
-
-
-def fail(message):
-    sys.exit("gen_srd126.py: " + message)
 
 
 def read_tsv(path, columns):
@@ -31,12 +28,6 @@ def read_tsv(path, columns):
         if rows and c not in rows[0]:
             fail(f"{path}: no column {c}")
     return rows
-
-
-def cstr(text):
-    if any(ord(ch) < 0x20 for ch in text):
-        fail(f"control character in {text!r}")
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
 def number(text, where, allow_empty=False):

@@ -10,39 +10,21 @@ xcom_barn.tsv writes them), its absorption edges, the photoelectric tables
 between edges and XCOM's atomic weights. Every number is written as the
 literal it was printed as, so the double is exactly what strtod makes of it.
 """
-import csv
 import re
 import sys
 
 import generated  # beside this script
+from generated import cstr, fail, read_table  # noqa: E402
 
 MAX_Z = 100
 NUMBER = re.compile(r"^[0-9]+(\.[0-9]+)?([eE][+-]?[0-9]+)?$")
 PROCESSES = ["coherent", "incoherent", "photoelectric", "pair_nuclear", "pair_electron"]
 
 
-def fail(message):
-    sys.exit("gen_xcom.py: " + message)
-
-
-def read_rows(path, columns):
-    with open(path, encoding="utf-8", newline="") as f:
-        rows = list(csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
-    if not rows or rows[0] != columns:
-        fail(f"{path}: header {rows[0] if rows else None!r}, expected {columns!r}")
-    return rows[1:]
-
-
 def number(text, where):
     if not NUMBER.match(text):
         fail(f"{where}: not a number: {text!r}")
     return text
-
-
-def cstr(text):
-    if any(ord(ch) < 0x20 or ord(ch) > 0x7e or ch in '"\\' for ch in text):
-        fail(f"unexpected character in {text!r}")
-    return '"' + text + '"'
 
 
 def spans_by_z(rows, path):
@@ -79,7 +61,7 @@ def main(argv):
            "#include \"velmarin/photon_processes/xcom_data.h\"\n\n"
            "namespace velmarin::photon_processes::xcom_data {\nnamespace {\n\n"]
 
-    weights = read_rows(weights_path, ["Z", "symbol", "A_xcom_ATWTS", "A_mdatx3_header"])
+    _, weights = read_table(weights_path, ["Z", "symbol", "A_xcom_ATWTS", "A_mdatx3_header"])
     if [int(r[0]) for r in weights] != list(range(1, MAX_Z + 1)):
         fail(f"{weights_path}: Z must run 1..{MAX_Z} in order")
     out.append(f"constexpr double kAtomicWeights[{MAX_Z + 1}] = {{\n    0.0,\n")
@@ -87,9 +69,9 @@ def main(argv):
         out.append(f"    {number(r[2], f'{weights_path}:{n + 2}')},\n")
     out.append("};\n\n")
 
-    grid = read_rows(xcom_path, ["Z", "symbol", "edge", "energy_MeV"] + PROCESSES
+    _, grid = read_table(xcom_path, ["Z", "symbol", "edge", "energy_MeV"] + PROCESSES
                      + ["total_with_coherent", "total_without_coherent"])
-    barn = read_rows(barn_path, ["Z", "symbol", "edge", "energy_eV"]
+    _, barn = read_table(barn_path, ["Z", "symbol", "edge", "energy_eV"]
                      + [p + "_b" for p in PROCESSES])
     if len(grid) != len(barn):
         fail(f"{xcom_path} and {barn_path} differ in their number of rows")
@@ -113,7 +95,7 @@ def main(argv):
             fail(f"{xcom_path}: the energies of Z {z} must not decrease")
     out += span_table("kGridSpans", grid_spans)
 
-    edges = read_rows(edges_path, ["Z", "symbol", "edge", "energy_MeV", "energy_eV_header",
+    _, edges = read_table(edges_path, ["Z", "symbol", "edge", "energy_MeV", "energy_eV_header",
                                    "grid_row_below", "grid_row_above", "grid_energy_eV_below",
                                    "grid_energy_eV_above"])
     out.append("constexpr Edge kEdges[] = {\n")
@@ -130,7 +112,7 @@ def main(argv):
     out.append("};\n\n")
     out += span_table("kEdgeSpans", spans_by_z(edges, edges_path))
 
-    tables = read_rows(tables_path, ["Z", "symbol", "interval", "energy_MeV", "photoelectric_b"])
+    _, tables = read_table(tables_path, ["Z", "symbol", "interval", "energy_MeV", "photoelectric_b"])
     out.append("constexpr EdgeTablePoint kEdgeTablePoints[] = {\n")
     intervals = []
     for n, r in enumerate(tables):
