@@ -487,23 +487,15 @@ bool AttenuationWindow::saveCsv(const QString &path, QString *reason)
             *reason = tr("表示している物質がありません。");
         return false;
     }
-    const std::optional<saving::SaveFailure> failure = saving::saveFile(path, csv());
-    if (failure && reason)
-        *reason = failure->reason;
-    return !failure;
+    return file_dialogs::saveWithReason(path, csv(), reason);
 }
 
 void AttenuationWindow::askAndSave()
 {
-    const QString name = file_dialogs::fileNameFrom(windowTitle());
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("減弱係数を CSV で保存"), name + tr(" 減弱係数.csv"),
-                                     QStringLiteral("CSV (*.csv)"));
-    if (path.isEmpty())
-        return;
-    QString reason;
-    if (!saveCsv(path, &reason))
-        file_dialogs::reportSaveFailure(this, path, {0, reason});
+    file_dialogs::askAndSaveCsv(
+        this, tr("減弱係数を CSV で保存"),
+        file_dialogs::fileNameFrom(windowTitle()) + tr(" 減弱係数.csv"),
+        [this](const QString &path, QString *reason) { return saveCsv(path, reason); });
 }
 
 } // namespace velmarin::attenuation_window

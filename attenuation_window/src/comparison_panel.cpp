@@ -973,21 +973,14 @@ bool ComparisonPanel::saveCsv(const QString &path, QString *reason)
         return false;
     }
     // As the table's own CSV: the whole new file, or the old one as it was.
-    const std::optional<saving::SaveFailure> failure = saving::saveFile(path, comparisonCsv());
-    if (failure && reason)
-        *reason = failure->reason;
-    return !failure;
+    return file_dialogs::saveWithReason(path, comparisonCsv(), reason);
 }
 
 void ComparisonPanel::askAndSave()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("比較を CSV で保存"), tr("減弱係数の比較.csv"), QStringLiteral("CSV (*.csv)"));
-    if (path.isEmpty())
-        return;
-    QString reason;
-    if (!saveCsv(path, &reason))
-        file_dialogs::reportSaveFailure(this, path, {0, reason});
+    file_dialogs::askAndSaveCsv(
+        this, tr("比較を CSV で保存"), tr("減弱係数の比較.csv"),
+        [this](const QString &path, QString *reason) { return saveCsv(path, reason); });
 }
 
 QTabWidget *withComparisonTab(QWidget *coefficients)

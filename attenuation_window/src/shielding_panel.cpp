@@ -730,10 +730,7 @@ bool ShieldingPanel::saveCsv(const QString &path, QString *reason)
             *reason = tr("読めない欄があります。欄の下の説明に従って直してください。");
         return false;
     }
-    const std::optional<saving::SaveFailure> failure = saving::saveFile(path, csv());
-    if (failure && reason)
-        *reason = failure->reason;
-    return !failure;
+    return file_dialogs::saveWithReason(path, csv(), reason);
 }
 
 void ShieldingPanel::pickFromData()
@@ -750,13 +747,9 @@ void ShieldingPanel::pickFromData()
 
 void ShieldingPanel::askAndSave()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("遮蔽計算を CSV で保存"), tr("遮蔽計算.csv"), QStringLiteral("CSV (*.csv)"));
-    if (path.isEmpty())
-        return;
-    QString reason;
-    if (!saveCsv(path, &reason))
-        file_dialogs::reportSaveFailure(this, path, {0, reason});
+    file_dialogs::askAndSaveCsv(
+        this, tr("遮蔽計算を CSV で保存"), tr("遮蔽計算.csv"),
+        [this](const QString &path, QString *reason) { return saveCsv(path, reason); });
 }
 
 } // namespace velmarin::attenuation_window

@@ -839,10 +839,7 @@ bool ElectronsWindow::saveCsv(const QString &path, QString *reason)
             *reason = tr("表示している物質がありません。");
         return false;
     }
-    const std::optional<saving::SaveFailure> failure = saving::saveFile(path, csv());
-    if (failure && reason)
-        *reason = failure->reason;
-    return !failure;
+    return file_dialogs::saveWithReason(path, csv(), reason);
 }
 
 void ElectronsWindow::askAndSave()
@@ -855,13 +852,9 @@ void ElectronsWindow::askAndSave()
     const QString suffix = !ion                             ? tr(" 電子の阻止能.csv")
                            : *ion == ions::Particle::Proton ? tr(" 陽子の阻止能と飛程.csv")
                                                             : tr(" α粒子の阻止能と飛程.csv");
-    const QString path =
-        QFileDialog::getSaveFileName(this, title, name + suffix, QStringLiteral("CSV (*.csv)"));
-    if (path.isEmpty())
-        return;
-    QString reason;
-    if (!saveCsv(path, &reason))
-        file_dialogs::reportSaveFailure(this, path, {0, reason});
+    file_dialogs::askAndSaveCsv(
+        this, title, name + suffix,
+        [this](const QString &path, QString *reason) { return saveCsv(path, reason); });
 }
 
 } // namespace velmarin::electrons_window

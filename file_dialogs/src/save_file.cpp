@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -57,6 +58,26 @@ bool saveOrReport(QWidget *parent, const QString &path, std::string_view bytes)
     if (failure)
         reportSaveFailure(parent, path, *failure);
     return !failure;
+}
+
+bool saveWithReason(const QString &path, std::string_view bytes, QString *reason)
+{
+    const std::optional<saving::SaveFailure> failure = saving::saveFile(path, bytes);
+    if (failure && reason)
+        *reason = failure->reason;
+    return !failure;
+}
+
+void askAndSaveCsv(QWidget *parent, const QString &title, const QString &suggested,
+                   const CsvSaver &save)
+{
+    const QString path =
+        QFileDialog::getSaveFileName(parent, title, suggested, QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QString reason;
+    if (!save(path, &reason))
+        reportSaveFailure(parent, path, {0, reason});
 }
 
 bool exportToFile(QWidget *parent, std::string_view label, std::string_view suffix,

@@ -29,6 +29,17 @@ void reportSaveFailure(QWidget *parent, const QString &path, const saving::SaveF
 // when the file is saved.
 bool saveOrReport(QWidget *parent, const QString &path, std::string_view bytes);
 
+// Saves through saving::saveFile; false, with the reason in `reason` where
+// one is asked for, when the file could not be saved.
+bool saveWithReason(const QString &path, std::string_view bytes, QString *reason);
+
+// A shown table saved as CSV: asks for the file (`title`, the suggested name,
+// the CSV filter) and hands the path to `save`, which says why it could not
+// save; that reason is reported over `parent`.
+using CsvSaver = std::function<bool(const QString &path, QString *reason)>;
+void askAndSaveCsv(QWidget *parent, const QString &title, const QString &suggested,
+                   const CsvSaver &save);
+
 // A material definition or table exported to a file in a form (MCNP, CSV,
 // ...): asks `choosePath` for the file, with the title "LABEL の形で保存",
 // the suggested name BASE.SUFFIX and the filter "LABEL (*.SUFFIX)"; saves
