@@ -1257,10 +1257,6 @@ A point source behind shielding:
 </translation>
     </message>
     <message>
-        <source>（ビルドアップは %1 番目の層の材質）</source>
-        <translation>（ビルドアップは %1 番目の層の材質）</translation>
-    </message>
-    <message>
         <source>GP 係数の表の %1</source>
         <translation>GP 係数の表の %1</translation>
     </message>

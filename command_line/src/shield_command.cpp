@@ -16,7 +16,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <set>
 #include <string_view>
 
@@ -187,33 +186,14 @@ void table(const pk::Result &r, double activityBq, std::ostream &out)
         << '\n';
 }
 
-// The limits the result touched, each once, with the energies where.
+// The limits the result touched, each once (wording::limits, as the window
+// shows them), with the energies where.
 void notes(const pk::Result &r, std::size_t firstShown, std::set<std::string> &said_,
            std::ostream &err)
 {
-    const auto note = [&](const std::string &text) {
-        if (said_.insert(text).second)
-            velmarin::command_line::note(err, text);
-    };
-    std::map<unsigned, std::string> where;
-    std::set<std::string> refused;
-    for (const pk::LineResult &line : r.lines) {
-        const std::string energy = exact(line.line.energy) + " MeV";
-        for (unsigned bit = 1; bit != 0 && bit <= line.buildupFlags; bit <<= 1)
-            if (line.buildupFlags & bit)
-                where[bit] += (where[bit].empty() ? "" : ", ") + energy;
-        if (line.buildupError)
-            refused.insert(said(wording::say(*line.buildupError)));
-    }
-    for (const std::string &why : refused)
-        note(why + said(wording::say(pk::NoBuildup)));
-    for (const auto &[bit, energies] : where)
-        note(energies + ": " + said(wording::say(buildup::Flag(bit))));
-    if (r.flags & pk::Multilayer)
-        note(said(wording::say(pk::Multilayer)) +
-             sentence(QT_TRANSLATE_NOOP("velmarin::command_line",
-                                        "（ビルドアップは %1 番目の層の材質）"),
-                      {std::to_string(r.buildupLayer + 1 - firstShown)}));
+    for (const QString &limit : wording::limits(r, firstShown))
+        if (said_.insert(said(limit)).second)
+            velmarin::command_line::note(err, said(limit));
 }
 
 } // namespace
