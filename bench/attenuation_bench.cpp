@@ -8,7 +8,9 @@
 // Prints one line per figure: name|ours|floor|ratio|goal.
 //   attenuation_bench [RUNS]   (default 11; QT_QPA_PLATFORM=offscreen is set
 //                               unless a platform is given)
+#include "first_frame.h"
 #include "timing.h"
+#include "tissue.h"
 #include "velmarin/attenuation/attenuation.h"
 #include "velmarin/attenuation_window/attenuation_window.h"
 #include "velmarin/attenuation_window/shielding_panel.h"
@@ -33,13 +35,7 @@ using velmarin::bench::median;
 using velmarin::bench::medianMicroseconds;
 using velmarin::bench::ms;
 
-const std::vector<velmarin::material::Constituent> kTissue = {
-    {1, {"0.104472", 0.104472}},  {6, {"0.232190", 0.232190}},  {7, {"0.024880", 0.024880}},
-    {8, {"0.630238", 0.630238}},  {11, {"0.001130", 0.001130}}, {12, {"0.000130", 0.000130}},
-    {15, {"0.001330", 0.001330}}, {16, {"0.001990", 0.001990}}, {17, {"0.001340", 0.001340}},
-    {19, {"0.001990", 0.001990}}, {20, {"0.000230", 0.000230}}, {26, {"0.000050", 0.000050}},
-    {30, {"0.000030", 0.000030}},
-};
+const std::vector<velmarin::material::Constituent> &kTissue = velmarin::bench::softTissue();
 
 volatile double sink = 0; // keeps the measured work from being optimised away
 
@@ -136,11 +132,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const velmarin::material::Composition composition =
         velmarin::material::Composition::make(kTissue, {"1.03", 1.03});
-    const auto firstFrame = [](QWidget &w) {
-        QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
-        w.render(&image);
-        sink = sink + image.pixel(0, 0);
-    };
+    const auto firstFrame = [](QWidget &w) { sink = sink + velmarin::bench::renderFirstFrame(w); };
     const double window = medianMicroseconds(runs, [&] {
         velmarin::attenuation_window::AttenuationWindow w;
         w.showMaterial(composition, QStringLiteral("軟組織"));

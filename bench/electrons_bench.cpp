@@ -9,6 +9,7 @@
 // Prints one line per figure: name|ours|floor|ratio|goal.
 //   electrons_bench [RUNS]   (default 11)
 #include "timing.h"
+#include "tissue.h"
 #include "velmarin/electrons/electrons.h"
 
 #include <algorithm>
@@ -27,21 +28,7 @@ using velmarin::bench::medianMicroseconds;
 using velmarin::bench::ms;
 
 const el::MaterialInput kTissue = {
-    {
-        {1, {"0.104472", 0.104472}},
-        {6, {"0.232190", 0.232190}},
-        {7, {"0.024880", 0.024880}},
-        {8, {"0.630238", 0.630238}},
-        {11, {"0.001130", 0.001130}},
-        {12, {"0.000130", 0.000130}},
-        {15, {"0.001330", 0.001330}},
-        {16, {"0.001990", 0.001990}},
-        {17, {"0.001340", 0.001340}},
-        {19, {"0.001990", 0.001990}},
-        {20, {"0.000230", 0.000230}},
-        {26, {"0.000050", 0.000050}},
-        {30, {"0.000030", 0.000030}},
-    },
+    velmarin::bench::softTissue(),
     1.03,
     el::MeanExcitation{72.3, "ICRP soft tissue, ESTAR"},
 };

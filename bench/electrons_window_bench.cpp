@@ -10,7 +10,9 @@
 // Prints one line per figure: name|ours|floor|ratio|goal.
 //   electrons_window_bench [RUNS]   (default 11; QT_QPA_PLATFORM=offscreen is
 //                                    set unless a platform is given)
+#include "first_frame.h"
 #include "timing.h"
+#include "tissue.h"
 #include "velmarin/electrons_window/electrons_window.h"
 #include "velmarin/ions/ions.h"
 #include "velmarin/material/mean_excitation.h"
@@ -46,23 +48,7 @@ template <typename F> double medianMilliseconds(int runs, F &&work)
 
 velmarin::material::Composition tissue()
 {
-    const struct {
-        const char *symbol;
-        int z;
-        const char *fraction;
-    } elements[] = {
-        {"H", 1, "0.104472"},   {"C", 6, "0.232190"},   {"N", 7, "0.024880"},
-        {"O", 8, "0.630238"},   {"Na", 11, "0.001130"}, {"Mg", 12, "0.000130"},
-        {"P", 15, "0.001330"},  {"S", 16, "0.001990"},  {"Cl", 17, "0.001340"},
-        {"K", 19, "0.001990"},  {"Ca", 20, "0.000230"}, {"Fe", 26, "0.000050"},
-        {"Zn", 30, "0.000030"},
-    };
-    std::vector<velmarin::material::Constituent> constituents;
-    for (const auto &e : elements)
-        constituents.push_back({e.z, {e.fraction, std::atof(e.fraction)}});
-    velmarin::material::Composition c =
-        velmarin::material::Composition::make(std::move(constituents), {"1.03", 1.03});
-    c.nameLines = {"軟組織"};
+    velmarin::material::Composition c = velmarin::bench::softTissueComposition();
     c.notes = {"I = 72.3 eV (ESTAR)"};
     velmarin::material::readMeanExcitation(c);
     return c;
@@ -90,11 +76,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const velmarin::material::Composition composition = tissue();
-    const auto firstFrame = [](QWidget &w) {
-        QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
-        w.render(&image);
-        sink = sink + image.pixel(0, 0);
-    };
+    const auto firstFrame = [](QWidget &w) { sink = sink + velmarin::bench::renderFirstFrame(w); };
     const double window = medianMilliseconds(runs, [&] {
         velmarin::electrons_window::ElectronsWindow w;
         w.showMaterial(composition, QStringLiteral("軟組織"));

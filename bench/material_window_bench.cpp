@@ -6,7 +6,9 @@
 // Prints one line: name|ours|floor|ratio|goal.
 //   material_window_bench [RUNS]   (default 11; QT_QPA_PLATFORM=offscreen is
 //                                   set unless a platform is given)
+#include "first_frame.h"
 #include "timing.h"
+#include "tissue.h"
 #include "velmarin/material_window/material_window.h"
 
 #include <QApplication>
@@ -23,25 +25,6 @@ using velmarin::bench::medianMicroseconds;
 
 volatile unsigned sink = 0; // keeps the rendering from being optimised away
 
-velmarin::material::Composition tissue()
-{
-    const struct {
-        int z;
-        const char *fraction;
-    } elements[] = {
-        {1, "0.104472"},  {6, "0.232190"},  {7, "0.024880"},  {8, "0.630238"},  {11, "0.001130"},
-        {12, "0.000130"}, {15, "0.001330"}, {16, "0.001990"}, {17, "0.001340"}, {19, "0.001990"},
-        {20, "0.000230"}, {26, "0.000050"}, {30, "0.000030"},
-    };
-    std::vector<velmarin::material::Constituent> constituents;
-    for (const auto &e : elements)
-        constituents.push_back({e.z, {e.fraction, std::atof(e.fraction)}});
-    velmarin::material::Composition c =
-        velmarin::material::Composition::make(std::move(constituents), {"1.03", 1.03});
-    c.nameLines = {"軟組織"};
-    return c;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -50,12 +33,8 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const velmarin::material::Composition composition = tissue();
-    const auto firstFrame = [](QWidget &w) {
-        QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
-        w.render(&image);
-        sink = sink + image.pixel(0, 0);
-    };
+    const velmarin::material::Composition composition = velmarin::bench::softTissueComposition();
+    const auto firstFrame = [](QWidget &w) { sink = sink + velmarin::bench::renderFirstFrame(w); };
     const double window = medianMicroseconds(runs, [&] {
         velmarin::material_window::MaterialWindow w;
         w.startFrom(composition);
